@@ -1,0 +1,10 @@
+#include "editor/TfrmConfNiv.h"
+
+namespace brivanto {
+
+TfrmConfNiv::TfrmConfNiv(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmConfNiv"));
+    setWindowTitle(QStringLiteral("Propriétés du niveau"));
+}
+
+} // namespace brivanto

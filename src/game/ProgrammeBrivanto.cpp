@@ -1,0 +1,109 @@
+#include "game/ProgrammeBrivanto.h"
+
+#include "editor/TfrmChoixLaser.h"
+#include "editor/TfrmConfNiv.h"
+#include "editor/TfrmEditeur.h"
+#include "editor/TfrmPalette.h"
+#include "game/TfrmBrivanto.h"
+#include "game/TfrmNiveau.h"
+#include "game/TfrmNouvPart.h"
+#include "platform/SystemeSon.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace brivanto {
+
+namespace {
+QIcon iconeProgramme() {
+    QIcon icone;
+    for (int taille : {16, 32, 48, 256})
+        icone.addFile(QStringLiteral(":/icone/brivanto%1.png").arg(taille), QSize(taille, taille));
+    return icone;
+}
+} // namespace
+
+ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues)
+    : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
+                                                        : repertoire + QLatin1Char('/')),
+      dialogues_(dialogues), images_(repertoire_), son_(std::make_unique<SystemeSon>()) {
+    const QIcon icone = iconeProgramme();
+    frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);
+    frmBrivanto_->setWindowIcon(icone);
+    frmEditeur_ = std::make_unique<TfrmEditeur>(*this);
+    frmEditeur_->setWindowIcon(icone);
+    frmPalette_ = std::make_unique<TfrmPalette>();
+    frmChoixLaser_ = std::make_unique<TfrmChoixLaser>();
+    frmConfNiv_ = std::make_unique<TfrmConfNiv>();
+    frmNouvPart_ = std::make_unique<TfrmNouvPart>(*this, nullptr);
+    frmNiveau_ = std::make_unique<TfrmNiveau>(nullptr);
+}
+
+// The windows go before the services they use.
+ProgrammeBrivanto::~ProgrammeBrivanto() {
+    frmNiveau_.reset();
+    frmNouvPart_.reset();
+    frmConfNiv_.reset();
+    frmChoixLaser_.reset();
+    frmPalette_.reset();
+    frmEditeur_.reset();
+    frmBrivanto_.reset();
+}
+
+void ProgrammeBrivanto::demarrer() {
+    frmBrivanto_->showMaximized();
+}
+
+void ProgrammeBrivanto::montrerEditeur() {
+    frmEditeur_->showMaximized();
+}
+
+TFeuilleJeu* ProgrammeBrivanto::frmBrivanto() {
+    return frmBrivanto_.get();
+}
+
+TFeuilleJeu* ProgrammeBrivanto::frmEditeur() {
+    return frmEditeur_.get();
+}
+
+bool ProgrammeBrivanto::editeurVisible() const {
+    return frmEditeur_ && frmEditeur_->isVisible();
+}
+
+bool ProgrammeBrivanto::tbtEmetteurActif() const {
+    return frmPalette_->tbtEmetteur->isEnabled();
+}
+
+void ProgrammeBrivanto::setTbtEmetteurActif(bool actif) {
+    frmPalette_->tbtEmetteur->setEnabled(actif);
+}
+
+bool ProgrammeBrivanto::tbtCibleActif() const {
+    return frmPalette_->tbtCible->isEnabled();
+}
+
+void ProgrammeBrivanto::setTbtCibleActif(bool actif) {
+    frmPalette_->tbtCible->setEnabled(actif);
+}
+
+int ProgrammeBrivanto::choisirLaser(int bouton, QString& temps) {
+    const int r = frmChoixLaser_->choisir(bouton, temps);
+    temps = frmChoixLaser_->edtTpsLaser->text();
+    return r;
+}
+
+bool ProgrammeBrivanto::bruitages() const {
+    return frmBrivanto_->mnuBruitages->isChecked();
+}
+
+void ProgrammeBrivanto::jouerEffet(const QString& nom, bool attendre) {
+    frmBrivanto_->jouerEffet(nom, attendre);
+}
+
+void ProgrammeBrivanto::jouerMiroir() {
+    frmBrivanto_->jouerMiroir();
+}
+
+} // namespace brivanto

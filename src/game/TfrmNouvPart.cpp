@@ -1,0 +1,105 @@
+#include "game/TfrmNouvPart.h"
+
+#include "board/Environnement.h"
+#include "core/Cp1252.h"
+#include "core/FichierNiveaux.h"
+#include "platform/Dialogues.h"
+#include "platform/Protection.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace brivanto {
+
+TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement) {
+    setObjectName(QStringLiteral("frmNouvPart"));
+    setWindowTitle(QStringLiteral("Nouvelle Partie"));
+    setFixedSize(300, 230);
+
+    lblDem = new QLabel(QStringLiteral("Démarrer au niveau :"), this);
+    lblDem->setGeometry(16, 8, 177, 16);
+    lsbTitres = new QListWidget(this);
+    lsbTitres->setGeometry(16, 28, 177, 193);
+    lsbTitres->setSelectionMode(QAbstractItemView::SingleSelection);
+    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk->setGeometry(208, 28, 81, 27);
+    btnOk->setDefault(true);
+    btnAnnul = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnul->setGeometry(208, 64, 81, 27);
+
+    connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
+    connect(btnAnnul, &QPushButton::clicked, this, &TfrmNouvPart::btnAnnulClick);
+    connect(lsbTitres, &QListWidget::itemDoubleClicked, this,
+            [this] { proteger([this] { btnOkClick(); }); });
+}
+
+int TfrmNouvPart::choisir() {
+    resultat_ = -1;
+    exec();
+    return resultat_;
+}
+
+void TfrmNouvPart::showEvent(QShowEvent* ev) {
+    QDialog::showEvent(ev);
+    proteger([this] { FormShow(); });
+}
+
+void TfrmNouvPart::FormShow() {
+    lsbTitres->clear();
+    motsDePasse_.clear();
+    const Octets octets =
+        lireFichier((env_.RepertoireJeu() + QStringLiteral("niveaux.dat")).toStdString());
+    std::vector<EnTeteNiveau> entetes;
+    auto remplir = [&] {
+        for (const EnTeteNiveau& n : entetes) {
+            motsDePasse_.append(QString::fromStdString(cp1252VersUtf8(n.motDePasse)));
+            lsbTitres->addItem(QString::fromStdString(cp1252VersUtf8(n.titre)));
+        }
+    };
+    // Whatever was read before a failure stays listed.
+    try {
+        lireEnTetes(octets, entetes);
+    } catch (...) {
+        remplir();
+        throw;
+    }
+    remplir();
+}
+
+void TfrmNouvPart::btnOkClick() {
+    const int n = lsbTitres->count();
+    int i = 0;
+    while (i < n - 1 && !lsbTitres->item(i)->isSelected())
+        ++i;
+    if (n == 0)
+        return;
+    if (i == 0) {
+        resultat_ = 1;
+        done(resultat_);
+        return;
+    }
+    QString saisie;
+    if (!env_.dialogues().saisie(this, QStringLiteral("Mot de passe"),
+                                 QStringLiteral("Entrez le mot de passe pour ce niveau"), saisie))
+        return;
+    if (saisie.toUpper() == motsDePasse_.value(i).toUpper()) {
+        resultat_ = i + 1;
+        done(resultat_);
+    } else {
+        env_.dialogues().erreur(this, QStringLiteral("Ce n'est pas le bon mot de passe"),
+                                QStringLiteral("Erreur de mot de passe"));
+    }
+}
+
+void TfrmNouvPart::btnAnnulClick() {
+    resultat_ = -1;
+    done(resultat_);
+}
+
+void TfrmNouvPart::reject() {
+    btnAnnulClick();
+}
+
+} // namespace brivanto

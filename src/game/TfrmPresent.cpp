@@ -1,0 +1,77 @@
+#include "game/TfrmPresent.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace brivanto {
+
+namespace {
+QLabel* etiquette(QWidget* parent, const QString& texte, int x, int y, int hauteurPolice,
+                  QColor couleur, bool serif = false) {
+    auto* l = new QLabel(texte, parent);
+    QFont f(serif ? QStringLiteral("Serif") : QStringLiteral("Sans Serif"));
+    f.setPixelSize(hauteurPolice);
+    if (serif)
+        f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    l->setPalette(p);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+} // namespace
+
+TfrmPresent::TfrmPresent(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmPresent"));
+    setFixedSize(418, 205);
+    setModal(true);
+
+    auto* exterieur = new QFrame(this);
+    exterieur->setGeometry(rect());
+    exterieur->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    exterieur->setLineWidth(2);
+    auto* interieur = new QFrame(exterieur);
+    interieur->setGeometry(rect().adjusted(3, 3, -3, -3));
+    interieur->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    QLabel* titre =
+        etiquette(exterieur, QStringLiteral("BRIVANTO"), 119, 16, 37, QColor(0, 0, 255), true);
+    titre->setObjectName(QStringLiteral("Label1"));
+    titre->setAlignment(Qt::AlignCenter);
+    titre->setGeometry(119 - 40, 16, 180 + 80, 44);
+    const QPixmap icone(QStringLiteral(":/icone/brivanto32.png"));
+    for (int x : {64, 322}) {
+        auto* image = new QLabel(exterieur);
+        image->setPixmap(icone);
+        image->setGeometry(x, 24, 32, 32);
+    }
+    etiquette(exterieur, QStringLiteral("Écrit en C++ avec Qt et SDL"), 106, 80, 19, Qt::black);
+    etiquette(exterieur, QStringLiteral("Arrangements musicaux d'après Movra"), 103, 124, 13,
+              Qt::black);
+    etiquette(exterieur, QStringLiteral("L'équipe Brivanto"), 31, 160, 19, QColor(0, 128, 0));
+
+    tmrAttend = new QTimer(this);
+    tmrAttend->setInterval(3500);
+    tmrAttend->setSingleShot(false);
+    connect(tmrAttend, &QTimer::timeout, this, &TfrmPresent::tmrAttendTimer);
+    tmrAttend->start();
+}
+
+void TfrmPresent::showEvent(QShowEvent* ev) {
+    QDialog::showEvent(ev);
+    if (QScreen* ecran = screen())
+        move(ecran->geometry().center() - rect().center());
+    tmrAttend->start();
+}
+
+void TfrmPresent::tmrAttendTimer() {
+    tmrAttend->stop();
+    done(1);
+}
+
+} // namespace brivanto

@@ -1,0 +1,53 @@
+#include "platform/ApplicationBrivanto.h"
+
+#include "platform/Protection.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QtDebug>
+
+namespace brivanto {
+
+ApplicationBrivanto::ApplicationBrivanto(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Brivanto"));
+    setApplicationDisplayName(QStringLiteral("Brivanto"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto* traduction = new QTranslator(this);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(traduction);
+        traduction_ = traduction;
+    } else {
+        delete traduction;
+    }
+}
+
+ApplicationBrivanto::~ApplicationBrivanto() = default;
+
+ApplicationBrivanto* ApplicationBrivanto::instance() {
+    return qobject_cast<ApplicationBrivanto*>(QCoreApplication::instance());
+}
+
+void ApplicationBrivanto::signalerErreur(const std::exception& e) {
+    dialogues_.erreur(activeWindow(), QString::fromUtf8(e.what()), applicationDisplayName());
+}
+
+bool ApplicationBrivanto::notify(QObject* receveur, QEvent* evenement) {
+    // Last resort: the handlers of the program protect themselves, this catches the rest.
+    try {
+        return QApplication::notify(receveur, evenement);
+    } catch (const std::exception& e) {
+        signalerErreur(e);
+        return false;
+    }
+}
+
+void signalerErreur(const std::exception& e) {
+    if (ApplicationBrivanto* app = ApplicationBrivanto::instance())
+        app->signalerErreur(e);
+    else
+        qCritical("%s", e.what());
+}
+
+} // namespace brivanto

@@ -1,0 +1,30 @@
+#pragma once
+// The pictures of the pieces, read from the program's folder once and kept: an explosion frame
+// is shown every 100 ms and need not be read from disk each time.
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+
+namespace brivanto {
+
+class ErreurImage : public std::runtime_error {
+public:
+    explicit ErreurImage(const QString& chemin);
+};
+
+class BanqueImages {
+public:
+    explicit BanqueImages(QString repertoire) : repertoire_(std::move(repertoire)) {}
+
+    // `nom` is relative to the program's folder, with '/' and its exact letter case
+    // ("images/Obs1.bmp"). Throws ErreurImage when the file cannot be read as a picture.
+    const QImage& image(const QString& nom);
+
+private:
+    QString repertoire_;
+    QHash<QString, QImage> images_;
+};
+
+} // namespace brivanto

@@ -1,0 +1,92 @@
+#include "platform/Dialogues.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace brivanto {
+
+namespace {
+void marquerBoiteSysteme(QWidget* parent) {
+    if (parent)
+        parent->window()->setProperty(Dialogues::ProprieteIgnorerActivation, true);
+}
+} // namespace
+
+void Dialogues::scripter(std::deque<ReponseScriptee> reponses) {
+    scripte_ = true;
+    reponses_ = std::move(reponses);
+    boites_.clear();
+}
+
+void Dialogues::arreterScript() {
+    scripte_ = false;
+    reponses_.clear();
+}
+
+ReponseScriptee Dialogues::repondre(BoiteMessage boite) {
+    boites_.push_back(std::move(boite));
+    if (reponses_.empty())
+        return ReponseScriptee{false, {}};
+    ReponseScriptee r = reponses_.front();
+    reponses_.pop_front();
+    return r;
+}
+
+bool Dialogues::question(QWidget* parent, const QString& texte, const QString& titre,
+                         bool ouiParDefaut) {
+    if (scripte_)
+        return repondre({BoiteMessage::Genre::Question, titre, texte, ouiParDefaut}).oui;
+    QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent);
+    QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    boite.setDefaultButton(ouiParDefaut ? oui : non);
+    boite.setEscapeButton(non);
+    marquerBoiteSysteme(parent);
+    boite.exec();
+    return boite.clickedButton() == oui;
+}
+
+void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& titre) {
+    if (scripte_) {
+        repondre({BoiteMessage::Genre::Erreur, titre, texte, false});
+        return;
+    }
+    QMessageBox boite(QMessageBox::Critical, titre, texte, QMessageBox::NoButton, parent);
+    boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    marquerBoiteSysteme(parent);
+    boite.exec();
+}
+
+void Dialogues::information(QWidget* parent, const QString& texte, const QString& titre) {
+    if (scripte_) {
+        repondre({BoiteMessage::Genre::Information, titre, texte, false});
+        return;
+    }
+    QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::NoButton, parent);
+    boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    boite.exec();
+}
+
+bool Dialogues::saisie(QWidget* parent, const QString& titre, const QString& invite,
+                       QString& texte) {
+    if (scripte_) {
+        const ReponseScriptee r = repondre({BoiteMessage::Genre::Saisie, titre, invite, false});
+        if (r.oui)
+            texte = r.saisie;
+        return r.oui;
+    }
+    QInputDialog boite(parent);
+    boite.setWindowTitle(titre);
+    boite.setLabelText(invite);
+    boite.setTextValue(texte);
+    boite.setOkButtonText(QStringLiteral("OK"));
+    boite.setCancelButtonText(QStringLiteral("Annuler"));
+    if (boite.exec() != QDialog::Accepted)
+        return false;
+    texte = boite.textValue();
+    return true;
+}
+
+} // namespace brivanto

@@ -1,0 +1,62 @@
+#pragma once
+// The program's message and input boxes, in French, with the icon and default button each call
+// names. A test scripts the answers through `scripter`; the program always shows real boxes.
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace brivanto {
+
+struct BoiteMessage {
+    enum class Genre { Question, Erreur, Information, Saisie };
+    Genre genre = Genre::Information;
+    QString titre;
+    QString texte; // the prompt, for an input box
+    bool ouiParDefaut = false;
+};
+
+// The answer a script gives to one box: Yes / OK (true) or No / Annuler (false), and the text
+// typed into an input box.
+struct ReponseScriptee {
+    bool oui = true;
+    QString saisie;
+};
+
+class Dialogues {
+public:
+    // Yes/No box with a question icon. True for Yes.
+    bool question(QWidget* parent, const QString& texte, const QString& titre, bool ouiParDefaut);
+    // OK box with an error icon.
+    void erreur(QWidget* parent, const QString& texte, const QString& titre);
+    // OK box without icon, centred on the screen. It counts as one of the program's own
+    // windows: closing it gives the focus back like a dialog of the program.
+    void information(QWidget* parent, const QString& texte, const QString& titre);
+    // Text-input box; true when confirmed, with the typed text in `texte`.
+    bool saisie(QWidget* parent, const QString& titre, const QString& invite, QString& texte);
+
+    // Test seam: while scripted, no box is shown; each box takes the next answer of the queue
+    // (a box with no answer left gets "No" / "Annuler") and is recorded.
+    void scripter(std::deque<ReponseScriptee> reponses);
+    void ajouterReponse(ReponseScriptee r) { reponses_.push_back(std::move(r)); }
+    void arreterScript();
+    bool scripte() const { return scripte_; }
+    const std::vector<BoiteMessage>& boites() const { return boites_; }
+    void oublierBoites() { boites_.clear(); }
+    int reponsesRestantes() const { return static_cast<int>(reponses_.size()); }
+
+    // The window-property a Yes/No or error box sets on its parent's window so that the
+    // activation that follows the box is not taken for a return from another window.
+    static constexpr const char* ProprieteIgnorerActivation = "brivantoIgnorerActivation";
+
+private:
+    ReponseScriptee repondre(BoiteMessage boite);
+
+    bool scripte_ = false;
+    std::deque<ReponseScriptee> reponses_;
+    std::vector<BoiteMessage> boites_;
+};
+
+} // namespace brivanto

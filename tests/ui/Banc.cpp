@@ -1,0 +1,105 @@
+#include "Banc.h"
+
+#include "core/FichierNiveaux.h"
+#include "game/TfrmBrivanto.h"
+#include "game/TfrmNiveau.h"
+#include "game/TfrmPresent.h"
+#include "platform/ApplicationBrivanto.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <filesystem>
+
+namespace brivanto::test {
+
+Niveau niveau(std::string titre, std::string motDePasse, uint8_t temps, EmetteurStocke emetteur,
+              PieceStockee cible, std::vector<PieceStockee> miroirs,
+              std::vector<PieceStockee> obstacles) {
+    Niveau n;
+    n.titre = std::move(titre);
+    n.motDePasse = std::move(motDePasse);
+    n.tpsNiveau = temps;
+    n.emetteur = emetteur;
+    n.cible = cible;
+    n.miroirs = std::move(miroirs);
+    n.obstacles = std::move(obstacles);
+    return n;
+}
+
+Octets fichierDe(const std::vector<Niveau>& niveaux) {
+    Octets f(511, 0);
+    for (size_t k = 1; k <= niveaux.size(); ++k) {
+        ajouterNiveau(f);
+        ecrireNiveau(f, static_cast<int>(k), niveaux[k - 1], static_cast<uint8_t>(k));
+    }
+    return f;
+}
+
+namespace {
+void copierDossier(const QString& de, const QString& vers) {
+    std::filesystem::copy(de.toStdString(), vers.toStdString(),
+                          std::filesystem::copy_options::recursive);
+}
+} // namespace
+
+Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages) {
+    const QString donnees = QString::fromUtf8(BRIVANTO_DOSSIER_DONNEES) + QLatin1Char('/');
+    copierDossier(donnees + QStringLiteral("images"), dossier() + QStringLiteral("images"));
+    copierDossier(donnees + QStringLiteral("sons"), dossier() + QStringLiteral("sons"));
+    ecrireNiveaux(niveaux);
+    dialogues().scripter({});
+    programme_ = std::make_unique<ProgrammeBrivanto>(dossier(), dialogues());
+    programme_->jeu().mnuBruitages->setChecked(bruitages);
+    fermeur_.setInterval(5);
+    QObject::connect(&fermeur_, &QTimer::timeout, [this] { fermerModales(); });
+    fermeur_.start();
+}
+
+Banc::~Banc() {
+    fermeur_.stop();
+    programme_.reset();
+    dialogues().arreterScript();
+}
+
+TfrmBrivanto& Banc::jeu() {
+    return programme_->jeu();
+}
+
+Dialogues& Banc::dialogues() {
+    return ApplicationBrivanto::instance()->dialogues();
+}
+
+void Banc::ecrireNiveaux(const Octets& octets) {
+    QFile f(dossier() + QStringLiteral("niveaux.dat"));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<qint64>(octets.size()));
+}
+
+Octets Banc::lireNiveaux() const {
+    return lireFichier((dossier() + QStringLiteral("niveaux.dat")).toStdString());
+}
+
+void Banc::fermerModales() {
+    QWidget* modale = QApplication::activeModalWidget();
+    if (auto* ecran = qobject_cast<TfrmNiveau*>(modale)) {
+        ++ecransNiveau;
+        if (surEcranNiveau)
+            surEcranNiveau();
+        ecran->accept();
+    } else if (auto* splash = qobject_cast<TfrmPresent*>(modale)) {
+        ++splashs;
+        splash->tmrAttendTimer();
+    }
+}
+
+void patienter(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace brivanto::test

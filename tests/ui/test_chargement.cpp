@@ -1,0 +1,193 @@
+// Loading levels onto the play window: slot reuse, what a failed load leaves, the password
+// screen before the pieces.
+
+#include "Banc.h"
+
+#include "core/FichierNiveaux.h"
+#include "game/TfrmBrivanto.h"
+#include "game/TfrmNiveau.h"
+#include "pieces/TCible.h"
+#include "pieces/TLaser.h"
+#include "pieces/TMiroir.h"
+#include "pieces/TObstacle.h"
+#include "platform/Jauge.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace brivanto::test {
+namespace {
+
+Niveau avecMiroirs(int n, uint8_t angle = 9) {
+    std::vector<PieceStockee> miroirs;
+    for (int i = 0; i < n; ++i)
+        miroirs.push_back({static_cast<uint16_t>(100 + 50 * i), 300, angle});
+    return niveau("Miroirs " + std::to_string(n), "M" + std::to_string(n), 60, {20, 20, 0, 255},
+                  {700, 20, 0}, miroirs, {{400, 400, 0}, {450, 400, 1}});
+}
+
+int visibles(const TFeuilleJeu& p, int jusqua) {
+    int n = 0;
+    for (int i = 0; i < jusqua; ++i)
+        n += p.Miroirs[i] && p.Miroirs[i]->isVisibleTo(p.zone());
+    return n;
+}
+
+TEST(ChargeNiveau, ReutiliseLesMiroirsDUnNiveauALAutre) {
+    Banc banc({avecMiroirs(5), avecMiroirs(3), avecMiroirs(7)});
+    TfrmBrivanto& jeu = banc.jeu();
+
+    jeu.ChargeNiveau(1);
+    ASSERT_EQ(jeu.NbMiroirs, 5);
+    const TMiroir* premiers[5];
+    for (int i = 0; i < 5; ++i)
+        premiers[i] = jeu.Miroirs[i];
+    EXPECT_EQ(visibles(jeu, 10), 5);
+
+    jeu.ChargeNiveau(2);
+    EXPECT_EQ(jeu.NbMiroirs, 3);
+    EXPECT_EQ(visibles(jeu, 3), 3);
+    ASSERT_NE(jeu.Miroirs[3], nullptr);
+    EXPECT_FALSE(jeu.Miroirs[3]->isVisibleTo(jeu.zone()));
+    EXPECT_FALSE(jeu.Miroirs[4]->isVisibleTo(jeu.zone()));
+    EXPECT_EQ(jeu.Miroirs[5], nullptr);
+
+    jeu.ChargeNiveau(3);
+    EXPECT_EQ(jeu.NbMiroirs, 7);
+    EXPECT_EQ(visibles(jeu, 10), 7);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(jeu.Miroirs[i], premiers[i]) << "slot " << i << " must be reused";
+    EXPECT_EQ(jeu.Miroirs[7], nullptr);
+    EXPECT_EQ(jeu.Miroirs[6]->pos(), QPoint(400, 300));
+}
+
+TEST(ChargeNiveau, PlaceChaquePieceAvecSesValeurs) {
+    Banc banc({niveau("Essai", "ABC", 60, {100, 200, 3, 42}, {500, 100, 0}, {{300, 200, 45}},
+                      {{250, 50, 0}, {260, 90, 1}})});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+
+    EXPECT_EQ(jeu.NumNiveau, 1);
+    EXPECT_EQ(jeu.NbNiveaux, 1);
+    EXPECT_EQ(jeu.Titre, QStringLiteral("Essai"));
+    EXPECT_EQ(jeu.MotDePasse, QStringLiteral("ABC"));
+    EXPECT_EQ(jeu.TpsNiveau, 60);
+    EXPECT_EQ(jeu.Laser->pos(), QPoint(100, 200));
+    EXPECT_EQ(jeu.Laser->Angle, 270);
+    EXPECT_EQ(jeu.Laser->Temps, 42);
+    EXPECT_FALSE(jeu.Laser->Actif);
+    EXPECT_EQ(jeu.Cible->pos(), QPoint(500, 100));
+    EXPECT_FALSE(jeu.Cible->image().isNull());
+    // A new mirror starts at 1: stored 225 keeps its line but turns its face, to 45.
+    EXPECT_EQ(jeu.Miroirs[0]->Angle, 45);
+    EXPECT_EQ(jeu.Miroirs[0]->pos(), QPoint(300, 200));
+    EXPECT_EQ(jeu.Miroirs[0]->curseur(), 2);
+    EXPECT_EQ(jeu.Obstacles[1]->Sorte, 1);
+    EXPECT_EQ(jeu.Obstacles[0]->Compteur, 20);
+    EXPECT_TRUE(jeu.mnuRecom->isEnabled());
+    EXPECT_TRUE(jeu.tmrTpsNiveau->isActive());
+    EXPECT_EQ(jeu.gauTpsLaser->MaxValue(), 42);
+    EXPECT_EQ(jeu.gauTpsNiveau->Progress(), 60);
+    EXPECT_TRUE(jeu.gauTpsNiveau->isVisibleTo(&jeu));
+    EXPECT_EQ(banc.ecransNiveau, 1);
+    EXPECT_EQ(banc.programme().frmNiveau().lblTitre->text(), QStringLiteral("Essai"));
+    EXPECT_EQ(banc.programme().frmNiveau().lblPasse->text(), QStringLiteral("ABC"));
+}
+
+TEST(ChargeNiveau, MontreLEcranDuMotDePasseAvantLesPieces) {
+    Banc banc({avecMiroirs(2), avecMiroirs(4)});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    bool piecesVisibles = true;
+    banc.surEcranNiveau = [&] {
+        piecesVisibles = jeu.Laser->isVisibleTo(jeu.zone()) || jeu.Cible->isVisibleTo(jeu.zone()) ||
+                         visibles(jeu, 10) > 0;
+    };
+    jeu.ChargeNiveau(2);
+    EXPECT_FALSE(piecesVisibles);
+    EXPECT_EQ(visibles(jeu, 10), 4);
+}
+
+TEST(ChargeNiveau, NiveauAuDelaDuCompteNeChangeQueLeCompte) {
+    Banc banc({avecMiroirs(2)});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    banc.ecrireNiveaux({avecMiroirs(2), avecMiroirs(3)});
+    jeu.ChargeNiveau(3);
+    EXPECT_EQ(jeu.NbNiveaux, 2);
+    EXPECT_EQ(jeu.NumNiveau, 1);
+    EXPECT_EQ(jeu.NbMiroirs, 2);
+    EXPECT_EQ(banc.ecransNiveau, 1);
+}
+
+// A load that fails leaves the level on show as it was, whatever the failure.
+struct CasEchec {
+    const char* nom;
+    std::function<void(Banc&)> abimer;
+    const char* texte;
+};
+
+class ChargementRate : public ::testing::TestWithParam<CasEchec> {};
+
+TEST_P(ChargementRate, LaisseLeNiveauPrecedent) {
+    Banc banc({avecMiroirs(3), avecMiroirs(6)});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    GetParam().abimer(banc);
+    try {
+        jeu.ChargeNiveau(2);
+        FAIL() << "the load should fail";
+    } catch (const std::exception& e) {
+        EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QString::fromUtf8(GetParam().texte)), -1)
+            << e.what();
+    }
+    EXPECT_EQ(jeu.NumNiveau, 1);
+    EXPECT_EQ(jeu.NbMiroirs, 3);
+    EXPECT_EQ(visibles(jeu, 10), 3);
+    EXPECT_TRUE(jeu.Laser->isVisibleTo(jeu.zone()));
+    EXPECT_EQ(jeu.Titre, QStringLiteral("Miroirs 3"));
+    EXPECT_EQ(banc.ecransNiveau, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ChargementRate,
+    ::testing::Values(CasEchec{"tronque",
+                               [](Banc& b) {
+                                   Octets f = b.lireNiveaux();
+                                   f.resize(f.size() - 7);
+                                   b.ecrireNiveaux(f);
+                               },
+                               "Lecture au delà de la fin de fichier"},
+                      CasEchec{"fichierAbsent",
+                               [](Banc& b) {
+                                   QFile::remove(b.dossier() + QStringLiteral("niveaux.dat"));
+                               },
+                               "Fichier introuvable"},
+                      CasEchec{"tropDeMiroirs",
+                               [](Banc& b) {
+                                   Octets f = b.lireNiveaux();
+                                   f[positionNiveau(f, 2) + 29] = 11;
+                                   b.ecrireNiveaux(f);
+                               },
+                               "11"},
+                      CasEchec{"imageManquante",
+                               [](Banc& b) {
+                                   // Level 2 (6 mirrors, 2 obstacles) asks for a target picture
+                                   // never made.
+                                   Octets f = b.lireNiveaux();
+                                   f[positionNiveau(f, 2) + 37 + 5 * 6 + 5 * 2 + 4] = 8;
+                                   b.ecrireNiveaux(f);
+                               },
+                               "cible9.bmp"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(ChargeNiveau, TexteAccentueDuFichier) {
+    Banc banc({niveau("Dernière étape", "Zoe", 30, {20, 20, 0, 255}, {600, 20, 0})});
+    banc.jeu().ChargeNiveau(1);
+    EXPECT_EQ(banc.jeu().Titre, QStringLiteral("Dernière étape"));
+}
+
+} // namespace
+} // namespace brivanto::test

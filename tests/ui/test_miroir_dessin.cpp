@@ -1,0 +1,88 @@
+// The mirror's picture: black until its first angle, then ring, pivot, bar and white edge.
+
+#include "Banc.h"
+
+#include "core/Miroir.h"
+#include "game/TfrmBrivanto.h"
+#include "pieces/TMiroir.h"
+
+#include <gtest/gtest.h>
+
+namespace brivanto::test {
+namespace {
+
+const QColor Anneau(199, 106, 37), Barre(75, 44, 154), Blanc(255, 255, 255);
+
+std::vector<QPoint> pixelsDe(const QImage& image, QColor couleur) {
+    std::vector<QPoint> points;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == couleur)
+                points.push_back({x, y});
+    return points;
+}
+
+class DessinMiroir : public ::testing::TestWithParam<int> {};
+
+TEST_P(DessinMiroir, BarreEtBordBlancAuxAnglesDesAxes) {
+    Banc banc({niveau("Un", "UN", 60, {20, 20, 0, 255}, {700, 20, 0}, {{300, 200, 2}})});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    TMiroir* m = jeu.Miroirs[0];
+    // Reach the angle in quarter turns at most, so that the face rule keeps it.
+    for (int a = 10; a != GetParam() + 5; a = (a + 5) % 360)
+        m->MAJAngle(a);
+    m->MAJAngle(GetParam());
+    ASSERT_EQ(m->Angle, GetParam());
+    const QImage& image = m->image();
+    ASSERT_EQ(image.size(), QSize(41, 41));
+
+    const TraitsMiroir t = traitsMiroir(GetParam());
+    const QPoint de(t.bordDe.x, t.bordDe.y), a(t.bordA.x, t.bordA.y);
+    const std::vector<QPoint> blancs = pixelsDe(image, Blanc);
+    EXPECT_EQ(blancs.size(), 37u);
+    for (const QPoint& p : blancs)
+        EXPECT_TRUE((p.x() == de.x() && p.x() == a.x()) || (p.y() == de.y() && p.y() == a.y()))
+            << "white pixel off the edge at " << p.x() << "," << p.y();
+    EXPECT_EQ(image.pixelColor(de), Blanc);
+    EXPECT_EQ(image.pixelColor(a), Blanc);
+    EXPECT_EQ(image.pixelColor(t.barreDe.x, t.barreDe.y), Barre);
+    EXPECT_EQ(image.pixelColor(t.barreA.x, t.barreA.y), Barre);
+    // The ring touches the four edges; the corners stay black like the board.
+    for (QPoint p : {QPoint(20, 0), QPoint(0, 20), QPoint(40, 20), QPoint(20, 40)})
+        EXPECT_EQ(image.pixelColor(p), Anneau) << p.x() << "," << p.y();
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, DessinMiroir, ::testing::Values(0, 90, 180, 270));
+
+TEST(Miroir, NoirJusquASonPremierAngle) {
+    Banc banc({});
+    TMiroir m(&banc.jeu());
+    EXPECT_EQ(m.Angle, 1);
+    EXPECT_EQ(m.size(), QSize(41, 41));
+    EXPECT_EQ(pixelsDe(m.image(), Qt::black).size(), 41u * 41u);
+    m.MAJAngle(0);
+    EXPECT_EQ(m.Angle, 0);
+    EXPECT_EQ(pixelsDe(m.image(), Blanc).size(), 37u);
+}
+
+TEST(Miroir, MemeDroiteNeChangeRien) {
+    Banc banc({});
+    TMiroir m(&banc.jeu());
+    m.MAJAngle(45);
+    const QImage avant = m.image().copy();
+    for (int n : {45, 225}) {
+        banc.jeu().Retracer = false;
+        m.MAJAngle(n);
+        EXPECT_EQ(m.Angle, 45);
+        EXPECT_FALSE(banc.jeu().Retracer);
+        EXPECT_EQ(m.image(), avant);
+    }
+    m.MAJAngle(90);
+    EXPECT_EQ(m.Angle, 90);
+    EXPECT_TRUE(banc.jeu().Retracer);
+}
+
+} // namespace
+} // namespace brivanto::test
