@@ -59,7 +59,8 @@ Niveau lireNiveau(const Octets& fichier, int k);
 // failure `sortie` holds those read so far.
 void lireEnTetes(const Octets& fichier, std::vector<EnTeteNiveau>& sortie);
 
-// The 42 + 5M + 5O bytes of a level record.
+// The 42 + 5M + 5O bytes of a level record. Throws NiveauInvalide for more than 10 mirrors or
+// 100 obstacles, or a password or title longer than its field.
 Octets encoderNiveau(const Niveau& niveau);
 
 // Writes level k's record and then the count byte `nbNiveaux`. The record goes where the index

@@ -1,0 +1,753 @@
+#include "core/TexteNiveaux.h"
+
+#include "core/Cp1252.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace brivanto {
+
+namespace {
+
+// The largest file this program can write: a record of 10 mirrors and 100 obstacles that
+// starts just below 65536.
+constexpr size_t TailleMaxFichier = LimitePositions + 42 + 5 * MaxMiroirs + 5 * MaxObstacles - 1;
+
+constexpr int AngleMiroirMax = 355;
+// For numbers whose range is checked afterwards with a message of their own.
+constexpr long PasDeMaximum = std::numeric_limits<long>::max();
+constexpr size_t OctetsParLigne = 16;
+// Zero bytes kept inside one `octets` run rather than starting a new line.
+constexpr size_t EcartOctets = 4;
+
+std::string hexa(uint8_t octet) {
+    char texte[3];
+    std::snprintf(texte, sizeof texte, "%02X", octet);
+    return texte;
+}
+
+std::string listeHexa(const Octets& octets, size_t debut, size_t fin) {
+    std::string sortie;
+    for (size_t i = debut; i < fin; ++i) {
+        if (i > debut) {
+            sortie += ' ';
+        }
+        sortie += hexa(octets[i]);
+    }
+    return sortie;
+}
+
+// Bytes that read well between quotes and come back unchanged from UTF-8.
+bool imprimable(uint8_t c) {
+    return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Export
+
+struct NiveauLu {
+    int numero = 0;
+    size_t position = 0;
+    size_t longueur = 0;
+    Niveau niveau;
+};
+
+// A text field as "…" when it is an ordinary text (characters, then zeros), as hexadecimal
+// otherwise.
+std::string champTexte(const Octets& fichier, size_t debut, int largeur) {
+    const auto champDebut = fichier.begin() + static_cast<std::ptrdiff_t>(debut);
+    const auto champFin = champDebut + largeur;
+    const auto zero = std::find(champDebut, champFin, uint8_t{0});
+    const bool ordinaire = std::all_of(zero, champFin, [](uint8_t c) { return c == 0; }) &&
+                           std::all_of(champDebut, zero, imprimable);
+    if (ordinaire) {
+        std::string texte;
+        for (const char c : cp1252VersUtf8(std::string(champDebut, zero))) {
+            if (c == '"' || c == '\\') {
+                texte += '\\';
+            }
+            texte += c;
+        }
+        return "\"" + texte + "\"";
+    }
+    size_t fin = debut + static_cast<size_t>(largeur);
+    while (fin > debut && fichier[fin - 1] == 0) {
+        --fin;
+    }
+    return "octets " + listeHexa(fichier, debut, fin);
+}
+
+std::string texteTemps(uint8_t temps) {
+    return temps == TempsIllimite ? "illimité" : std::to_string(temps);
+}
+
+std::string texteAngleMiroir(uint8_t valeur) {
+    return valeur * 5 <= AngleMiroirMax ? std::to_string(valeur * 5) : "octet " + hexa(valeur);
+}
+
+std::string texteAngleEmetteur(uint8_t valeur) {
+    return valeur <= 3 ? std::to_string(valeur * 90) : "octet " + hexa(valeur);
+}
+
+std::string textePiece(const char* nom, const PieceStockee& piece, const std::string& suite) {
+    return std::string("  ") + nom + " gauche " + std::to_string(piece.gauche) + " haut " +
+           std::to_string(piece.haut) + " " + suite + "\n";
+}
+
+[[noreturn]] void refuserExport(const std::string& detail) {
+    throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide, detail);
+}
+
+} // namespace
+
+std::string exporterTexte(const Octets& fichier) {
+    const int nombre = nombreNiveaux(fichier);
+    const size_t finIndex = 1 + 2 * static_cast<size_t>(nombre);
+
+    std::vector<NiveauLu> niveaux;
+    for (int k = 1; k <= nombre; ++k) {
+        NiveauLu lu;
+        lu.numero = k;
+        lu.position = static_cast<size_t>(positionNiveau(fichier, k));
+        lu.niveau = lireNiveau(fichier, k);
+        lu.longueur = static_cast<size_t>(lu.niveau.longueurEnregistrement());
+        if (lu.position < finIndex) {
+            refuserExport("Le niveau " + std::to_string(k) + " commence à la position " +
+                          std::to_string(lu.position) + ", dans l'index (octets 0 à " +
+                          std::to_string(finIndex - 1) + ").");
+        }
+        niveaux.push_back(std::move(lu));
+    }
+
+    std::vector<const NiveauLu*> parPosition;
+    for (const NiveauLu& lu : niveaux) {
+        parPosition.push_back(&lu);
+    }
+    std::sort(parPosition.begin(), parPosition.end(),
+              [](const NiveauLu* a, const NiveauLu* b) { return a->position < b->position; });
+    for (size_t i = 1; i < parPosition.size(); ++i) {
+        const NiveauLu& avant = *parPosition[i - 1];
+        const NiveauLu& apres = *parPosition[i];
+        if (avant.position + avant.longueur > apres.position) {
+            refuserExport("Les enregistrements des niveaux " + std::to_string(avant.numero) +
+                          " et " + std::to_string(apres.numero) + " se chevauchent.");
+        }
+    }
+
+    // Everything the levels say; the rest goes out as explicit bytes.
+    std::vector<bool> couvert(fichier.size(), false);
+    std::fill(couvert.begin(), couvert.begin() + static_cast<std::ptrdiff_t>(finIndex), true);
+    size_t tailleDite = finIndex;
+    for (const NiveauLu& lu : niveaux) {
+        std::fill_n(couvert.begin() + static_cast<std::ptrdiff_t>(lu.position), lu.longueur, true);
+        tailleDite = std::max(tailleDite, lu.position + lu.longueur);
+    }
+
+    std::string octets;
+    for (size_t i = 0; i < fichier.size();) {
+        if (couvert[i] || fichier[i] == 0) {
+            ++i;
+            continue;
+        }
+        size_t fin = i + 1;
+        for (size_t j = i + 1; j < fichier.size() && !couvert[j] && j < fin + EcartOctets; ++j) {
+            if (fichier[j] != 0) {
+                fin = j + 1;
+            }
+        }
+        for (size_t debut = i; debut < fin; debut += OctetsParLigne) {
+            octets += "octets " + std::to_string(debut) + " : " +
+                      listeHexa(fichier, debut, std::min(fin, debut + OctetsParLigne)) + "\n";
+        }
+        tailleDite = std::max(tailleDite, fin);
+        i = fin;
+    }
+
+    std::string texte = "# Fichier de niveaux Brivanto\n"
+                        "# Temps en secondes, angles en degrés, positions en pixels.\n";
+    if (fichier.size() != tailleDite) {
+        texte += "taille " + std::to_string(fichier.size()) + "\n";
+    }
+
+    size_t positionParDefaut = PositionPremierNiveau;
+    for (const NiveauLu& lu : niveaux) {
+        const Niveau& n = lu.niveau;
+        texte += "\nniveau " + std::to_string(lu.numero);
+        if (lu.position != positionParDefaut) {
+            texte += " position " + std::to_string(lu.position);
+        }
+        texte += "\n";
+        positionParDefaut = lu.position + lu.longueur;
+
+        texte += "  titre " + champTexte(fichier, lu.position + LongueurMotDePasse, LongueurTitre) +
+                 "\n";
+        texte += "  mot de passe " + champTexte(fichier, lu.position, LongueurMotDePasse) + "\n";
+        texte += "  temps " + texteTemps(n.tpsNiveau) + "\n";
+        for (const PieceStockee& miroir : n.miroirs) {
+            texte += textePiece("miroir", miroir, "angle " + texteAngleMiroir(miroir.valeur));
+        }
+        for (const PieceStockee& obstacle : n.obstacles) {
+            texte += textePiece("obstacle", obstacle, "sorte " + std::to_string(obstacle.valeur));
+        }
+        texte += textePiece("emetteur", {n.emetteur.gauche, n.emetteur.haut, 0},
+                            "angle " + texteAngleEmetteur(n.emetteur.orientation) + " temps " +
+                                texteTemps(n.emetteur.temps));
+        texte += textePiece("cible", n.cible, "sorte " + std::to_string(n.cible.valeur));
+    }
+
+    if (!octets.empty()) {
+        texte += "\n# Octets hors des niveaux (entrées d'index réservées, anciens "
+                 "enregistrements), en hexadécimal.\n" +
+                 octets;
+    }
+    return texte;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Import
+
+ErreurTexteNiveaux::ErreurTexteNiveaux(int ligne, std::string message)
+    : std::runtime_error("Ligne " + std::to_string(ligne) + " : " + message), ligne_(ligne),
+      message_(std::move(message)) {}
+
+namespace {
+
+struct Jeton {
+    std::string texte;
+    bool cite = false;
+};
+
+// The words of one line: words split on blanks, quoted texts (with \" and \\), and ':' alone.
+std::vector<Jeton> decouper(const std::string& ligne, int numero) {
+    std::vector<Jeton> jetons;
+    size_t i = 0;
+    while (i < ligne.size()) {
+        const char c = ligne[i];
+        if (c == ' ' || c == '\t') {
+            ++i;
+        } else if (c == ':') {
+            jetons.push_back({":", false});
+            ++i;
+        } else if (c == '"') {
+            Jeton jeton{"", true};
+            ++i;
+            for (;;) {
+                if (i >= ligne.size()) {
+                    throw ErreurTexteNiveaux(numero, "guillemet fermant manquant");
+                }
+                if (ligne[i] == '"') {
+                    ++i;
+                    break;
+                }
+                if (ligne[i] == '\\') {
+                    if (i + 1 >= ligne.size() || (ligne[i + 1] != '"' && ligne[i + 1] != '\\')) {
+                        throw ErreurTexteNiveaux(
+                            numero, "après « \\ », seuls « \" » et « \\ » sont permis");
+                    }
+                    ++i;
+                }
+                jeton.texte += ligne[i++];
+            }
+            jetons.push_back(std::move(jeton));
+        } else {
+            Jeton jeton;
+            while (i < ligne.size() && ligne[i] != ' ' && ligne[i] != '\t' && ligne[i] != ':' &&
+                   ligne[i] != '"') {
+                jeton.texte += ligne[i++];
+            }
+            jetons.push_back(std::move(jeton));
+        }
+    }
+    return jetons;
+}
+
+// Reads the words of one line in order and reports errors at that line.
+class Ligne {
+public:
+    Ligne(std::vector<Jeton> jetons, int numero) : jetons_(std::move(jetons)), numero_(numero) {}
+
+    int numero() const { return numero_; }
+    bool finie() const { return suivant_ >= jetons_.size(); }
+
+    [[noreturn]] void erreur(const std::string& message) const {
+        throw ErreurTexteNiveaux(numero_, message);
+    }
+
+    const Jeton& jeton(const std::string& attendu) {
+        if (finie()) {
+            erreur(attendu + " attendu en fin de ligne");
+        }
+        return jetons_[suivant_++];
+    }
+
+    std::string mot(const std::string& attendu) {
+        const Jeton& j = jeton(attendu);
+        if (j.cite) {
+            erreur(attendu + " attendu à la place du texte « " + j.texte + " »");
+        }
+        return j.texte;
+    }
+
+    void motExact(const std::string& attendu) {
+        if (mot("« " + attendu + " »") != attendu) {
+            --suivant_;
+            erreur("« " + attendu + " » attendu à la place de « " + jetons_[suivant_].texte + " »");
+        }
+    }
+
+    bool essayer(const std::string& attendu) {
+        if (!finie() && !jetons_[suivant_].cite && jetons_[suivant_].texte == attendu) {
+            ++suivant_;
+            return true;
+        }
+        return false;
+    }
+
+    // A decimal number between 0 and `maximum` (18 digits at most, so that it fits a long).
+    long nombre(const std::string& quoi, long maximum) {
+        const std::string texte = mot(quoi);
+        const bool chiffres =
+            !texte.empty() && texte.size() <= 18 &&
+            std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!chiffres) {
+            erreur(quoi + " : « " + texte + " » n'est pas un nombre entier positif");
+        }
+        const long valeur = std::stol(texte);
+        if (valeur > maximum) {
+            erreur(quoi + " va de 0 à " + std::to_string(maximum) + " (lu : " + texte + ")");
+        }
+        return valeur;
+    }
+
+    uint8_t octetHexa() {
+        const std::string texte = mot("un octet en hexadécimal");
+        const bool hexa =
+            !texte.empty() && texte.size() <= 2 &&
+            std::all_of(texte.begin(), texte.end(), [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+            });
+        if (!hexa) {
+            erreur("« " + texte + " » n'est pas un octet en hexadécimal (00 à FF)");
+        }
+        return static_cast<uint8_t>(std::stoul(texte, nullptr, 16));
+    }
+
+    void terminer() {
+        if (!finie()) {
+            erreur("« " + jetons_[suivant_].texte + " » en trop en fin de ligne");
+        }
+    }
+
+private:
+    std::vector<Jeton> jetons_;
+    size_t suivant_ = 0;
+    int numero_;
+};
+
+struct NiveauTexte {
+    int ligne = 0;
+    std::optional<size_t> position;
+    Niveau niveau; // its texts stay empty: the raw fields below hold them
+    Octets motDePasse = Octets(LongueurMotDePasse, 0);
+    Octets titre = Octets(LongueurTitre, 0);
+    bool aTitre = false;
+    bool aMotDePasse = false;
+    bool aTemps = false;
+    bool aEmetteur = false;
+    bool aCible = false;
+};
+
+struct OctetsTexte {
+    int ligne = 0;
+    size_t position = 0;
+    Octets octets;
+};
+
+class Analyseur {
+public:
+    Octets analyser(const std::string& texte) {
+        size_t debut = 0;
+        if (texte.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            debut = 3;
+        }
+        int numero = 0;
+        while (debut <= texte.size()) {
+            size_t fin = texte.find('\n', debut);
+            if (fin == std::string::npos) {
+                fin = texte.size();
+            }
+            std::string ligne = texte.substr(debut, fin - debut);
+            if (!ligne.empty() && ligne.back() == '\r') {
+                ligne.pop_back();
+            }
+            ++numero;
+            lireLigne(ligne, numero);
+            debut = fin + 1;
+        }
+        return construire();
+    }
+
+private:
+    void lireLigne(const std::string& texte, int numero) {
+        const size_t premier = texte.find_first_not_of(" \t");
+        if (premier == std::string::npos || texte[premier] == '#') {
+            return;
+        }
+        Ligne ligne(decouper(texte, numero), numero);
+        const std::string mot = ligne.mot("un mot");
+        if (mot == "niveau") {
+            lireNiveau(ligne);
+        } else if (mot == "taille") {
+            lireTaille(ligne);
+        } else if (mot == "octets") {
+            lireOctets(ligne);
+        } else if (mot == "titre" || mot == "mot" || mot == "temps" || mot == "miroir" ||
+                   mot == "obstacle" || mot == "emetteur" || mot == "émetteur" || mot == "cible") {
+            if (niveaux_.empty()) {
+                ligne.erreur("« " + mot +
+                             " » hors de tout niveau : une ligne « niveau 1 » doit "
+                             "précéder");
+            }
+            lireChamp(ligne, mot, niveaux_.back());
+        } else {
+            ligne.erreur("mot inconnu « " + mot + " »");
+        }
+        ligne.terminer();
+    }
+
+    void lireNiveau(Ligne& ligne) {
+        const long numero = ligne.nombre("le numéro du niveau", PasDeMaximum);
+        const long attendu = static_cast<long>(niveaux_.size()) + 1;
+        if (numero != attendu) {
+            ligne.erreur("niveau " + std::to_string(attendu) + " attendu, lu niveau " +
+                         std::to_string(numero) + " : les niveaux se suivent à partir de 1");
+        }
+        if (numero > MaxNiveaux) {
+            ligne.erreur("un fichier compte " + std::to_string(MaxNiveaux) + " niveaux au plus");
+        }
+        NiveauTexte niveau;
+        niveau.ligne = ligne.numero();
+        if (ligne.essayer("position")) {
+            niveau.position = static_cast<size_t>(
+                ligne.nombre("la position", static_cast<long>(LimitePositions - 1)));
+        }
+        niveaux_.push_back(std::move(niveau));
+    }
+
+    void lireTaille(Ligne& ligne) {
+        if (taille_) {
+            ligne.erreur("la taille est déjà donnée à la ligne " + std::to_string(taille_->first));
+        }
+        taille_ = {ligne.numero(), static_cast<size_t>(ligne.nombre(
+                                       "la taille", static_cast<long>(TailleMaxFichier)))};
+    }
+
+    void lireOctets(Ligne& ligne) {
+        OctetsTexte octets;
+        octets.ligne = ligne.numero();
+        octets.position = static_cast<size_t>(
+            ligne.nombre("la position des octets", static_cast<long>(TailleMaxFichier - 1)));
+        ligne.motExact(":");
+        do {
+            octets.octets.push_back(ligne.octetHexa());
+        } while (!ligne.finie());
+        if (octets.position + octets.octets.size() > TailleMaxFichier) {
+            ligne.erreur("ces octets dépassent la taille la plus grande d'un fichier de niveaux (" +
+                         std::to_string(TailleMaxFichier) + " octets)");
+        }
+        octets_.push_back(std::move(octets));
+    }
+
+    // "…" or `octets XX XX…`, into a zero-filled field of `largeur` bytes.
+    Octets lireTexte(Ligne& ligne, const std::string& quoi, int largeur) {
+        Octets champ(static_cast<size_t>(largeur), 0);
+        if (ligne.essayer("octets")) {
+            size_t n = 0;
+            while (!ligne.finie()) {
+                if (n == champ.size()) {
+                    ligne.erreur(quoi + " compte plus de " + std::to_string(largeur) + " octets");
+                }
+                champ[n++] = ligne.octetHexa();
+            }
+            return champ;
+        }
+        const Jeton& jeton = ligne.jeton(quoi + " entre guillemets");
+        if (!jeton.cite) {
+            ligne.erreur(quoi +
+                         " s'écrit entre guillemets, ou en hexadécimal après « octets » "
+                         "(lu : « " +
+                         jeton.texte + " »)");
+        }
+        bool perte = false;
+        const std::string octets = utf8VersCp1252(jeton.texte, &perte);
+        if (perte) {
+            ligne.erreur(quoi + " contient un caractère que Windows-1252 ne connaît pas");
+        }
+        if (octets.find('\0') != std::string::npos) {
+            ligne.erreur(quoi + " contient un caractère nul");
+        }
+        if (octets.size() > champ.size()) {
+            ligne.erreur(quoi + " compte " + std::to_string(octets.size()) +
+                         " octets en Windows-1252 ; " + std::to_string(largeur) + " au plus");
+        }
+        std::copy(octets.begin(), octets.end(), champ.begin());
+        return champ;
+    }
+
+    static uint8_t lireTemps(Ligne& ligne) {
+        if (ligne.essayer("illimité") || ligne.essayer("illimite")) {
+            return TempsIllimite;
+        }
+        return static_cast<uint8_t>(ligne.nombre("le temps (en secondes, ou « illimité »)", 255));
+    }
+
+    enum class Genre { Coordonnee, AngleMiroir, AngleEmetteur, Sorte, Temps };
+    struct Cle {
+        const char* nom;
+        Genre genre;
+    };
+
+    // `gauche 300 haut 200 angle 225`…: every key of `cles` once, in any order.
+    static std::map<std::string, long> lirePaires(Ligne& ligne, const std::string& piece,
+                                                  std::initializer_list<Cle> cles) {
+        std::string noms;
+        for (const Cle& cle : cles) {
+            noms += noms.empty() ? "" : ", ";
+            noms += cle.nom;
+        }
+        std::map<std::string, long> valeurs;
+        while (!ligne.finie()) {
+            const std::string nom = ligne.mot("une propriété");
+            const auto cle =
+                std::find_if(cles.begin(), cles.end(), [&](const Cle& c) { return nom == c.nom; });
+            if (cle == cles.end()) {
+                ligne.erreur("« " + nom + " » inconnu pour " + piece + " (attendu : " + noms + ")");
+            }
+            if (valeurs.count(nom)) {
+                ligne.erreur("« " + nom + " » est donné deux fois");
+            }
+            valeurs[nom] = lireValeur(ligne, cle->genre, nom);
+        }
+        for (const Cle& cle : cles) {
+            if (!valeurs.count(cle.nom)) {
+                ligne.erreur("il manque « " + std::string(cle.nom) + " » à " + piece);
+            }
+        }
+        return valeurs;
+    }
+
+    static long lireValeur(Ligne& ligne, Genre genre, const std::string& nom) {
+        switch (genre) {
+        case Genre::Coordonnee:
+            return ligne.nombre("« " + nom + " »", 65535);
+        case Genre::Sorte:
+            return ligne.nombre("la sorte", 255);
+        case Genre::Temps:
+            return lireTemps(ligne);
+        case Genre::AngleMiroir: {
+            if (ligne.essayer("octet")) {
+                return ligne.octetHexa();
+            }
+            const long angle = ligne.nombre("l'angle d'un miroir", PasDeMaximum);
+            if (angle % 5 != 0) {
+                ligne.erreur("l'angle d'un miroir est un multiple de 5 degrés (lu : " +
+                             std::to_string(angle) + ")");
+            }
+            if (angle > AngleMiroirMax) {
+                ligne.erreur("l'angle d'un miroir va de 0 à " + std::to_string(AngleMiroirMax) +
+                             " degrés (lu : " + std::to_string(angle) + ")");
+            }
+            return angle / 5;
+        }
+        case Genre::AngleEmetteur: {
+            if (ligne.essayer("octet")) {
+                return ligne.octetHexa();
+            }
+            const long angle = ligne.nombre("l'angle de l'émetteur", PasDeMaximum);
+            if (angle % 90 != 0 || angle > 270) {
+                ligne.erreur("l'angle de l'émetteur est 0, 90, 180 ou 270 degrés (lu : " +
+                             std::to_string(angle) + ")");
+            }
+            return angle / 90;
+        }
+        }
+        return 0;
+    }
+
+    static PieceStockee piece(const std::map<std::string, long>& valeurs, const char* cle) {
+        return {static_cast<uint16_t>(valeurs.at("gauche")),
+                static_cast<uint16_t>(valeurs.at("haut")), static_cast<uint8_t>(valeurs.at(cle))};
+    }
+
+    static void unique(Ligne& ligne, bool& deja, const std::string& quoi) {
+        if (deja) {
+            ligne.erreur("le niveau a déjà " + quoi);
+        }
+        deja = true;
+    }
+
+    void lireChamp(Ligne& ligne, const std::string& mot, NiveauTexte& n) {
+        if (mot == "titre") {
+            unique(ligne, n.aTitre, "un titre");
+            n.titre = lireTexte(ligne, "le titre", LongueurTitre);
+        } else if (mot == "mot") {
+            ligne.motExact("de");
+            ligne.motExact("passe");
+            unique(ligne, n.aMotDePasse, "un mot de passe");
+            n.motDePasse = lireTexte(ligne, "le mot de passe", LongueurMotDePasse);
+        } else if (mot == "temps") {
+            unique(ligne, n.aTemps, "un temps");
+            n.niveau.tpsNiveau = lireTemps(ligne);
+        } else if (mot == "miroir") {
+            if (n.niveau.miroirs.size() == MaxMiroirs) {
+                ligne.erreur("un niveau compte " + std::to_string(MaxMiroirs) + " miroirs au plus");
+            }
+            const auto v = lirePaires(ligne, "un miroir",
+                                      {{"gauche", Genre::Coordonnee},
+                                       {"haut", Genre::Coordonnee},
+                                       {"angle", Genre::AngleMiroir}});
+            n.niveau.miroirs.push_back(piece(v, "angle"));
+        } else if (mot == "obstacle") {
+            if (n.niveau.obstacles.size() == MaxObstacles) {
+                ligne.erreur("un niveau compte " + std::to_string(MaxObstacles) +
+                             " obstacles au plus");
+            }
+            const auto v = lirePaires(ligne, "un obstacle",
+                                      {{"gauche", Genre::Coordonnee},
+                                       {"haut", Genre::Coordonnee},
+                                       {"sorte", Genre::Sorte}});
+            n.niveau.obstacles.push_back(piece(v, "sorte"));
+        } else if (mot == "emetteur" || mot == "émetteur") {
+            unique(ligne, n.aEmetteur, "un émetteur");
+            const auto v = lirePaires(ligne, "l'émetteur",
+                                      {{"gauche", Genre::Coordonnee},
+                                       {"haut", Genre::Coordonnee},
+                                       {"angle", Genre::AngleEmetteur},
+                                       {"temps", Genre::Temps}});
+            n.niveau.emetteur = {
+                static_cast<uint16_t>(v.at("gauche")), static_cast<uint16_t>(v.at("haut")),
+                static_cast<uint8_t>(v.at("angle")), static_cast<uint8_t>(v.at("temps"))};
+        } else if (mot == "cible") {
+            unique(ligne, n.aCible, "une cible");
+            const auto v = lirePaires(ligne, "la cible",
+                                      {{"gauche", Genre::Coordonnee},
+                                       {"haut", Genre::Coordonnee},
+                                       {"sorte", Genre::Sorte}});
+            n.niveau.cible = piece(v, "sorte");
+        }
+    }
+
+    Octets construire() {
+        const size_t finIndex = 1 + 2 * niveaux_.size();
+        size_t taille = finIndex;
+        // Who placed each byte: -1 the count and index, else the line of a level or `octets`.
+        std::vector<int> proprietaire(finIndex, -1);
+        std::map<int, std::string> noms;
+        const auto reserver = [&](size_t debut, size_t longueur, int ligne,
+                                  const std::string& nom) {
+            if (proprietaire.size() < debut + longueur) {
+                proprietaire.resize(debut + longueur, 0);
+            }
+            for (size_t i = debut; i < debut + longueur; ++i) {
+                if (proprietaire[i] < 0) {
+                    throw ErreurTexteNiveaux(ligne, nom +
+                                                        " empiète sur l'octet de compte et "
+                                                        "l'index (octets 0 à " +
+                                                        std::to_string(finIndex - 1) + ")");
+                }
+                if (proprietaire[i] > 0) {
+                    throw ErreurTexteNiveaux(ligne, nom + " empiète sur " + noms[proprietaire[i]] +
+                                                        " (ligne " +
+                                                        std::to_string(proprietaire[i]) + ")");
+                }
+                proprietaire[i] = ligne;
+            }
+            noms[ligne] = nom;
+            taille = std::max(taille, debut + longueur);
+        };
+
+        std::vector<size_t> positions;
+        size_t positionParDefaut = PositionPremierNiveau;
+        for (size_t i = 0; i < niveaux_.size(); ++i) {
+            const NiveauTexte& n = niveaux_[i];
+            const auto manque = [&](bool present, const char* quoi) {
+                if (!present) {
+                    throw ErreurTexteNiveaux(n.ligne, "il manque " + std::string(quoi) +
+                                                          " au niveau " + std::to_string(i + 1));
+                }
+            };
+            manque(n.aTitre, "le titre");
+            manque(n.aMotDePasse, "le mot de passe");
+            manque(n.aTemps, "le temps");
+            manque(n.aEmetteur, "l'émetteur");
+            manque(n.aCible, "la cible");
+
+            const size_t position = n.position.value_or(positionParDefaut);
+            if (position >= LimitePositions) {
+                throw ErreurTexteNiveaux(
+                    n.ligne, "le niveau " + std::to_string(i + 1) + " commencerait à la position " +
+                                 std::to_string(position) + " ; un niveau commence avant " +
+                                 std::to_string(LimitePositions));
+            }
+            if (position < finIndex) {
+                throw ErreurTexteNiveaux(
+                    n.ligne, "le niveau " + std::to_string(i + 1) + " commence à la position " +
+                                 std::to_string(position) + ", dans l'index (octets 0 à " +
+                                 std::to_string(finIndex - 1) + ")");
+            }
+            positions.push_back(position);
+            positionParDefaut = position + static_cast<size_t>(n.niveau.longueurEnregistrement());
+        }
+
+        for (size_t i = 0; i < niveaux_.size(); ++i) {
+            reserver(positions[i], static_cast<size_t>(niveaux_[i].niveau.longueurEnregistrement()),
+                     niveaux_[i].ligne, "le niveau " + std::to_string(i + 1));
+        }
+        for (const OctetsTexte& o : octets_) {
+            reserver(o.position, o.octets.size(), o.ligne, "la ligne « octets »");
+        }
+        if (taille_) {
+            if (taille_->second < taille) {
+                throw ErreurTexteNiveaux(taille_->first,
+                                         "taille " + std::to_string(taille_->second) +
+                                             " trop petite : le contenu s'étend sur " +
+                                             std::to_string(taille) + " octets");
+            }
+            taille = taille_->second;
+        }
+
+        Octets fichier(taille, 0);
+        fichier[0] = static_cast<uint8_t>(niveaux_.size());
+        for (size_t i = 0; i < niveaux_.size(); ++i) {
+            fichier[2 * i + 1] = static_cast<uint8_t>(positions[i] / 256);
+            fichier[2 * i + 2] = static_cast<uint8_t>(positions[i] % 256);
+            Octets enregistrement = encoderNiveau(niveaux_[i].niveau);
+            std::copy(niveaux_[i].motDePasse.begin(), niveaux_[i].motDePasse.end(),
+                      enregistrement.begin());
+            std::copy(niveaux_[i].titre.begin(), niveaux_[i].titre.end(),
+                      enregistrement.begin() + LongueurMotDePasse);
+            std::copy(enregistrement.begin(), enregistrement.end(),
+                      fichier.begin() + static_cast<std::ptrdiff_t>(positions[i]));
+        }
+        for (const OctetsTexte& o : octets_) {
+            std::copy(o.octets.begin(), o.octets.end(),
+                      fichier.begin() + static_cast<std::ptrdiff_t>(o.position));
+        }
+        return fichier;
+    }
+
+    std::vector<NiveauTexte> niveaux_;
+    std::vector<OctetsTexte> octets_;
+    std::optional<std::pair<int, size_t>> taille_;
+};
+
+} // namespace
+
+Octets importerTexte(const std::string& texte) {
+    return Analyseur().analyser(texte);
+}
+
+} // namespace brivanto

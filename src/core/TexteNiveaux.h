@@ -1,0 +1,50 @@
+#pragma once
+// niveaux.dat as a readable UTF-8 text, one level per block, every field named in French:
+//
+//   # Fichier de niveaux Brivanto
+//   niveau 1
+//     titre "Essai"
+//     mot de passe "ABC"
+//     temps 60
+//     miroir gauche 300 haut 200 angle 225
+//     obstacle gauche 10 haut 20 sorte 0
+//     emetteur gauche 100 haut 200 angle 0 temps illimité
+//     cible gauche 500 haut 100 sorte 0
+//
+// Levels are numbered 1, 2, 3... in order. A level without `position P` starts where the one
+// before it ends, the first at 511. Mirror angles are degrees (multiples of 5 from 0 to 355),
+// emitter angles 0, 90, 180 or 270; a time of 255 is written `illimité`. Lines starting with
+// '#' are comments. What a plain line cannot say is given in hexadecimal, so that a file
+// exported and imported again comes back byte for byte:
+//   taille N                  the file's size, when zero bytes follow everything else
+//   octets P : 02 2E          non-zero bytes outside every record and index entry
+//   titre octets 45 00 73     a text field holding zeros or unprintable bytes (rest zero)
+//   angle octet 48            a mirror or emitter angle byte beyond the usual range
+
+#include "core/FichierNiveaux.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace brivanto {
+
+// A text that does not describe a level file. what() is "Ligne N : message".
+class ErreurTexteNiveaux : public std::runtime_error {
+public:
+    ErreurTexteNiveaux(int ligne, std::string message);
+    int ligne() const { return ligne_; }
+    const std::string& message() const { return message_; }
+
+private:
+    int ligne_;
+    std::string message_;
+};
+
+// The text of a whole level file. Throws ErreurNiveaux when a level cannot be read (truncated,
+// too many pieces) or when records overlap each other or the index.
+std::string exporterTexte(const Octets& fichier);
+
+// The byte image a text describes, checked line by line. Throws ErreurTexteNiveaux.
+Octets importerTexte(const std::string& texte);
+
+} // namespace brivanto

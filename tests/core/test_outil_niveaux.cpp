@@ -1,0 +1,277 @@
+// brivanto-niveaux run as a process, and the starter levels it builds.
+
+#include "core/FichierNiveaux.h"
+#include "core/Rayon.h"
+#include "core/TexteNiveaux.h"
+#include "donnees/exemple_niveaux.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace brivanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path TexteDepart = fs::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt";
+
+class DossierTemporaire {
+public:
+    DossierTemporaire() {
+        std::string modele = (fs::temp_directory_path() / "brivanto-outil-XXXXXX").string();
+        chemin_ = ::mkdtemp(modele.data());
+    }
+    ~DossierTemporaire() {
+        std::error_code ignore;
+        fs::remove_all(chemin_, ignore);
+    }
+    fs::path operator/(const std::string& nom) const { return chemin_ / nom; }
+
+private:
+    fs::path chemin_;
+};
+
+std::string lireTexte(const fs::path& chemin) {
+    std::ifstream entree(chemin, std::ios::binary);
+    std::ostringstream tout;
+    tout << entree.rdbuf();
+    return tout.str();
+}
+
+struct Execution {
+    int code = -1;
+    std::string sortie;
+    std::string erreurs;
+};
+
+// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`.
+Execution lancer(const DossierTemporaire& dossier, const std::vector<std::string>& arguments) {
+    const auto cite = [](const std::string& mot) { return "'" + mot + "'"; };
+    std::string commande = cite(BRIVANTO_OUTIL_NIVEAUX);
+    for (const std::string& argument : arguments) {
+        commande += " " + cite(argument);
+    }
+    commande +=
+        " >" + cite((dossier / "sortie").string()) + " 2>" + cite((dossier / "erreurs").string());
+    const int etat = std::system(commande.c_str());
+    Execution resultat;
+    resultat.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+    resultat.sortie = lireTexte(dossier / "sortie");
+    resultat.erreurs = lireTexte(dossier / "erreurs");
+    return resultat;
+}
+
+// exporter, then importer the text: the bytes must come back.
+void verifierAllerRetour(const DossierTemporaire& dossier, const fs::path& fichier) {
+    const Execution export1 = lancer(dossier, {"exporter", fichier.string()});
+    ASSERT_EQ(export1.code, 0) << export1.erreurs;
+    EXPECT_TRUE(export1.erreurs.empty()) << export1.erreurs;
+    EXPECT_EQ(export1.sortie, exporterTexte(lireFichier(fichier)));
+    const fs::path texte = dossier / "exporte.txt";
+    std::ofstream(texte, std::ios::binary) << export1.sortie;
+
+    const fs::path copie = dossier / "copie.dat";
+    const Execution import = lancer(dossier, {"importer", texte.string(), copie.string()});
+    ASSERT_EQ(import.code, 0) << import.erreurs;
+    EXPECT_EQ(lireFichier(copie), lireFichier(fichier));
+}
+
+TEST(OutilNiveaux, AllerRetourDuFichierDeDepart) {
+    DossierTemporaire dossier;
+    const fs::path depart = dossier / "niveaux.dat";
+    const Execution import = lancer(dossier, {"importer", TexteDepart.string(), depart.string()});
+    ASSERT_EQ(import.code, 0) << import.erreurs;
+    EXPECT_EQ(lireFichier(depart), importerTexte(lireTexte(TexteDepart)));
+    verifierAllerRetour(dossier, depart);
+}
+
+TEST(OutilNiveaux, AllerRetourDeLExemple) {
+    DossierTemporaire dossier;
+    const fs::path exemple = dossier / "exemple.dat";
+    ecrireFichierAtomique(exemple, essai::octetsExemple());
+    verifierAllerRetour(dossier, exemple);
+}
+
+TEST(OutilNiveaux, ArgumentsIncorrects) {
+    DossierTemporaire dossier;
+    const std::vector<std::vector<std::string>> cas = {
+        {}, {"inventer"}, {"exporter"}, {"exporter", "a", "b"}, {"importer", "a"},
+    };
+    for (const auto& arguments : cas) {
+        const Execution e = lancer(dossier, arguments);
+        EXPECT_NE(e.code, 0);
+        EXPECT_NE(e.erreurs.find("Usage : brivanto-niveaux"), std::string::npos) << e.erreurs;
+        EXPECT_TRUE(e.sortie.empty());
+    }
+    const Execution aide = lancer(dossier, {"--aide"});
+    EXPECT_EQ(aide.code, 0);
+    EXPECT_NE(aide.sortie.find("importer TEXTE FICHIER"), std::string::npos) << aide.sortie;
+}
+
+TEST(OutilNiveaux, ErreursEnFrancaisEtFichierIntact) {
+    DossierTemporaire dossier;
+    const fs::path absent = dossier / "absent.dat";
+    const Execution introuvable = lancer(dossier, {"exporter", absent.string()});
+    EXPECT_NE(introuvable.code, 0);
+    EXPECT_NE(introuvable.erreurs.find("Fichier introuvable"), std::string::npos);
+    EXPECT_TRUE(introuvable.sortie.empty());
+
+    const fs::path tronque = dossier / "tronque.dat";
+    Octets octets = essai::octetsExemple();
+    octets.resize(540);
+    ecrireFichierAtomique(tronque, octets);
+    const Execution fin = lancer(dossier, {"exporter", tronque.string()});
+    EXPECT_NE(fin.code, 0);
+    EXPECT_NE(fin.erreurs.find("Lecture au delà de la fin de fichier"), std::string::npos);
+
+    const fs::path texte = dossier / "faux.txt";
+    std::ofstream(texte) << "niveau 1\n  titre \"A\"\n  miroir gauche 1 haut 2 angle 7\n";
+    const fs::path cible = dossier / "niveaux.dat";
+    ecrireFichierAtomique(cible, essai::octetsExemple());
+    const Execution faux = lancer(dossier, {"importer", texte.string(), cible.string()});
+    EXPECT_NE(faux.code, 0);
+    EXPECT_NE(faux.erreurs.find("faux.txt, ligne 3 : "), std::string::npos) << faux.erreurs;
+    EXPECT_NE(faux.erreurs.find("multiple de 5"), std::string::npos) << faux.erreurs;
+    EXPECT_EQ(lireFichier(cible), essai::octetsExemple());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The starter levels
+
+constexpr int LargeurAire = 780;
+constexpr int HauteurAire = 520;
+
+Octets fichierDepart() {
+    return importerTexte(lireTexte(TexteDepart));
+}
+
+bool lettresEtChiffres(const std::string& mot) {
+    return std::all_of(mot.begin(), mot.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+TEST(NiveauxDeDepart, CinqNiveauxBienFormes) {
+    const Octets f = fichierDepart();
+    ASSERT_EQ(nombreNiveaux(f), 5);
+    std::set<std::string> motsDePasse;
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE("niveau " + std::to_string(k));
+        const Niveau n = lireNiveau(f, k);
+        EXPECT_FALSE(n.titre.empty());
+        EXPECT_FALSE(n.motDePasse.empty());
+        EXPECT_TRUE(lettresEtChiffres(n.motDePasse)) << n.motDePasse;
+        motsDePasse.insert(n.motDePasse);
+        EXPECT_GE(n.tpsNiveau, 60);
+        EXPECT_LE(n.tpsNiveau, 120);
+        if (k <= 2) {
+            EXPECT_EQ(n.emetteur.temps, TempsIllimite);
+        } else {
+            EXPECT_GE(n.emetteur.temps, 30);
+            EXPECT_LE(n.emetteur.temps, 60);
+        }
+        const auto dansLAire = [](int gauche, int haut, int cote) {
+            return gauche + cote <= LargeurAire && haut + cote <= HauteurAire;
+        };
+        EXPECT_TRUE(dansLAire(n.emetteur.gauche, n.emetteur.haut, 40));
+        EXPECT_TRUE(dansLAire(n.cible.gauche, n.cible.haut, 40));
+        for (const PieceStockee& m : n.miroirs) {
+            EXPECT_TRUE(dansLAire(m.gauche, m.haut, 41));
+        }
+        for (const PieceStockee& o : n.obstacles) {
+            EXPECT_TRUE(dansLAire(o.gauche, o.haut, 30));
+        }
+    }
+    EXPECT_EQ(motsDePasse.size(), 5u);
+
+    const auto sortes = [&](int k) {
+        std::set<int> s;
+        for (const PieceStockee& o : lireNiveau(f, k).obstacles) {
+            s.insert(o.valeur);
+        }
+        return s;
+    };
+    EXPECT_EQ(lireNiveau(f, 1).miroirs.size(), 1u);
+    EXPECT_EQ(lireNiveau(f, 2).miroirs.size(), 2u);
+    EXPECT_TRUE(sortes(3).count(0));
+    EXPECT_TRUE(sortes(4).count(1));
+    EXPECT_GE(lireNiveau(f, 5).miroirs.size(), 3u);
+    EXPECT_LT(lireNiveau(f, 5).tpsNiveau, lireNiveau(f, 4).tpsNiveau);
+}
+
+// Plays level `n` with these mirror angles: the beam is traced again after each destructible
+// obstacle it rests on has blown up, as in the game.
+TResultatRayon jouer(const Niveau& n, const std::vector<int>& angles) {
+    std::vector<MiroirRayon> miroirs;
+    for (size_t i = 0; i < n.miroirs.size(); ++i) {
+        miroirs.push_back({{n.miroirs[i].gauche, n.miroirs[i].haut, 41, 41, true}, angles[i]});
+    }
+    std::vector<Boite> obstacles;
+    for (const PieceStockee& o : n.obstacles) {
+        obstacles.push_back({o.gauche, o.haut, 30, 30, true});
+    }
+    GeometriePlateau plateau;
+    plateau.largeur = 800;
+    plateau.hauteur = 600;
+    plateau.laser = {n.emetteur.gauche, n.emetteur.haut, 40, 40, true};
+    plateau.cible = {n.cible.gauche, n.cible.haut, 40, 40, true};
+    plateau.miroirs = miroirs.data();
+    plateau.nbMiroirs = static_cast<int>(miroirs.size());
+    plateau.obstacles = obstacles.data();
+    plateau.nbObstacles = static_cast<int>(obstacles.size());
+    TraceRayon trace;
+    for (;;) {
+        tracerRayon(plateau, n.emetteur.gauche + 20, n.emetteur.haut + 20,
+                    n.emetteur.orientation * 90, trace);
+        if (trace.resultat != rrObstacle || n.obstacles[trace.obstacleTouche].valeur != 0) {
+            return trace.resultat;
+        }
+        obstacles[trace.obstacleTouche].visible = false;
+    }
+}
+
+// Each mirror may load at its angle or the opposite one; both reflect the same way.
+std::vector<std::vector<int>> orientations(const std::vector<int>& angles) {
+    std::vector<std::vector<int>> toutes;
+    for (unsigned masque = 0; masque < (1u << angles.size()); ++masque) {
+        std::vector<int> a = angles;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (masque & (1u << i)) {
+                a[i] = (a[i] + 180) % 360;
+            }
+        }
+        toutes.push_back(a);
+    }
+    return toutes;
+}
+
+TEST(NiveauxDeDepart, ChaqueNiveauSeResoutEtNeSeResoutPasToutSeul) {
+    const std::vector<std::vector<int>> solutions = {
+        {225}, {45, 315}, {225, 135}, {225, 45, 315}, {315, 45, 225, 135},
+    };
+    const Octets f = fichierDepart();
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE("niveau " + std::to_string(k));
+        const Niveau n = lireNiveau(f, k);
+        EXPECT_EQ(jouer(n, solutions[k - 1]), rrCible);
+
+        std::vector<int> depart;
+        for (const PieceStockee& m : n.miroirs) {
+            depart.push_back(m.valeur * 5);
+        }
+        for (const std::vector<int>& angles : orientations(depart)) {
+            const TResultatRayon r = jouer(n, angles);
+            EXPECT_NE(r, rrCible) << "gagné sans rien tourner";
+            EXPECT_NE(r, rrLaser) << "perdu dès l'allumage";
+        }
+    }
+}
+
+} // namespace
+} // namespace brivanto

@@ -1,0 +1,60 @@
+// brivanto-niveaux COMMANDE ARGUMENTS...: one entry of the table below per subcommand.
+
+#include "Commandes.h"
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+using namespace brivanto;
+
+struct Commande {
+    const char* nom;
+    int (*executer)(const Arguments&);
+    const char* syntaxe;
+    const char* role;
+};
+
+constexpr Commande Commandes[] = {
+    {"exporter", commandeExporter, "exporter FICHIER",
+     "écrit sur la sortie standard le texte du fichier de niveaux FICHIER"},
+    {"importer", commandeImporter, "importer TEXTE FICHIER",
+     "écrit le fichier de niveaux FICHIER d'après le texte TEXTE"},
+    {"tracer", commandeTracer, "tracer FICHIER N [--largeur W] [--hauteur H]",
+     "trace le rayon du niveau N (images lues dans le dossier images voisin de FICHIER) : "
+     "l'issue, puis les points du chemin, un « x y » par ligne"},
+};
+
+void afficherUsage(std::ostream& sortie) {
+    sortie << "Usage : brivanto-niveaux COMMANDE ARGUMENTS...\nCommandes :\n";
+    for (const Commande& commande : Commandes) {
+        sortie << "  brivanto-niveaux " << commande.syntaxe << "\n      " << commande.role << "\n";
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && (std::strcmp(argv[1], "--aide") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+                      std::strcmp(argv[1], "--help") == 0)) {
+        afficherUsage(std::cout);
+        return SortieSucces;
+    }
+    if (argc < 2) {
+        afficherUsage(std::cerr);
+        return SortieUsage;
+    }
+    for (const Commande& commande : Commandes) {
+        if (std::strcmp(argv[1], commande.nom) == 0) {
+            const int code = commande.executer(Arguments(argv + 2, argv + argc));
+            if (code == SortieUsage) {
+                std::cerr << "Usage : brivanto-niveaux " << commande.syntaxe << "\n";
+            }
+            return code;
+        }
+    }
+    signalerErreur(std::string("commande inconnue « ") + argv[1] + " »");
+    afficherUsage(std::cerr);
+    return SortieUsage;
+}
