@@ -1,0 +1,85 @@
+#include "bmp_essai.h"
+#include "core/Bmp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace brivanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TailleBmp : public testing::Test {
+protected:
+    void SetUp() override {
+        dossier_ = fs::temp_directory_path() /
+                   ("brivanto-bmp-" + std::to_string(::getpid()) + "-" +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dossier_);
+    }
+    void TearDown() override { fs::remove_all(dossier_); }
+
+    fs::path ecrire(const std::string& nom, const std::vector<uint8_t>& octets) {
+        const fs::path p = dossier_ / nom;
+        essai::ecrireOctets(p, octets);
+        return p;
+    }
+
+    fs::path dossier_;
+};
+
+TEST_F(TailleBmp, EnTetesConnus) {
+    struct Cas {
+        const char* nom;
+        uint32_t tailleEnTete;
+        int32_t largeur, hauteur;
+        TailleImage attendu;
+    };
+    const Cas cas[] = {
+        {"info.bmp", 40, 40, 40, {40, 40}},       {"impair.bmp", 40, 41, 3, {41, 3}},
+        {"haut-en-bas.bmp", 40, 30, -7, {30, 7}}, {"core.bmp", 12, 9, 5, {9, 5}},
+        {"v5.bmp", 124, 12, 34, {12, 34}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(
+            lireTailleBmp(ecrire(c.nom, essai::octetsBmp(c.largeur, c.hauteur, c.tailleEnTete))),
+            c.attendu);
+    }
+}
+
+TEST_F(TailleBmp, FichiersIllisibles) {
+    std::vector<uint8_t> tronque = essai::octetsBmp(40, 40);
+    tronque.resize(30);
+    std::vector<uint8_t> png = essai::octetsBmp(4, 4);
+    png[0] = 0x89;
+    png[1] = 'P';
+    const fs::path cas[] = {
+        dossier_ / "absent.bmp",
+        ecrire("vide.bmp", {}),
+        ecrire("tronque.bmp", tronque),
+        ecrire("png.bmp", png),
+        ecrire("entete-inconnu.bmp", essai::octetsBmp(4, 4, 8)),
+        ecrire("largeur-negative.bmp", essai::octetsBmp(-4, 4)),
+    };
+    for (const fs::path& p : cas) {
+        SCOPED_TRACE(p.string());
+        try {
+            lireTailleBmp(p);
+            ADD_FAILURE() << "aucune erreur";
+        } catch (const ErreurImage& e) {
+            const std::string texte = e.what();
+            EXPECT_EQ(texte.rfind("Image illisible\n", 0), 0u) << texte;
+            EXPECT_NE(texte.find(p.filename().string()), std::string::npos) << texte;
+        }
+    }
+}
+
+} // namespace
+} // namespace brivanto
