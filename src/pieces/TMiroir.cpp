@@ -45,7 +45,7 @@ void TMiroir::Dessine() {
         p.setPen(QPen(QColor(153, 93, 49), 1));
         p.setBrush(QColor(153, 93, 49));
         p.drawEllipse(QRect(cx - 4, cy - 4, 7, 7));
-        p.setPen(QPen(QColor(75, 44, 154), 3));
+        p.setPen(QPen(QColor(75, 44, 154), 3, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(t.barreDe.x, t.barreDe.y, t.barreA.x, t.barreA.y);
         p.setPen(QPen(Qt::white, 1));
         p.drawLine(t.bordDe.x, t.bordDe.y, t.bordA.x, t.bordA.y);

@@ -1,8 +1,10 @@
 #include "Banc.h"
 
+#include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNiveau.h"
+#include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
 #include "platform/ApplicationBrivanto.h"
 
@@ -19,8 +21,8 @@ Niveau niveau(std::string titre, std::string motDePasse, uint8_t temps, Emetteur
               PieceStockee cible, std::vector<PieceStockee> miroirs,
               std::vector<PieceStockee> obstacles) {
     Niveau n;
-    n.titre = std::move(titre);
-    n.motDePasse = std::move(motDePasse);
+    n.titre = utf8VersCp1252(titre);
+    n.motDePasse = utf8VersCp1252(motDePasse);
     n.tpsNiveau = temps;
     n.emetteur = emetteur;
     n.cible = cible;
@@ -89,6 +91,13 @@ void Banc::fermerModales() {
         if (surEcranNiveau)
             surEcranNiveau();
         ecran->accept();
+    } else if (auto* dialogue = qobject_cast<TfrmNouvPart*>(modale)) {
+        ++nouvellesParties;
+        if (surNouvellePartie)
+            surNouvellePartie(*dialogue);
+        // A player who has done all they meant to do closes the dialog.
+        if (dialogue->isVisible())
+            dialogue->btnAnnulClick();
     } else if (auto* splash = qobject_cast<TfrmPresent*>(modale)) {
         ++splashs;
         splash->tmrAttendTimer();

@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+namespace brivanto {
+class TfrmNouvPart;
+}
+
 namespace brivanto::test {
 
 // A level: an emitter at (gauche, haut) pointing `orientation` (0 to 3), a target, and the
@@ -43,6 +47,10 @@ public:
 
     // Runs whenever a level password screen is up, before it is closed.
     std::function<void()> surEcranNiveau;
+    // Plays the player's part in the new-game dialog, once each time it is shown; the dialog
+    // is cancelled afterwards if still open.
+    std::function<void(TfrmNouvPart&)> surNouvellePartie;
+    int nouvellesParties = 0;
     int ecransNiveau = 0;
     int splashs = 0;
 

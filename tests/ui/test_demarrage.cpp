@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -49,7 +50,7 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     QObject::connect(&sonde, &QTimer::timeout, [&] {
         if (auto* s = qobject_cast<TfrmPresent*>(QApplication::activeModalWidget())) {
             splashModal = s->isVisible();
-            jeuVisibleSousLeSplash = p.jeu().isVisible();
+            jeuVisibleSousLeSplash = p.jeu().windowHandle() && p.jeu().windowHandle()->isVisible();
         }
     });
     sonde.start(1);

@@ -46,8 +46,12 @@ TEST_P(DessinMiroir, BarreEtBordBlancAuxAnglesDesAxes) {
             << "white pixel off the edge at " << p.x() << "," << p.y();
     EXPECT_EQ(image.pixelColor(de), Blanc);
     EXPECT_EQ(image.pixelColor(a), Blanc);
-    EXPECT_EQ(image.pixelColor(t.barreDe.x, t.barreDe.y), Barre);
-    EXPECT_EQ(image.pixelColor(t.barreA.x, t.barreA.y), Barre);
+    // The bar runs between its endpoints (a line's last point is not drawn).
+    for (double f : {0.25, 0.5, 0.75}) {
+        const QPoint p(qRound(t.barreDe.x + f * (t.barreA.x - t.barreDe.x)),
+                       qRound(t.barreDe.y + f * (t.barreA.y - t.barreDe.y)));
+        EXPECT_EQ(image.pixelColor(p), Barre) << p.x() << "," << p.y();
+    }
     // The ring touches the four edges; the corners stay black like the board.
     for (QPoint p : {QPoint(20, 0), QPoint(0, 20), QPoint(40, 20), QPoint(20, 40)})
         EXPECT_EQ(image.pixelColor(p), Anneau) << p.x() << "," << p.y();

@@ -1,0 +1,378 @@
+// The game on the play window: the redraw tick, the two clocks, winning, losing, restarting and
+// starting a new game, with scripted answers at the boxes.
+
+#include "Banc.h"
+
+#include "board/CoucheRayon.h"
+#include "game/TfrmBrivanto.h"
+#include "game/TfrmNouvPart.h"
+#include "pieces/TCible.h"
+#include "pieces/TLaser.h"
+#include "pieces/TMiroir.h"
+#include "pieces/TObstacle.h"
+#include "platform/Jauge.h"
+#include "platform/LecteurMedia.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace brivanto::test {
+namespace {
+
+using Genre = BoiteMessage::Genre;
+
+// Emitter at (100, 200) pointing right (beam from (120, 220)); a mirror whose centre is
+// (320, 220); the target above the mirror: a mirror at 225 wins, at 270 sends the beam back
+// into the emitter, at 0 lets it leave the board.
+Niveau niveauAMiroir(std::string titre, std::string passe, uint8_t temps = 60,
+                     uint8_t tempsLaser = 255, std::vector<PieceStockee> obstacles = {}) {
+    return niveau(std::move(titre), std::move(passe), temps, {100, 200, 0, tempsLaser},
+                  {300, 20, 0}, {{300, 200, 0}}, std::move(obstacles));
+}
+
+// Turns a mirror five degrees at a time, as a player's drag does, so that its face follows.
+void tourner(TMiroir* m, int angle) {
+    while (m->Angle != angle) {
+        const int ecart = ((angle - m->Angle) % 360 + 360) % 360;
+        m->MAJAngle((m->Angle + (ecart <= 180 ? 5 : 355)) % 360);
+    }
+}
+
+struct Partie : ::testing::Test {
+    std::unique_ptr<Banc> banc;
+    TfrmBrivanto* jeu = nullptr;
+
+    void demarrer(std::vector<Niveau> niveaux, bool bruitages = false) {
+        banc = std::make_unique<Banc>(niveaux, bruitages);
+        jeu = &banc->jeu();
+        banc->programme().demarrer();
+        jeu->ChargeNiveau(1);
+    }
+    Dialogues& boites() { return banc->dialogues(); }
+    void repondre(std::initializer_list<bool> reponses) {
+        std::deque<ReponseScriptee> r;
+        for (bool oui : reponses)
+            r.push_back({oui, {}});
+        boites().scripter(r);
+    }
+    // Switches the emitter on with its click handler and lets the redraw tick trace.
+    void allumerEtTracer() {
+        jeu->Laser->UserClick();
+        jeu->tmrDessineTimer();
+    }
+    bool rayonEn(QPoint p) { return jeu->couche()->pixel(p).alpha() > 0; }
+};
+
+TEST_F(Partie, GagnerEtPasserAuNiveauSuivant) {
+    demarrer({niveauAMiroir("Premier", "UN"), niveauAMiroir("Second", "DEUX")});
+    tourner(jeu->Miroirs[0], 225);
+    repondre({true});
+    allumerEtTracer();
+    ASSERT_EQ(boites().boites().size(), 1u);
+    const BoiteMessage& q = boites().boites()[0];
+    EXPECT_EQ(q.genre, Genre::Question);
+    EXPECT_EQ(q.titre, QStringLiteral("Niveau suivant"));
+    EXPECT_EQ(q.texte, QStringLiteral("C'est gagné\nVoulez-vous passer au niveau suivant ?"));
+    EXPECT_TRUE(q.ouiParDefaut);
+    EXPECT_EQ(jeu->DernierTir, rrCible);
+    EXPECT_EQ(jeu->NumNiveau, 2);
+    EXPECT_EQ(jeu->Titre, QStringLiteral("Second"));
+    EXPECT_FALSE(jeu->Laser->Actif);
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_EQ(banc->ecransNiveau, 2);
+    EXPECT_FALSE(rayonEn({200, 220})) << "no beam left on the new level";
+}
+
+TEST_F(Partie, GagnerEtRester) {
+    demarrer({niveauAMiroir("Premier", "UN"), niveauAMiroir("Second", "DEUX")});
+    tourner(jeu->Miroirs[0], 225);
+    repondre({false});
+    allumerEtTracer();
+    EXPECT_EQ(jeu->NumNiveau, 1);
+    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu->Laser->Actif);
+}
+
+TEST_F(Partie, GagnerLeDernierNiveau) {
+    demarrer({niveauAMiroir("Seul", "SEUL")});
+    tourner(jeu->Miroirs[0], 225);
+    boites().scripter({});
+    allumerEtTracer();
+    ASSERT_EQ(boites().boites().size(), 1u);
+    const BoiteMessage& b = boites().boites()[0];
+    EXPECT_EQ(b.genre, Genre::Information);
+    EXPECT_EQ(b.titre, QStringLiteral("Brivanto"));
+    EXPECT_EQ(b.texte, QStringLiteral("BRAVO !!!!\nVous avez réussi tous les niveaux."));
+    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_FALSE(jeu->Laser->isVisibleTo(jeu->zone()));
+    EXPECT_FALSE(jeu->Cible->isVisibleTo(jeu->zone()));
+    EXPECT_FALSE(jeu->Miroirs[0]->isVisibleTo(jeu->zone()));
+    EXPECT_FALSE(jeu->gauTpsNiveau->isVisibleTo(jeu));
+    EXPECT_FALSE(jeu->gauTpsLaser->isVisibleTo(jeu));
+    EXPECT_FALSE(rayonEn({200, 220}));
+    EXPECT_EQ(jeu->NumNiveau, 1);
+    // The hidden clock must not start again: nothing may report a loss on the empty board.
+    jeu->FormActivate();
+    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
+    // "&Recommencer le niveau" still reloads the last level.
+    repondre({true});
+    jeu->mnuRecom->trigger();
+    EXPECT_TRUE(jeu->Laser->isVisibleTo(jeu->zone()));
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    jeu->FormActivate();
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+}
+
+TEST_F(Partie, PerduParLeTempsDuNiveau) {
+    demarrer({niveauAMiroir("Court", "C", 2)});
+    repondre({false});
+    jeu->tmrTpsNiveauTimer();
+    EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 1);
+    EXPECT_TRUE(boites().boites().empty());
+    jeu->tmrTpsNiveauTimer();
+    ASSERT_EQ(boites().boites().size(), 1u);
+    const BoiteMessage& q = boites().boites()[0];
+    EXPECT_EQ(q.titre, QStringLiteral("Perdu"));
+    EXPECT_EQ(q.texte, QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?"));
+    EXPECT_TRUE(q.ouiParDefaut);
+    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
+    // No, then back to the window from another of the program's windows: the clock resumes and
+    // the loss comes again one second later.
+    jeu->FormActivate();
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    repondre({true});
+    jeu->tmrTpsNiveauTimer();
+    EXPECT_EQ(boites().boites().size(), 1u);
+    EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 2) << "restarted with a full clock";
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_EQ(banc->ecransNiveau, 2);
+}
+
+TEST_F(Partie, TempsIllimitesJamaisEcoules) {
+    demarrer({niveauAMiroir("Libre", "L", 255, 255)});
+    jeu->Laser->UserClick();
+    boites().scripter({});
+    for (int i = 0; i < 300; ++i) {
+        jeu->Laser->CompteTps();
+        jeu->tmrTpsNiveauTimer();
+    }
+    EXPECT_TRUE(boites().boites().empty());
+    EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 255);
+    EXPECT_EQ(jeu->gauTpsLaser->Progress(), 255);
+}
+
+TEST_F(Partie, PerduParLeTempsDeLEmetteur) {
+    demarrer({niveauAMiroir("Laser", "L", 60, 2)});
+    jeu->Laser->UserClick();
+    repondre({false});
+    jeu->Laser->CompteTps();
+    jeu->tmrTpsNiveauTimer();
+    EXPECT_EQ(jeu->gauTpsLaser->Progress(), 1);
+    EXPECT_TRUE(boites().boites().empty());
+    jeu->Laser->CompteTps();
+    jeu->tmrTpsNiveauTimer();
+    ASSERT_EQ(boites().boites().size(), 1u);
+    EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
+    EXPECT_TRUE(jeu->Laser->Actif) << "a No keeps the emitter as it was";
+}
+
+TEST_F(Partie, LesDeuxTempsEcoulesDansLeMemeTic) {
+    demarrer({niveauAMiroir("Double", "D", 1, 1)});
+    jeu->Laser->UserClick();
+    jeu->Laser->CompteTps();
+    repondre({false, false});
+    jeu->tmrTpsNiveauTimer();
+    ASSERT_EQ(boites().boites().size(), 2u);
+    EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
+    EXPECT_EQ(boites().boites()[1].titre, QStringLiteral("Perdu"));
+}
+
+TEST_F(Partie, RayonRenvoyeDansLEmetteur) {
+    demarrer({niveauAMiroir("Retour", "R")}, true);
+    tourner(jeu->Miroirs[0], 270);
+    jeu->Laser->UserClick();
+    repondre({false});
+    QElapsedTimer chrono;
+    chrono.start();
+    jeu->tmrDessineTimer();
+    const qint64 duree = chrono.elapsed();
+    EXPECT_EQ(jeu->DernierTir, rrLaser);
+    EXPECT_EQ(jeu->Laser->Temps, 0);
+    EXPECT_FALSE(rayonEn({200, 220})) << "the beam is erased";
+    ASSERT_EQ(boites().boites().size(), 1u);
+    EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
+    // The break sound is played to its end before the loss is announced.
+    EXPECT_GE(duree, 500);
+    EXPECT_TRUE(jeu->PlayerWav->nomFichier().endsWith(QStringLiteral("sons/perdu.wav")));
+}
+
+TEST_F(Partie, RecommencerConfirmeOuRefuse) {
+    demarrer({niveauAMiroir("Encore", "E")});
+    tourner(jeu->Miroirs[0], 0);
+    allumerEtTracer();
+    EXPECT_TRUE(rayonEn({200, 220}));
+    jeu->tmrTpsNiveauTimer();
+
+    repondre({false});
+    jeu->mnuRecom->trigger();
+    ASSERT_EQ(boites().boites().size(), 1u);
+    EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Nouvelle partie"));
+    EXPECT_EQ(boites().boites()[0].texte,
+              QStringLiteral("Êtes-vous sûr(e) de vouloir recommencer ce niveau ?"));
+    EXPECT_FALSE(boites().boites()[0].ouiParDefaut);
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 59);
+    EXPECT_TRUE(jeu->Laser->Actif);
+
+    repondre({true});
+    jeu->mnuRecom->trigger();
+    EXPECT_FALSE(jeu->Laser->Actif);
+    EXPECT_FALSE(rayonEn({200, 220})) << "no beam left after a restart";
+    EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 60);
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+}
+
+TEST_F(Partie, UnObstacleSauteApresDeuxSecondesDeRayonAvecUnePause) {
+    // A brick wall between the mirror and the target.
+    demarrer({niveauAMiroir("Mur", "MUR", 60, 255, {{305, 100, 0}})});
+    TMiroir* m = jeu->Miroirs[0];
+    TObstacle* mur = jeu->Obstacles[0];
+    tourner(m, 225);
+    allumerEtTracer();
+    EXPECT_EQ(jeu->DernierTir, rrObstacle);
+    EXPECT_EQ(jeu->ObstacleTouche, 0);
+    EXPECT_TRUE(mur->tmrDecompte->isActive());
+    for (int i = 0; i < 12; ++i)
+        mur->Decompte();
+    // The beam leaves the wall: its countdown pauses.
+    tourner(m, 0);
+    jeu->tmrDessineTimer();
+    EXPECT_EQ(jeu->DernierTir, rrSortie);
+    EXPECT_FALSE(mur->tmrDecompte->isActive());
+    EXPECT_EQ(mur->Compteur, 8);
+    tourner(m, 225);
+    jeu->tmrDessineTimer();
+    EXPECT_TRUE(mur->tmrDecompte->isActive());
+    repondre({false});
+    for (int i = 0; i < 8; ++i)
+        mur->Decompte();
+    EXPECT_FALSE(mur->isVisibleTo(jeu->zone()));
+    EXPECT_TRUE(jeu->Retracer);
+    jeu->tmrDessineTimer();
+    EXPECT_EQ(jeu->DernierTir, rrCible);
+}
+
+TEST_F(Partie, SansEmetteurAllumeLeTicNeTraceRien) {
+    demarrer({niveauAMiroir("Repos", "R")});
+    jeu->Retracer = true;
+    jeu->tmrDessineTimer();
+    EXPECT_TRUE(jeu->Retracer);
+    EXPECT_FALSE(rayonEn({200, 220}));
+}
+
+// --- New game -------------------------------------------------------------------------------
+
+std::vector<Niveau> troisNiveaux() {
+    return {niveauAMiroir("Alpha", "AAA"), niveauAMiroir("Bravo", "Bêta"),
+            niveauAMiroir("Charlie", "CCC")};
+}
+
+TEST_F(Partie, NouvellePartieAnnuleeNeTouchePasAuNiveau) {
+    demarrer(troisNiveaux());
+    jeu->mnuNouvelle->trigger();
+    EXPECT_EQ(banc->nouvellesParties, 1);
+    EXPECT_EQ(jeu->NumNiveau, 1);
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_EQ(banc->ecransNiveau, 1);
+}
+
+TEST_F(Partie, NouvellePartieAvecMotDePasse) {
+    demarrer(troisNiveaux());
+    jeu->Laser->UserClick();
+    QStringList titres;
+    banc->surNouvellePartie = [&](TfrmNouvPart& d) {
+        for (int i = 0; i < d.lsbTitres->count(); ++i)
+            titres << d.lsbTitres->item(i)->text();
+        d.lsbTitres->item(1)->setSelected(true);
+        // Wrong (the error box is acknowledged), then cancelled, then right in another case,
+        // accent included.
+        boites().scripter({{true, QStringLiteral("faux")},
+                           {true, {}},
+                           {false, {}},
+                           {true, QStringLiteral("bÊTA")}});
+        d.btnOkClick();
+        d.btnOkClick();
+        EXPECT_TRUE(d.isVisible()) << "cancelling the password keeps the dialog open";
+        EXPECT_TRUE(d.lsbTitres->item(1)->isSelected());
+        d.btnOkClick();
+    };
+    jeu->mnuNouvelle->trigger();
+    EXPECT_EQ(titres, (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"),
+                                   QStringLiteral("Charlie")}));
+    const auto& b = boites().boites();
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[0].genre, Genre::Saisie);
+    EXPECT_EQ(b[0].titre, QStringLiteral("Mot de passe"));
+    EXPECT_EQ(b[0].texte, QStringLiteral("Entrez le mot de passe pour ce niveau"));
+    EXPECT_EQ(b[1].genre, Genre::Erreur);
+    EXPECT_EQ(b[1].titre, QStringLiteral("Erreur de mot de passe"));
+    EXPECT_EQ(b[1].texte, QStringLiteral("Ce n'est pas le bon mot de passe"));
+    EXPECT_EQ(jeu->NumNiveau, 2);
+    EXPECT_FALSE(jeu->Laser->Actif)
+        << "a level started from the dialog starts with the emitter off";
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+}
+
+TEST_F(Partie, PremiereLigneSansMotDePasseEtSansSelectionLaDerniere) {
+    demarrer(troisNiveaux());
+    banc->surNouvellePartie = [&](TfrmNouvPart& d) {
+        boites().scripter({});
+        d.lsbTitres->item(0)->setSelected(true);
+        d.btnOkClick();
+    };
+    jeu->mnuNouvelle->trigger();
+    EXPECT_TRUE(boites().boites().empty());
+    EXPECT_EQ(jeu->NumNiveau, 1);
+
+    banc->surNouvellePartie = [&](TfrmNouvPart& d) {
+        EXPECT_TRUE(d.lsbTitres->selectedItems().isEmpty()) << "no line is selected at first";
+        boites().scripter({{true, QStringLiteral("ccc")}});
+        d.btnOkClick();
+    };
+    jeu->mnuNouvelle->trigger();
+    EXPECT_EQ(jeu->NumNiveau, 3);
+}
+
+TEST_F(Partie, FichierVideOkNeFaitRien) {
+    demarrer({});
+    bool ouvert = false;
+    banc->surNouvellePartie = [&](TfrmNouvPart& d) {
+        EXPECT_EQ(d.lsbTitres->count(), 0);
+        d.btnOkClick();
+        ouvert = d.isVisible();
+    };
+    jeu->mnuNouvelle->trigger();
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(jeu->NumNiveau, 0);
+}
+
+// --- The level clock and the focus -----------------------------------------------------------
+
+TEST_F(Partie, LHorlogeRepartAuRetourDUneFenetreDuProgrammeSeulement) {
+    demarrer({niveauAMiroir("Horloge", "H")});
+    jeu->tmrTpsNiveau->stop();
+    // The activation that follows a Yes/No box does not count.
+    jeu->setProperty(Dialogues::ProprieteIgnorerActivation, true);
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(jeu, &activation);
+    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
+    QCoreApplication::sendEvent(jeu, &activation);
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+}
+
+} // namespace
+} // namespace brivanto::test

@@ -1,0 +1,270 @@
+// The pieces' own behaviour on a real board: turning, dragging, the emitter's time, the
+// obstacle's countdown.
+
+#include "Banc.h"
+
+#include "game/TfrmBrivanto.h"
+#include "pieces/TCible.h"
+#include "pieces/TLaser.h"
+#include "pieces/TMiroir.h"
+#include "pieces/TObstacle.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace brivanto::test {
+namespace {
+
+const EtatsSouris Gauche = Touche::Gauche;
+
+Niveau niveauDeBase() {
+    return niveau("Base", "BASE", 60, {100, 200, 0, 3}, {600, 100, 0}, {{300, 200, 0}},
+                  {{400, 400, 0}, {450, 400, 1}});
+}
+
+struct Plateau : ::testing::Test {
+    Banc banc{{niveauDeBase()}};
+    TfrmBrivanto& jeu = banc.jeu();
+    void SetUp() override { jeu.ChargeNiveau(1); }
+};
+
+// --- Mirror ----------------------------------------------------------------------------------
+
+struct CasCurseur {
+    int x, y;
+    int attendu; // the angle asked of MAJAngle, from a mirror at 0
+};
+
+class TourneVersLeCurseur : public ::testing::TestWithParam<CasCurseur> {};
+
+TEST_P(TourneVersLeCurseur, EnJeuLeBoutonGaucheSeul) {
+    Banc banc({niveauDeBase()});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    TMiroir* m = jeu.Miroirs[0];
+    ASSERT_EQ(m->Angle, 0);
+    m->UMouseMove(Gauche, GetParam().x, GetParam().y);
+    // The face rule then keeps the face: from 0, 90 becomes 270 and 270 becomes 90.
+    EXPECT_EQ(m->Angle, GetParam().attendu);
+    EXPECT_TRUE(jeu.Retracer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, TourneVersLeCurseur,
+                         ::testing::Values(CasCurseur{60, 20, 0}, CasCurseur{20, -30, 270},
+                                           CasCurseur{-30, 20, 0}, CasCurseur{20, 70, 90},
+                                           CasCurseur{80, 22, 0},   // 358 degrees: 0
+                                           CasCurseur{60, -20, 45}, // up-right
+                                           CasCurseur{-20, 60, 45}));
+
+TEST_F(Plateau, EnJeuSansLeBoutonGaucheSeulRienNeTourne) {
+    TMiroir* m = jeu.Miroirs[0];
+    const EtatsSouris cas[] = {EtatsSouris(),
+                               Touche::Gauche | Touche::Shift,
+                               Touche::Gauche | Touche::Ctrl,
+                               Touche::Gauche | Touche::Alt,
+                               Touche::Gauche | Touche::Droit,
+                               Touche::Droit};
+    for (EtatsSouris e : cas) {
+        jeu.Retracer = false;
+        m->UMouseMove(e, 20, -30);
+        EXPECT_EQ(m->Angle, 0);
+        EXPECT_TRUE(jeu.Retracer) << "every move marks the beam";
+    }
+}
+
+struct CasGrille {
+    int x;
+    int deplacement;
+};
+
+class GlisserSurLaGrille : public ::testing::TestWithParam<CasGrille> {};
+
+TEST_P(GlisserSurLaGrille, LeMiroirAvanceParPasDeDix) {
+    Banc banc({niveauDeBase()});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    TMiroir* m = jeu.Miroirs[0];
+    m->Edition = true;
+    jeu.Grille = true;
+    m->UMouseMove(Gauche, GetParam().x, 20);
+    EXPECT_EQ(m->Left(), 300 + GetParam().deplacement);
+    EXPECT_EQ(m->Top(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, GlisserSurLaGrille,
+                         ::testing::Values(CasGrille{27, 0}, CasGrille{35, 10}, CasGrille{5, -20},
+                                           CasGrille{-5, -20}, CasGrille{20, 0}));
+
+TEST_F(Plateau, EnEditionCtrlTourneEtMontreLeCurseurDeRotation) {
+    TMiroir* m = jeu.Miroirs[0];
+    m->Edition = true;
+    m->UMouseMove(Touche::Ctrl, 20, -30);
+    EXPECT_EQ(m->curseur(), 2);
+    EXPECT_EQ(m->Angle, 0) << "Ctrl alone only shows the cursor";
+    EXPECT_EQ(m->pos(), QPoint(300, 200));
+    m->UMouseMove(Touche::Ctrl | Touche::Gauche, 20, -30);
+    EXPECT_EQ(m->Angle, 270);
+    EXPECT_EQ(m->pos(), QPoint(300, 200));
+    m->UMouseMove(EtatsSouris(), 20, 20);
+    EXPECT_EQ(m->curseur(), 0);
+    // Without the grid, the centre follows the pointer exactly.
+    m->UMouseMove(Gauche, 27, 13);
+    EXPECT_EQ(m->pos(), QPoint(307, 193));
+}
+
+TEST_F(Plateau, LaGommeEffaceEnEditionSeulement) {
+    TMiroir* m = jeu.Miroirs[0];
+    jeu.Outil = 6;
+    m->UserClick();
+    EXPECT_TRUE(m->isVisibleTo(jeu.zone())) << "play mode: nothing";
+    m->Edition = true;
+    jeu.Outil = 1;
+    m->UserClick();
+    EXPECT_TRUE(m->isVisibleTo(jeu.zone()));
+    jeu.Outil = 6;
+    m->UserClick();
+    EXPECT_FALSE(m->isVisibleTo(jeu.zone()));
+    EXPECT_EQ(jeu.NbMiroirs, 1);
+}
+
+// --- Emitter ---------------------------------------------------------------------------------
+
+TEST_F(Plateau, LEmetteurDepenseSonTempsSeulementAllume) {
+    TLaser* l = jeu.Laser;
+    ASSERT_EQ(l->Temps, 3);
+    l->UserClick();
+    EXPECT_TRUE(l->Actif);
+    EXPECT_TRUE(l->tmrTpsLaser->isActive());
+    EXPECT_TRUE(jeu.Retracer);
+    l->CompteTps();
+    l->CompteTps();
+    l->UserClick();
+    EXPECT_FALSE(l->Actif);
+    EXPECT_FALSE(l->tmrTpsLaser->isActive());
+    EXPECT_EQ(l->Temps, 1);
+    l->UserClick();
+    l->CompteTps();
+    EXPECT_EQ(l->Temps, 0);
+    l->CompteTps();
+    EXPECT_EQ(l->Temps, 0);
+    // Used up: a click cannot switch it on again.
+    l->ChangeActif(false);
+    l->UserClick();
+    EXPECT_FALSE(l->Actif);
+    EXPECT_FALSE(l->tmrTpsLaser->isActive());
+}
+
+TEST_F(Plateau, TempsIllimiteEtEditionNeDecomptentPas) {
+    TLaser* l = jeu.Laser;
+    l->Temps = 255;
+    l->ChangeActif(true);
+    for (int i = 0; i < 5; ++i)
+        l->CompteTps();
+    EXPECT_EQ(l->Temps, 255);
+    l->Temps = 9;
+    l->Edition = true;
+    l->CompteTps();
+    EXPECT_EQ(l->Temps, 9);
+}
+
+TEST_F(Plateau, ChangeAngleChargeLImageSansToucherAuRayon) {
+    TLaser* l = jeu.Laser;
+    jeu.Retracer = false;
+    l->ChangeAngle(270);
+    EXPECT_EQ(l->Angle, 270);
+    EXPECT_FALSE(jeu.Retracer);
+    EXPECT_EQ(l->image(), banc.programme().images().image(QStringLiteral("images/Laser4.bmp")));
+}
+
+TEST_F(Plateau, DoubleClicEnJeuBasculeUneSeuleFois) {
+    TLaser* l = jeu.Laser;
+    l->UserClick();
+    l->UserDblClick();
+    EXPECT_TRUE(l->Actif);
+}
+
+TEST_F(Plateau, LEmetteurNeGlisseQuEnEditionAuBoutonGauche) {
+    TLaser* l = jeu.Laser;
+    l->UserMouseMove(Gauche, 35, 35);
+    EXPECT_EQ(l->pos(), QPoint(100, 200));
+    l->Edition = true;
+    l->UserMouseMove(Touche::Gauche | Touche::Ctrl, 35, 35);
+    EXPECT_EQ(l->pos(), QPoint(100, 200));
+    jeu.Retracer = false;
+    l->UserMouseMove(Gauche, 35, 35);
+    EXPECT_EQ(l->pos(), QPoint(115, 215));
+    EXPECT_TRUE(jeu.Retracer);
+}
+
+TEST_F(Plateau, LaCibleGlisseSurLaGrilleEtGardeSaSorte) {
+    TCible* c = jeu.Cible;
+    c->Edition = true;
+    jeu.Grille = true;
+    const QSize taille = c->size();
+    c->UserMouseMove(Gauche, 7, 23);
+    // (7, 23) is taken as (0, 20): the centre comes under that point.
+    EXPECT_EQ(c->pos(), QPoint(600 - taille.width() / 2, 100 + 20 - taille.height() / 2));
+    EXPECT_EQ(c->Sorte, 0);
+    EXPECT_EQ(c->size(), taille);
+    c->UserMouseMove(Touche::Droit, 30, 30);
+    EXPECT_EQ(c->pos(), QPoint(600 - taille.width() / 2, 100 + 20 - taille.height() / 2));
+}
+
+// --- Obstacle --------------------------------------------------------------------------------
+
+QImage imageDe(Banc& b, const char* nom) {
+    return b.programme().images().image(QString::fromLatin1(nom));
+}
+
+TEST_F(Plateau, LObstacleExploseEnVingtImagesAvecUnePause) {
+    TObstacle* o = jeu.Obstacles[0];
+    o->Destruction(true);
+    EXPECT_TRUE(o->tmrDecompte->isActive());
+    EXPECT_EQ(o->tmrDecompte->interval(), 100);
+    for (int i = 0; i < 10; ++i)
+        o->Decompte();
+    EXPECT_EQ(o->Compteur, 10);
+    EXPECT_EQ(o->image(), imageDe(banc, "images/expl11.bmp"));
+    o->Destruction(false);
+    EXPECT_FALSE(o->tmrDecompte->isActive());
+    EXPECT_EQ(o->image(), imageDe(banc, "images/expl11.bmp")) << "the paused frame stays";
+    o->Destruction(true);
+    o->Decompte();
+    EXPECT_EQ(o->image(), imageDe(banc, "images/expl12.bmp"));
+    for (int i = 0; i < 8; ++i)
+        o->Decompte();
+    EXPECT_TRUE(o->isVisibleTo(jeu.zone()));
+    jeu.Retracer = false;
+    o->Decompte();
+    EXPECT_EQ(o->Compteur, 0);
+    EXPECT_EQ(o->image(), imageDe(banc, "images/expl21.bmp"));
+    EXPECT_FALSE(o->isVisibleTo(jeu.zone()));
+    EXPECT_FALSE(o->tmrDecompte->isActive());
+    EXPECT_TRUE(jeu.Retracer);
+    o->Destruction(true);
+    EXPECT_FALSE(o->tmrDecompte->isActive()) << "a destroyed obstacle stays destroyed";
+
+    // A new load brings it back intact.
+    jeu.ChargeNiveau(1);
+    EXPECT_TRUE(o->isVisibleTo(jeu.zone()));
+    EXPECT_EQ(o->Compteur, 20);
+    EXPECT_EQ(o->image(), imageDe(banc, "images/Obs1.bmp"));
+}
+
+TEST_F(Plateau, LObstacleIndestructibleNeDecompteJamais) {
+    TObstacle* o = jeu.Obstacles[1];
+    o->Destruction(true);
+    EXPECT_FALSE(o->tmrDecompte->isActive());
+    EXPECT_EQ(o->image(), imageDe(banc, "images/Obs2.bmp"));
+}
+
+TEST_F(Plateau, LaGommeCacheLObstacleSansEffacerLeRayon) {
+    TObstacle* o = jeu.Obstacles[0];
+    o->Edition = true;
+    jeu.Outil = 6;
+    o->UserClick();
+    EXPECT_FALSE(o->isVisibleTo(jeu.zone()));
+}
+
+} // namespace
+} // namespace brivanto::test
