@@ -1,0 +1,70 @@
+#pragma once
+// A media player over SDL_mixer, shaped like the desktop media player component the game was
+// designed around: set a file name, open, play (in the background, or waiting until the end),
+// get an end notification, close. The file's type chooses the device: ".mid" plays as
+// SDL_mixer's music, ".wav" as a sample on the player's own mixer channel, so several players
+// sound together, but only one of them can play music at a time.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace brivanto {
+
+class SystemeSon;
+
+class LecteurMedia : public QObject {
+    Q_OBJECT
+public:
+    explicit LecteurMedia(SystemeSon& systeme, QObject* parent = nullptr);
+    ~LecteurMedia() override;
+
+    // Takes effect at the next open.
+    void setNomFichier(const QString& nom) { nomFichier_ = nom; }
+    const QString& nomFichier() const { return nomFichier_; }
+
+    // Closes first if open (cutting off a sound still playing), then opens the file, whole and
+    // at once. Throws ErreurMedia, naming the file and giving the reason, if it cannot.
+    void ouvrir();
+    // Stops and releases the file; nothing if not open. A play cut off this way notifies
+    // nothing, and a notification already on its way is dropped.
+    void fermer() noexcept;
+
+    // Makes the next play, and only it, return when the sound has finished.
+    void setAttendre(bool attendre) { attendre_ = attendre; }
+
+    // Plays from where the sound stands: a play while it is still playing lets it go on, a play
+    // once it has ended starts it again from the beginning. Returns at once unless the wait
+    // flag is set; then it blocks, handling no events, until the sound has finished. Throws
+    // ErreurMedia if the player is not open. A play that the sound system refuses reports
+    // nothing.
+    void jouer();
+
+    bool ouvert() const { return ouvert_; }
+    bool enLecture() const;
+
+signals:
+    // A play has ended; delivered once per play that runs to its end, later, on the thread the
+    // player lives in.
+    void notification();
+
+private:
+    friend class SystemeSon;
+    void finDeLecture(unsigned generation);
+    void detacher(); // the sound system is going away
+
+    SystemeSon* systeme_;
+    int canal_;
+    QString nomFichier_;
+    bool ouvert_ = false;
+    bool attendre_ = false;
+    Mix_Chunk* effet_ = nullptr;
+    Mix_Music* musique_ = nullptr;
+    QByteArray donnees_;    // the open file's bytes, which the music decoder reads from
+    double dureeAir_ = 0.0; // the open tune's length in seconds
+};
+
+} // namespace brivanto

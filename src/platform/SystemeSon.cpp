@@ -1,0 +1,262 @@
+#include "platform/SystemeSon.h"
+
+#include "platform/LecteurMedia.h"
+
+#include <QMetaObject>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+namespace brivanto {
+
+namespace {
+
+constexpr int FrequenceSortie = 44100;
+constexpr int CanauxMinimum = 16;
+
+// Debian's General MIDI soundfonts, best first.
+constexpr const char* PoliceSons[] = {
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+};
+
+struct Inscription {
+    LecteurMedia* lecteur = nullptr; // null: the channel is free
+    SystemeSon* systeme = nullptr;
+    bool finAttendue = false;
+    unsigned generation = 0; // changes whenever the player drops the plays it had started
+};
+
+// What SDL's audio thread reads when a sound ends, and what the players change: guarded by
+// `verrou`. Lock order: SDL's audio lock, then `verrou`; so SDL is never called with `verrou`
+// held.
+struct Registre {
+    std::mutex verrou;
+    std::vector<Inscription> canaux; // indexed by mixer channel
+    int proprietaireMusique = -1;    // channel of the player whose music is on
+    // The tune's own clock, in output frames: -1 while no end is awaited.
+    long long tramesJouees = 0;
+    long long tramesFin = -1;
+    int frequence = 0;
+    int octetsParTrame = 0;
+};
+
+Registre& registre() {
+    static Registre r;
+    return r;
+}
+
+// Open systems: the hooks are set by the first one and removed by the last. UI thread only.
+int systemesOuverts = 0;
+
+} // namespace
+
+SystemeSon::SystemeSon(const std::string& pilote) {
+    if (!pilote.empty())
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, pilote.c_str(), SDL_HINT_OVERRIDE);
+    const bool sdl = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!pilote.empty())
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!sdl) {
+        silencieux_ = true;
+        raison_ = SDL_GetError();
+        return;
+    }
+    if (Mix_OpenAudio(FrequenceSortie, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        silencieux_ = true;
+        raison_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    // Without it no MIDI decoder is loaded; if it fails, the tune's open reports why.
+    Mix_Init(MIX_INIT_MID);
+    const char* imposee = std::getenv("SDL_SOUNDFONTS");
+    if (!imposee || !*imposee) {
+        for (const char* police : PoliceSons) {
+            std::error_code ec;
+            if (std::filesystem::exists(police, ec)) {
+                Mix_SetSoundFonts(police);
+                break;
+            }
+        }
+    }
+    int frequence = 0, canauxSortie = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequence, &format, &canauxSortie);
+    std::size_t canaux;
+    {
+        Registre& r = registre();
+        std::lock_guard verrou(r.verrou);
+        canaux = r.canaux.size();
+        r.frequence = frequence;
+        r.octetsParTrame = std::max(1, SDL_AUDIO_BITSIZE(format) / 8 * canauxSortie);
+    }
+    Mix_AllocateChannels(std::max<int>(CanauxMinimum, static_cast<int>(canaux)));
+    if (systemesOuverts++ == 0) {
+        Mix_ChannelFinished(&SystemeSon::surFinCanal);
+        Mix_HookMusicFinished(&SystemeSon::surFinMusique);
+        Mix_SetPostMix(&SystemeSon::apresMixage, nullptr);
+    }
+}
+
+SystemeSon::~SystemeSon() {
+    std::vector<LecteurMedia*> restants;
+    {
+        std::lock_guard verrou(registre().verrou);
+        for (const Inscription& i : registre().canaux)
+            if (i.lecteur && i.systeme == this)
+                restants.push_back(i.lecteur);
+    }
+    for (LecteurMedia* l : restants)
+        l->detacher();
+    if (silencieux_)
+        return;
+    if (--systemesOuverts == 0) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
+        Mix_SetPostMix(nullptr, nullptr);
+    }
+    Mix_CloseAudio();
+    if (systemesOuverts == 0)
+        Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SystemeSon::signalerFin(int canal) {
+    Registre& r = registre();
+    if (canal < 0 || canal >= static_cast<int>(r.canaux.size()))
+        return;
+    Inscription& i = r.canaux[canal];
+    if (!i.lecteur || !i.finAttendue)
+        return;
+    i.finAttendue = false;
+    LecteurMedia* lecteur = i.lecteur;
+    const unsigned generation = i.generation;
+    // Posted while the player is still registered: its destructor unregisters under the same
+    // lock before QObject's destructor discards the events posted to it.
+    QMetaObject::invokeMethod(
+        lecteur, [lecteur, generation] { lecteur->finDeLecture(generation); },
+        Qt::QueuedConnection);
+}
+
+int SystemeSon::inscrire(LecteurMedia* lecteur) {
+    int canal;
+    {
+        Registre& r = registre();
+        std::lock_guard verrou(r.verrou);
+        canal = 0;
+        while (canal < static_cast<int>(r.canaux.size()) && r.canaux[canal].lecteur)
+            ++canal;
+        if (canal == static_cast<int>(r.canaux.size()))
+            r.canaux.emplace_back();
+        Inscription& i = r.canaux[canal];
+        i.lecteur = lecteur;
+        i.systeme = this;
+        i.finAttendue = false;
+        ++i.generation;
+    }
+    if (!silencieux_ && canal >= Mix_AllocateChannels(-1))
+        Mix_AllocateChannels(canal + CanauxMinimum);
+    return canal;
+}
+
+void SystemeSon::desinscrire(int canal) {
+    Registre& r = registre();
+    std::lock_guard verrou(r.verrou);
+    Inscription& i = r.canaux.at(canal);
+    i.lecteur = nullptr;
+    i.systeme = nullptr;
+    i.finAttendue = false;
+    if (r.proprietaireMusique == canal) {
+        r.proprietaireMusique = -1;
+        r.tramesFin = -1;
+    }
+}
+
+void SystemeSon::commencerLecture(int canal) {
+    std::lock_guard verrou(registre().verrou);
+    registre().canaux.at(canal).finAttendue = true;
+}
+
+void SystemeSon::abandonnerLecture(int canal) {
+    std::lock_guard verrou(registre().verrou);
+    Inscription& i = registre().canaux.at(canal);
+    i.finAttendue = false;
+    ++i.generation;
+}
+
+bool SystemeSon::lectureEnCours(int canal) {
+    std::lock_guard verrou(registre().verrou);
+    return registre().canaux.at(canal).finAttendue;
+}
+
+unsigned SystemeSon::generation(int canal) {
+    std::lock_guard verrou(registre().verrou);
+    return registre().canaux.at(canal).generation;
+}
+
+void SystemeSon::prendreMusique(int canal) {
+    Registre& r = registre();
+    {
+        std::lock_guard verrou(r.verrou);
+        if (r.proprietaireMusique >= 0)
+            r.canaux[r.proprietaireMusique].finAttendue = false;
+        r.proprietaireMusique = -1;
+        r.tramesFin = -1;
+    }
+    Mix_HaltMusic(); // its hook now finds no owner: the player cut off hears nothing
+    std::lock_guard verrou(r.verrou);
+    r.proprietaireMusique = canal;
+}
+
+void SystemeSon::chronometrerMusique(double duree) {
+    Registre& r = registre();
+    std::lock_guard verrou(r.verrou);
+    r.tramesJouees = 0;
+    r.tramesFin = duree > 0 ? std::llround(duree * r.frequence) : -1;
+}
+
+bool SystemeSon::lacherMusique(int canal) {
+    Registre& r = registre();
+    std::lock_guard verrou(r.verrou);
+    if (r.proprietaireMusique != canal)
+        return false;
+    r.proprietaireMusique = -1;
+    r.tramesFin = -1;
+    return true;
+}
+
+void SystemeSon::surFinCanal(int canal) {
+    Registre& r = registre();
+    std::lock_guard verrou(r.verrou);
+    signalerFin(canal);
+}
+
+void SystemeSon::surFinMusique() {
+    Registre& r = registre();
+    std::lock_guard verrou(r.verrou);
+    r.tramesFin = -1;
+    signalerFin(r.proprietaireMusique);
+}
+
+void SystemeSon::apresMixage(void*, Uint8*, int octets) {
+    Registre& r = registre();
+    std::lock_guard verrou(r.verrou);
+    if (r.proprietaireMusique < 0 || r.tramesFin < 0)
+        return;
+    r.tramesJouees += octets / r.octetsParTrame;
+    if (r.tramesJouees >= r.tramesFin) {
+        r.tramesFin = -1;
+        signalerFin(r.proprietaireMusique);
+    }
+}
+
+} // namespace brivanto
