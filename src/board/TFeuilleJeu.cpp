@@ -25,15 +25,17 @@ QString texteDepuisFichier(const std::string& octets) {
 
 TFeuilleJeu::TFeuilleJeu(Environnement& environnement, QWidget* parent)
     : QMainWindow(parent), env_(environnement) {
-    QPalette pal = palette();
+    // The client area is black with white writing; the menu bar keeps the desktop's look.
+    auto* centre = new QWidget(this);
+    QPalette pal = centre->palette();
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
+    centre->setPalette(pal);
+    centre->setAutoFillBackground(true);
     QFont police(QStringLiteral("Sans Serif"));
     police.setPointSize(8);
-    setFont(police);
+    centre->setFont(police);
 
-    auto* centre = new QWidget(this);
     auto* colonne = new QVBoxLayout(centre);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(0);

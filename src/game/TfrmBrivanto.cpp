@@ -136,10 +136,12 @@ void TfrmBrivanto::FormCreate() {
     tmrTpsNiveau->stop();
 }
 
-void TfrmBrivanto::showEvent(QShowEvent* ev) {
-    if (!ev->spontaneous())
+// FormShow runs before the window appears: the first time, the splash is shown and closed
+// before the play window becomes visible.
+void TfrmBrivanto::setVisible(bool visible) {
+    if (visible && !isVisible())
         proteger([this] { FormShow(); });
-    TFeuilleJeu::showEvent(ev);
+    TFeuilleJeu::setVisible(visible);
 }
 
 void TfrmBrivanto::FormShow() {

@@ -69,6 +69,8 @@ public:
     void jouerEffet(const QString& nom, bool attendre);
     void jouerMiroir();
 
+    void setVisible(bool visible) override;
+
     // After the last level is won the board stays empty and nothing runs on it.
     bool tousNiveauxGagnes() const { return tousGagnes_; }
 
@@ -80,7 +82,6 @@ protected:
     void niveauLu() override;
     void niveauCharge() override;
     bool event(QEvent* ev) override;
-    void showEvent(QShowEvent* ev) override;
     void hideEvent(QHideEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
 
