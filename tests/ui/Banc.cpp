@@ -47,11 +47,14 @@ void copierDossier(const QString& de, const QString& vers) {
 }
 } // namespace
 
-Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages) {
+Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
+           const std::function<void(const QString& dossier)>& preparer) {
     const QString donnees = QString::fromUtf8(BRIVANTO_DOSSIER_DONNEES) + QLatin1Char('/');
     copierDossier(donnees + QStringLiteral("images"), dossier() + QStringLiteral("images"));
     copierDossier(donnees + QStringLiteral("sons"), dossier() + QStringLiteral("sons"));
     ecrireNiveaux(niveaux);
+    if (preparer)
+        preparer(dossier());
     dialogues().scripter({});
     programme_ = std::make_unique<ProgrammeBrivanto>(dossier(), dialogues());
     programme_->jeu().mnuBruitages->setChecked(bruitages);

@@ -33,7 +33,9 @@ Octets fichierDe(const std::vector<Niveau>& niveaux);
 class Banc {
 public:
     // `bruitages` false unticks "&Bruitages" so that level loads do not wait for their sound.
-    explicit Banc(const std::vector<Niveau>& niveaux, bool bruitages = false);
+    // `preparer` may change the program's folder before the program starts.
+    explicit Banc(const std::vector<Niveau>& niveaux, bool bruitages = false,
+                  const std::function<void(const QString& dossier)>& preparer = {});
     ~Banc();
 
     QString dossier() const { return dossier_.path() + QLatin1Char('/'); }

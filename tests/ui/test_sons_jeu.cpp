@@ -1,0 +1,137 @@
+// The play window's sound through the real players on SDL's dummy driver: the two options, the
+// tune's loop, the effect of each event, and what a missing sound does.
+
+#include "Banc.h"
+
+#include "../platform/midi_essai.h"
+#include "editor/TfrmEditeur.h"
+#include "game/TfrmBrivanto.h"
+#include "pieces/TLaser.h"
+#include "pieces/TMiroir.h"
+#include "platform/LecteurMedia.h"
+#include "platform/Protection.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace brivanto::test {
+namespace {
+
+Niveau niveauSimple() {
+    return niveau("Son", "SON", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}});
+}
+
+bool joue(const LecteurMedia* l) {
+    return l->ouvert() && l->enLecture();
+}
+
+TEST(SonsDuJeu, LaMusiqueJoueDesLeDebutEtSeCoupeParSonOption) {
+    Banc banc({niveauSimple()});
+    TfrmBrivanto& jeu = banc.jeu();
+    EXPECT_TRUE(joue(jeu.PlayerMidi));
+    EXPECT_TRUE(jeu.PlayerMidi->nomFichier().endsWith(QStringLiteral("sons/movra.mid")));
+    jeu.mnuMusique->trigger();
+    EXPECT_FALSE(jeu.mnuMusique->isChecked());
+    EXPECT_FALSE(jeu.PlayerMidi->ouvert()) << "unticking stops the tune at once";
+    jeu.mnuMusique->trigger();
+    EXPECT_TRUE(joue(jeu.PlayerMidi));
+}
+
+TEST(SonsDuJeu, LAirRecommenceQuandIlSeTermine) {
+    // A short tune in place of the real one, so that its end comes quickly.
+    Banc banc({niveauSimple()}, false, [](const QString& dossier) {
+        QFile f(dossier + QStringLiteral("sons/movra.mid"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(midiUneNote(100000));
+    });
+    TfrmBrivanto& jeu = banc.jeu();
+    QSignalSpy fins(jeu.PlayerMidi, &LecteurMedia::notification);
+    ASSERT_TRUE(fins.wait(5000));
+    patienter(20);
+    EXPECT_TRUE(joue(jeu.PlayerMidi)) << "the tune starts over";
+    ASSERT_TRUE(fins.wait(5000));
+    // Unticked while it plays: at its end it is closed, not restarted.
+    jeu.mnuMusique->setChecked(false);
+    jeu.PlayerMidiNotify();
+    EXPECT_FALSE(jeu.PlayerMidi->ouvert());
+}
+
+TEST(SonsDuJeu, BruitagesAuxEvenementsEtLeurOption) {
+    Banc banc({niveauSimple()}, true);
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/Debut.wav")));
+    EXPECT_FALSE(jeu.PlayerWav->enLecture()) << "the level-start sound was waited for";
+
+    jeu.Laser->UserClick();
+    EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/laser.wav")));
+    EXPECT_TRUE(joue(jeu.PlayerWav));
+
+    TMiroir* m = jeu.Miroirs[0];
+    m->MAJAngle(5);
+    EXPECT_TRUE(joue(jeu.PlayerMiroir)) << "the click plays with the effect";
+
+    jeu.mnuBruitages->trigger();
+    EXPECT_FALSE(jeu.mnuBruitages->isChecked());
+    EXPECT_FALSE(jeu.PlayerWav->ouvert()) << "unticking cuts the effect off";
+    EXPECT_TRUE(jeu.PlayerMiroir->ouvert()) << "the click's player stays open";
+    patienter(200);
+    m->MAJAngle(10);
+    EXPECT_FALSE(jeu.PlayerMiroir->enLecture()) << "no click while effects are off";
+    jeu.Laser->UserClick();
+    jeu.Laser->UserClick();
+    EXPECT_FALSE(jeu.PlayerWav->ouvert()) << "no effect while effects are off";
+
+    jeu.mnuBruitages->trigger();
+    EXPECT_FALSE(jeu.PlayerWav->ouvert()) << "ticking plays nothing by itself";
+}
+
+TEST(SonsDuJeu, LeDebutDuNiveauCoupeLaFanfare) {
+    Banc banc({niveauSimple(), niveauSimple()}, true);
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    jeu.jouerEffet(QStringLiteral("sons/cheer.wav"), false);
+    ASSERT_TRUE(joue(jeu.PlayerWav));
+    jeu.ChargeNiveau(2);
+    EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/Debut.wav")));
+}
+
+TEST(SonsDuJeu, LeClicNeSEntendQueSurLePlateauDeJeu) {
+    Banc banc({niveauSimple()}, true);
+    TMiroir surLEditeur(&banc.programme().editeur());
+    surLEditeur.MAJAngle(0);
+    EXPECT_FALSE(banc.jeu().PlayerMiroir->enLecture());
+    TMiroir surLeJeu(&banc.jeu());
+    surLeJeu.MAJAngle(0);
+    EXPECT_TRUE(banc.jeu().PlayerMiroir->enLecture());
+}
+
+TEST(SonsDuJeu, UnEffetManquantEstSignaleEtArreteLaSuite) {
+    Banc banc({niveauSimple()}, true, [](const QString& dossier) {
+        QFile::remove(dossier + QStringLiteral("sons/cheer.wav"));
+    });
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    banc.dialogues().scripter({{true, {}}});
+    jeu.Laser->ChangeActif(true);
+    while (jeu.Miroirs[0]->Angle != 225)
+        jeu.Miroirs[0]->MAJAngle((jeu.Miroirs[0]->Angle + 355) % 360);
+    proteger([&] { jeu.tmrDessineTimer(); });
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_EQ(banc.dialogues().boites()[0].genre, BoiteMessage::Genre::Erreur);
+    EXPECT_NE(banc.dialogues().boites()[0].texte.indexOf(QStringLiteral("cheer.wav")), -1);
+    EXPECT_EQ(jeu.NumNiveau, 1) << "no next-level question after the failed cheer";
+}
+
+TEST(SonsDuJeu, SansLeClicDesMiroirsLeProgrammeNePeutDemarrer) {
+    EXPECT_THROW(Banc({niveauSimple()}, false,
+                      [](const QString& dossier) {
+                          QFile::remove(dossier + QStringLiteral("sons/miroir.wav"));
+                      }),
+                 std::exception);
+}
+
+} // namespace
+} // namespace brivanto::test
