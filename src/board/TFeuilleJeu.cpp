@@ -13,6 +13,7 @@
 #include "platform/BanqueImages.h"
 #include "platform/Curseurs.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace brivanto {
@@ -55,6 +56,12 @@ TFeuilleJeu::TFeuilleJeu(Environnement& environnement, QWidget* parent)
 }
 
 TFeuilleJeu::~TFeuilleJeu() = default;
+
+void TFeuilleJeu::montrerAgrandie() {
+    if (QScreen* ecran = screen())
+        setGeometry(ecran->availableGeometry());
+    showMaximized();
+}
 
 QString TFeuilleJeu::RepertoireJeu() const {
     return env_.RepertoireJeu();

@@ -57,6 +57,9 @@ public:
     // Traces from the emitter's centre in its direction.
     TResultatRayon TraceDepuisLaser(bool Trace);
 
+    // Shows the board over the whole screen, also where no window manager maximises it.
+    void montrerAgrandie();
+
     Environnement& environnement() const { return env_; }
     QString RepertoireJeu() const;
     QString fichierNiveaux() const { return RepertoireJeu() + QStringLiteral("niveaux.dat"); }

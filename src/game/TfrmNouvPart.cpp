@@ -66,6 +66,9 @@ void TfrmNouvPart::FormShow() {
         throw;
     }
     remplir();
+    // No line is chosen at first; the focus on "Ok" keeps the list from marking one as current.
+    lsbTitres->setCurrentRow(-1);
+    btnOk->setFocus();
 }
 
 void TfrmNouvPart::btnOkClick() {
