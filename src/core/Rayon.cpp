@@ -68,13 +68,13 @@ Point centrePiece(const Boite& b) {
     return {b.gauche + b.largeur / 2, b.haut + b.hauteur / 2};
 }
 
+} // namespace
+
 // trunc(Left + Width / 2) taken on the real half: it differs from Left + Width div 2 when Left
 // is negative and the width odd.
 Point centreMiroir(const Boite& b) {
     return {(2 * b.gauche + b.largeur) / 2, (2 * b.haut + b.hauteur) / 2};
 }
-
-} // namespace
 
 bool miroirArrete(int a, int m) {
     const int b = (a + 180) % 360;
@@ -96,27 +96,14 @@ int angleReflechi(int a, int m) {
 
 namespace {
 
-// How one segment's march ended. A reflection leaves the outcome open: the rest of the path
-// supplies it, unless this segment's own later tests override it.
-struct FinSegment {
-    Point arrivee;
-    bool reflechi = false;
-    Point origineSuite; // where the reflected segment starts: the mirror's centre
-    int angleSuite = 0;
-    bool decide = false; // the outcome below was set by this segment's own tests
-    TResultatRayon resultat = rrSortie;
-    int obstacle = -1; // obstacle struck on this segment's last step
-    bool borne = false;
-};
-
-const MiroirRayon* miroirTouche(const GeometriePlateau& plateau, Point p) {
+int miroirTouche(const GeometriePlateau& plateau, Point p) {
     for (int i = 0; i < plateau.nbMiroirs; ++i) {
-        const MiroirRayon& m = plateau.miroirs[i];
-        if (m.boite.visible && contientBords(m.boite, p)) {
-            return &m;
+        const Boite& b = plateau.miroirs[i].boite;
+        if (b.visible && contientBords(b, p)) {
+            return i;
         }
     }
-    return nullptr;
+    return -1;
 }
 
 int obstacleTouche(const GeometriePlateau& plateau, Point p) {
@@ -129,110 +116,114 @@ int obstacleTouche(const GeometriePlateau& plateau, Point p) {
     return -1;
 }
 
-// Marches one segment from `depart` at angle `a` until a step ends it. Every test of the final
-// step runs in order, each later match overriding the earlier outcome and moving P.
-FinSegment marcherSegment(const GeometriePlateau& plateau, Point depart, int a,
-                          bool reflexionPermise) {
-    const Pas k = pasDirection(a);
+} // namespace
+
+// Every test of the final step runs in order, each later match overriding the earlier outcome
+// and moving P. Only the mirror's own rule is left to poursuivreChemin.
+ArretSegment marcherSegment(const GeometriePlateau& plateau, Point depart, int angle) {
+    const Pas k = pasDirection(angle);
     for (std::int64_t d = 1;; d += 5) {
         Point p{depart.x + static_cast<int>(d * k.kx / 10000),
                 depart.y + static_cast<int>(d * k.ky / 10000)};
-        FinSegment fin;
-        bool termine = false;
-
+        ArretSegment arret;
         const bool dehors = p.x > plateau.largeur || p.x < 0 || p.y > plateau.hauteur || p.y < 0;
-        if (dehors) {
-            fin.resultat = rrSortie;
-            fin.decide = true;
-            termine = true;
-        }
+        bool termine = dehors;
 
         if (d > 50) {
-            if (const MiroirRayon* m = miroirTouche(plateau, p)) {
+            const int m = miroirTouche(plateau, p);
+            if (m >= 0) {
                 termine = true;
-                p = centreMiroir(m->boite);
-                if (miroirArrete(a, m->angle)) {
-                    fin.resultat = rrMiroir;
-                    fin.decide = true;
-                } else if (!reflexionPermise) {
-                    // The bound: the beam is held here as if this mirror had stopped it.
-                    fin.resultat = rrMiroir;
-                    fin.decide = true;
-                    fin.borne = true;
-                } else {
-                    fin.reflechi = true;
-                    fin.decide = false;
-                    fin.origineSuite = p;
-                    fin.angleSuite = angleReflechi(a, m->angle);
-                }
+                p = centreMiroir(plateau.miroirs[m].boite);
+                arret.miroir = m;
+                arret.centreMiroir = p;
             }
         }
 
         if (!dehors) {
             const int o = obstacleTouche(plateau, p);
             if (o >= 0) {
-                fin.resultat = rrObstacle;
-                fin.decide = true;
-                fin.obstacle = o;
+                arret.piece = true;
+                arret.resultat = rrObstacle;
+                arret.obstacle = o;
                 termine = true;
             }
         }
 
         if (d > 60 && contientBords(plateau.laser, p)) {
-            fin.resultat = rrLaser;
-            fin.decide = true;
+            arret.piece = true;
+            arret.resultat = rrLaser;
             p = centrePiece(plateau.laser);
             termine = true;
         }
 
         if (dansCible(plateau.cible, p)) {
-            fin.resultat = rrCible;
-            fin.decide = true;
+            arret.piece = true;
+            arret.resultat = rrCible;
             p = centrePiece(plateau.cible);
             termine = true;
         }
 
         if (termine) {
-            fin.arrivee = p;
-            return fin;
+            arret.arrivee = p;
+            return arret;
         }
     }
 }
 
-} // namespace
+// The beam's rules are those of a recursive trace: a reflection traces the rest of the path
+// from the mirror's centre, and once that returns, the obstacle, emitter and target tests of the
+// step that hit the mirror still run on its centre. The outcome and the obstacle struck are
+// therefore settled from the last segment back to the first, each segment's own match
+// overriding those after it: walking forwards, the first segment that settles them wins.
+bool poursuivreChemin(IssueChemin& issue, const ArretSegment& arret, int angleMiroir, Point& depart,
+                      int& angle) {
+    const bool reflexionPermise = issue.nbSegments < MaxReflexions;
+    ++issue.nbSegments;
+    if (arret.obstacle >= 0 && issue.obstacleTouche < 0) {
+        issue.obstacleTouche = arret.obstacle;
+    }
+    bool reflechi = false;
+    TResultatRayon resultat = rrSortie; // without a mirror the bounds ended the march
+    if (arret.miroir >= 0) {
+        resultat = rrMiroir;
+        if (miroirArrete(angle, angleMiroir)) {
+            // Stopped on the mirror's back.
+        } else if (!reflexionPermise) {
+            // The bound: the beam is held here as if this mirror had stopped it.
+            issue.borne = true;
+        } else {
+            reflechi = true;
+        }
+    }
+    if (arret.piece) {
+        resultat = arret.resultat;
+    }
+    if ((arret.piece || !reflechi) && !issue.decide) {
+        issue.resultat = resultat;
+        issue.decide = true;
+    }
+    if (reflechi) {
+        depart = arret.centreMiroir;
+        angle = angleReflechi(angle, angleMiroir);
+    }
+    return reflechi;
+}
 
 void tracerRayon(const GeometriePlateau& plateau, int x, int y, int angle, TraceRayon& sortie) {
-    sortie.resultat = rrSortie;
-    sortie.obstacleTouche = -1;
-    sortie.nbSegments = 0;
-    sortie.borne = false;
-
-    // The beam's rules are those of a recursive trace: a reflection traces the rest of the path
-    // from the mirror's centre, and once that returns, the obstacle, emitter and target tests of
-    // the step that hit the mirror still run on its centre. The outcome and the obstacle struck
-    // are therefore settled from the last segment back to the first, each segment's own match
-    // overriding those after it: walking forwards, the first segment that settles them wins.
-    bool resultatDecide = false;
+    IssueChemin issue;
     Point depart{x, y};
     int a = modulo360(angle);
-    for (;;) {
-        const bool reflexionPermise = sortie.nbSegments < MaxReflexions;
-        const FinSegment fin = marcherSegment(plateau, depart, a, reflexionPermise);
-        sortie.segments[sortie.nbSegments++] = {depart, fin.arrivee};
-        if (fin.obstacle >= 0 && sortie.obstacleTouche < 0) {
-            sortie.obstacleTouche = fin.obstacle;
-        }
-        if (fin.decide && !resultatDecide) {
-            sortie.resultat = fin.resultat;
-            resultatDecide = true;
-        }
-        sortie.borne = sortie.borne || fin.borne;
-        if (!fin.reflechi) {
-            return;
-        }
-        depart = fin.origineSuite;
-        a = fin.angleSuite;
+    bool suite = true;
+    while (suite) {
+        const ArretSegment arret = marcherSegment(plateau, depart, a);
+        sortie.segments[static_cast<std::size_t>(issue.nbSegments)] = {depart, arret.arrivee};
+        const int angleMiroir = arret.miroir >= 0 ? plateau.miroirs[arret.miroir].angle : 0;
+        suite = poursuivreChemin(issue, arret, angleMiroir, depart, a);
     }
+    sortie.resultat = issue.resultat;
+    sortie.obstacleTouche = issue.obstacleTouche;
+    sortie.nbSegments = issue.nbSegments;
+    sortie.borne = issue.borne;
 }
 
 } // namespace brivanto

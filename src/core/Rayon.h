@@ -74,6 +74,9 @@ struct TraceRayon {
     std::array<Segment, MaxReflexions + 1> segments{};
 };
 
+// Where the beam goes on from a mirror it hits: trunc(Left + Width / 2), trunc(Top + Height / 2).
+Point centreMiroir(const Boite& boite);
+
 // The mirror rule for a beam at `a` meeting a mirror at `m` (both 0 to 359): true when the
 // beam stops on the mirror's back; otherwise it leaves at angleReflechi(a, m).
 bool miroirArrete(int a, int m);
@@ -81,5 +84,38 @@ int angleReflechi(int a, int m);
 
 // Traces from (x, y) at `angle` degrees (0 to 359) over `plateau`.
 void tracerRayon(const GeometriePlateau& plateau, int x, int y, int angle, TraceRayon& sortie);
+
+// --- The trace one segment at a time ---------------------------------------------------------
+// tracerRayon is built from the two steps below; a search that tries several angles for the
+// mirror a segment meets uses them directly, since a segment's march never depends on the
+// angle of any mirror, only on the boxes.
+
+// How one segment's march ended, before the rule of the mirror met on its last step applies.
+struct ArretSegment {
+    Point arrivee;      // the final P: a piece's centre, or the last sample
+    int miroir = -1;    // slot of the mirror hit on the last step, -1 if none
+    Point centreMiroir; // that mirror's centre, where a reflected segment starts
+    bool piece = false; // an obstacle, the emitter or the target matched after the mirror test:
+                        // `resultat` then stands whatever the mirror does
+    TResultatRayon resultat = rrSortie; // the piece's outcome, else rrSortie (the bounds)
+    int obstacle = -1;                  // obstacle struck on the last step
+};
+
+ArretSegment marcherSegment(const GeometriePlateau& plateau, Point depart, int angle);
+
+// The outcome of a path built segment by segment, settled as tracerRayon settles it.
+struct IssueChemin {
+    TResultatRayon resultat = rrSortie;
+    bool decide = false; // `resultat` is final: later segments cannot change it
+    int obstacleTouche = -1;
+    int nbSegments = 0;
+    bool borne = false;
+};
+
+// Adds to `issue` the segment marched at `angle` that ended on `arret`, `angleMiroir` being the
+// angle of the mirror it hit (unused when none). Returns true when the path goes on, from
+// `depart` at `angle`, both updated.
+bool poursuivreChemin(IssueChemin& issue, const ArretSegment& arret, int angleMiroir, Point& depart,
+                      int& angle);
 
 } // namespace brivanto

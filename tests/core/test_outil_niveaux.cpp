@@ -20,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path TexteDepart = fs::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt";
+// The levels shipped with the game, and a small set of five kept for the tests below.
+const fs::path TexteLivre = fs::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt";
+const fs::path TexteDepart = fs::path(BRIVANTO_SOURCES) / "tests" / "core" / "donnees" / "depart.txt";
 
 class DossierTemporaire {
 public:
@@ -83,12 +85,12 @@ void verifierAllerRetour(const DossierTemporaire& dossier, const fs::path& fichi
     EXPECT_EQ(lireFichier(copie), lireFichier(fichier));
 }
 
-TEST(OutilNiveaux, AllerRetourDuFichierDeDepart) {
+TEST(OutilNiveaux, AllerRetourDuFichierLivre) {
     DossierTemporaire dossier;
     const fs::path depart = dossier / "niveaux.dat";
-    const Execution import = lancer(dossier, {"importer", TexteDepart.string(), depart.string()});
+    const Execution import = lancer(dossier, {"importer", TexteLivre.string(), depart.string()});
     ASSERT_EQ(import.code, 0) << import.erreurs;
-    EXPECT_EQ(lireFichier(depart), importerTexte(lireTexte(TexteDepart)));
+    EXPECT_EQ(lireFichier(depart), importerTexte(lireTexte(TexteLivre)));
     verifierAllerRetour(dossier, depart);
 }
 

@@ -22,5 +22,6 @@ inline void signalerErreur(const std::string& message) {
 int commandeExporter(const Arguments& arguments);
 int commandeImporter(const Arguments& arguments);
 int commandeTracer(const Arguments& arguments);
+int commandeResoudre(const Arguments& arguments);
 
 } // namespace brivanto

@@ -24,6 +24,8 @@ constexpr Commande Commandes[] = {
     {"tracer", commandeTracer, "tracer FICHIER N [--largeur W] [--hauteur H]",
      "trace le rayon du niveau N (images lues dans le dossier images voisin de FICHIER) : "
      "l'issue, puis les points du chemin, un « x y » par ligne"},
+    {"resoudre", commandeResoudre, "resoudre FICHIER [N] [--largeur W] [--hauteur H]",
+     "dit si chaque niveau (ou le niveau N) peut être gagné dans ses temps, et comment"},
 };
 
 void afficherUsage(std::ostream& sortie) {

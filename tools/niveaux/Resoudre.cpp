@@ -1,0 +1,200 @@
+// brivanto-niveaux resoudre FICHIER [N] [--largeur W] [--hauteur H]: whether each level (or
+// level N) can be won within its clocks, and a solution stage by stage.
+
+#include "Commandes.h"
+
+#include "core/Bmp.h"
+#include "core/Cp1252.h"
+#include "core/FichierNiveaux.h"
+#include "core/Solveur.h"
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace brivanto {
+
+namespace {
+
+// The board window's outer size when no other is given.
+constexpr int LargeurParDefaut = 800;
+constexpr int HauteurParDefaut = 600;
+
+std::optional<int> entier(const std::string& texte, int minimum, int maximum) {
+    int valeur = 0;
+    const char* fin = texte.data() + texte.size();
+    const auto [p, erreur] = std::from_chars(texte.data(), fin, valeur);
+    if (erreur != std::errc{} || p != fin || valeur < minimum || valeur > maximum) {
+        return std::nullopt;
+    }
+    return valeur;
+}
+
+struct Demande {
+    std::filesystem::path fichier;
+    int niveau = 0; // 0: every level
+    int largeur = LargeurParDefaut;
+    int hauteur = HauteurParDefaut;
+};
+
+std::optional<Demande> lireArguments(const Arguments& arguments) {
+    Demande d;
+    std::vector<std::string> positionnels;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--largeur" || a == "--hauteur") {
+            if (i + 1 >= arguments.size()) {
+                return std::nullopt;
+            }
+            const std::optional<int> v = entier(arguments[++i], 1, 65535);
+            if (!v) {
+                return std::nullopt;
+            }
+            (a == "--largeur" ? d.largeur : d.hauteur) = *v;
+        } else {
+            positionnels.push_back(a);
+        }
+    }
+    if (positionnels.empty() || positionnels.size() > 2) {
+        return std::nullopt;
+    }
+    d.fichier = positionnels[0];
+    if (positionnels.size() == 2) {
+        const std::optional<int> n = entier(positionnels[1], 1, MaxNiveaux);
+        if (!n) {
+            return std::nullopt;
+        }
+        d.niveau = *n;
+    }
+    return d;
+}
+
+std::string pluriel(int n, const std::string& mot) {
+    return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
+}
+
+std::string texteTemps(int temps) {
+    return temps == TempsIllimite ? std::string("illimité") : std::to_string(temps) + " s";
+}
+
+void ecrireEtape(std::ostream& sortie, int numero, const EtapeSolution& e) {
+    sortie << "  Étape " << numero << " : ";
+    for (std::size_t i = 0; i < e.miroirs.size(); ++i) {
+        const ReglageMiroir& r = e.miroirs[i];
+        sortie << (i > 0 ? ", " : "") << "miroir " << r.miroir + 1 << " → " << r.angle << "°"
+               << (r.tourne ? "" : " (déjà en place)");
+    }
+    if (e.miroirs.empty()) {
+        sortie << "aucun miroir";
+    }
+    for (std::size_t i = 0; i < e.obstaclesDetruits.size(); ++i) {
+        sortie << (i == 0 ? " ; détruit l'obstacle " : " puis l'obstacle ")
+               << e.obstaclesDetruits[i] + 1;
+    }
+    if (e.gagnante) {
+        sortie << " ; atteint la cible";
+    }
+    sortie << " ; rayon " << e.secondesRayon << " s\n";
+}
+
+// Writes the verdict of one level; true when it can be won.
+bool ecrireNiveau(std::ostream& sortie, int numero, const Niveau& niveau,
+                  const ResultatSolveur& r) {
+    sortie << "Niveau " << numero << " « " << cp1252VersUtf8(niveau.titre) << " » : ";
+    if (!r.resoluble) {
+        if (r.complet) {
+            sortie << "INSOLUBLE : aucun réglage des miroirs n'amène le rayon à la cible dans "
+                      "les temps\n";
+        } else {
+            sortie << "aucune solution trouvée, recherche interrompue après " << r.noeuds
+                   << " segments\n";
+        }
+        return false;
+    }
+    sortie << "résoluble en " << pluriel(static_cast<int>(r.etapes.size()), "étape") << ", "
+           << pluriel(r.changements, "miroir") << " à tourner"
+           << (r.complet ? "" : " (recherche interrompue : solution peut-être pas la plus courte)")
+           << "\n";
+    int joueur = 0;
+    for (std::size_t i = 0; i < r.etapes.size(); ++i) {
+        ecrireEtape(sortie, static_cast<int>(i) + 1, r.etapes[i]);
+        joueur += r.etapes[i].secondesJoueur;
+    }
+    const int emetteur = niveau.emetteur.temps;
+    sortie << "  Émetteur : " << r.secondesRayon << " s de rayon, temps " << texteTemps(emetteur);
+    if (emetteur != TempsIllimite) {
+        sortie << " (marge " << emetteur - r.secondesRayon << " s)";
+    }
+    sortie << "\n  Niveau : " << r.secondesRayon << " s de rayon + " << joueur
+           << " s de manœuvres = " << r.secondesNiveau << " s, temps "
+           << texteTemps(niveau.tpsNiveau);
+    if (niveau.tpsNiveau != TempsIllimite) {
+        sortie << " (marge " << niveau.tpsNiveau - r.secondesNiveau << " s)";
+    }
+    sortie << "\n";
+    return true;
+}
+
+constexpr const char* Regles =
+    "Règles : un allumage de l'émetteur lui coûte 1 s, plus 2 s par obstacle que le rayon "
+    "détruit ; son temps doit rester strictement supérieur au total. Le temps du niveau doit "
+    "couvrir ce rayon, plus 4 s par miroir tourné et 2 s par allumage ou extinction. Un rayon "
+    "renvoyé dans l'émetteur est refusé, même après une explosion. 255 : illimité.\n";
+
+} // namespace
+
+int commandeResoudre(const Arguments& arguments) {
+    const std::optional<Demande> demande = lireArguments(arguments);
+    if (!demande) {
+        return SortieUsage;
+    }
+    const std::string nomFichier = demande->fichier.string();
+    try {
+        const Octets octets = lireFichier(demande->fichier);
+        const int nombre = nombreNiveaux(octets);
+        if (demande->niveau > nombre) {
+            signalerErreur(nomFichier + " : pas de niveau " + std::to_string(demande->niveau) +
+                           " (le fichier en compte " + std::to_string(nombre) + ")");
+            return SortieEchec;
+        }
+        if (nombre == 0) {
+            signalerErreur(nomFichier + " : le fichier ne contient aucun niveau");
+            return SortieEchec;
+        }
+        // Pictures are looked up beside the level file, as the game looks beside itself.
+        const std::filesystem::path dossier = demande->fichier.parent_path();
+        const int premier = demande->niveau > 0 ? demande->niveau : 1;
+        const int dernier = demande->niveau > 0 ? demande->niveau : nombre;
+
+        std::cout << Regles;
+        int resolus = 0;
+        for (int k = premier; k <= dernier; ++k) {
+            const Niveau niveau = lireNiveau(octets, k);
+            const ResultatSolveur r = resoudre(niveau, lireTaillesPieces(dossier, niveau),
+                                               demande->largeur, demande->hauteur);
+            std::cout << '\n';
+            resolus += ecrireNiveau(std::cout, k, niveau, r);
+        }
+        const int demandes = dernier - premier + 1;
+        std::cout << "\n"
+                  << resolus
+                  << (resolus > 1 ? " niveaux résolubles sur " : " niveau résoluble sur ")
+                  << demandes << ".\n"
+                  << std::flush;
+        if (!std::cout) {
+            signalerErreur("écriture sur la sortie standard impossible");
+            return SortieEchec;
+        }
+        return resolus == demandes ? SortieSucces : SortieEchec;
+    } catch (const ErreurNiveaux& erreur) {
+        signalerErreur(nomFichier + " : " + erreur.what());
+    } catch (const ErreurImage& erreur) {
+        signalerErreur(erreur.what());
+    }
+    return SortieEchec;
+}
+
+} // namespace brivanto
