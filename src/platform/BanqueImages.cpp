@@ -1,10 +1,8 @@
 #include "platform/BanqueImages.h"
 
-namespace brivanto {
+#include <QFileInfo>
 
-ErreurImage::ErreurImage(const QString& chemin)
-    : std::runtime_error(
-          QStringLiteral("Impossible de charger l'image\n%1").arg(chemin).toUtf8().toStdString()) {}
+namespace brivanto {
 
 const QImage& BanqueImages::image(const QString& nom) {
     auto it = images_.constFind(nom);
@@ -13,7 +11,9 @@ const QImage& BanqueImages::image(const QString& nom) {
     const QString chemin = repertoire_ + nom;
     QImage image(chemin);
     if (image.isNull())
-        throw ErreurImage(chemin);
+        throw ErreurImage(chemin.toStdString(), QFileInfo::exists(chemin)
+                                                    ? "ce n'est pas une image lisible"
+                                                    : "fichier introuvable");
     return *images_.insert(nom, image.convertToFormat(QImage::Format_RGB32));
 }
 

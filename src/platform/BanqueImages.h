@@ -2,24 +2,21 @@
 // The pictures of the pieces, read from the program's folder once and kept: an explosion frame
 // is shown every 100 ms and need not be read from disk each time.
 
+#include "core/Bmp.h"
+
 #include <QHash>
 #include <QImage>
 #include <QString>
-#include <stdexcept>
 
 namespace brivanto {
-
-class ErreurImage : public std::runtime_error {
-public:
-    explicit ErreurImage(const QString& chemin);
-};
 
 class BanqueImages {
 public:
     explicit BanqueImages(QString repertoire) : repertoire_(std::move(repertoire)) {}
 
     // `nom` is relative to the program's folder, with '/' and its exact letter case
-    // ("images/Obs1.bmp"). Throws ErreurImage when the file cannot be read as a picture.
+    // ("images/Obs1.bmp"). Throws ErreurImage (of the core) when the file cannot be read as a
+    // picture.
     const QImage& image(const QString& nom);
 
 private:
