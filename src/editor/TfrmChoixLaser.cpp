@@ -1,21 +1,75 @@
 #include "editor/TfrmChoixLaser.h"
 
-#include <QLineEdit>
+#include "editor/ChampFiltre.h"
+#include "platform/Protection.h"
+
+#include <QBitmap>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace brivanto {
 
 TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChoixLaser"));
     setWindowTitle(QStringLiteral("Choix de l'orientation du laser"));
+    setFixedSize(300, 142);
+
     QToolButton** boutons[] = {&btnLaser1, &btnLaser2, &btnLaser3, &btnLaser4};
-    for (QToolButton** b : boutons) {
-        *b = new QToolButton(this);
-        (*b)->setCheckable(true);
-        (*b)->setAutoExclusive(true);
+    const int gauches[] = {32, 88, 144, 200};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("btnLaser%1").arg(i + 1));
+        b->setGeometry(gauches[i], 8, 57, 57);
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(41, 41));
+        *boutons[i] = b;
     }
     btnLaser1->setChecked(true);
-    edtTpsLaser = new QLineEdit(QStringLiteral("0"), this);
+
+    Label1 = new QLabel(QStringLiteral("Temps en secondes (255 = infini) :"), this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(32, 76, 169, 17);
+    // A wrapped text takes the height it needs.
+    Label1->resize(169, std::max(17, Label1->heightForWidth(169)));
+
+    edtTpsLaser = new ChampFiltre(this);
+    edtTpsLaser->setObjectName(QStringLiteral("edtTpsLaser"));
+    edtTpsLaser->setGeometry(208, 72, 49, 21);
+    edtTpsLaser->setText(QStringLiteral("0"));
+    edtTpsLaser->setFiltre(filtreTempsLaser);
+
+    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk->setGeometry(56, 104, 81, 33);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
+    btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnuler->setGeometry(152, 104, 81, 33);
+    btnAnnuler->setAutoDefault(false);
+    connect(btnAnnuler, &QPushButton::clicked, this,
+            [this] { proteger([this] { btnAnnulerClick(); }); });
+
+    setTabOrder(btnOk, btnAnnuler);
+    setTabOrder(btnAnnuler, edtTpsLaser);
+
+    FormCreate();
+}
+
+void TfrmChoixLaser::FormCreate() {
+    // Black is the transparent colour of the four pictures.
+    for (int n = 1; n <= 4; ++n) {
+        QPixmap image(QStringLiteral(":/choixlaser/laser%1.png").arg(n));
+        if (image.isNull())
+            continue;
+        image.setMask(image.createMaskFromColor(Qt::black));
+        bouton(n)->setIcon(QIcon(image));
+    }
 }
 
 QToolButton* TfrmChoixLaser::bouton(int numero) const {
@@ -31,12 +85,34 @@ QToolButton* TfrmChoixLaser::bouton(int numero) const {
     }
 }
 
+int TfrmChoixLaser::boutonEnfonce() const {
+    for (int n = 1; n <= 4; ++n)
+        if (bouton(n)->isChecked())
+            return n;
+    return 1;
+}
+
 int TfrmChoixLaser::choisir(int numero, const QString& temps) {
     bouton(numero)->setChecked(true);
     edtTpsLaser->setText(temps);
     resultat_ = -1;
+    btnOk->setFocus();
     exec();
     return resultat_;
+}
+
+void TfrmChoixLaser::btnOkClick() {
+    resultat_ = boutonEnfonce();
+    done(resultat_);
+}
+
+void TfrmChoixLaser::btnAnnulerClick() {
+    reject();
+}
+
+void TfrmChoixLaser::reject() {
+    resultat_ = -1;
+    QDialog::reject();
 }
 
 } // namespace brivanto

@@ -1,10 +1,90 @@
 #include "editor/TfrmConfNiv.h"
 
+#include "board/TFeuilleJeu.h"
+#include "core/Niveau.h"
+#include "editor/ChampFiltre.h"
+#include "platform/Protection.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <stdexcept>
+
 namespace brivanto {
 
-TfrmConfNiv::TfrmConfNiv(QWidget* parent) : QDialog(parent) {
+TfrmConfNiv::TfrmConfNiv(TFeuilleJeu& editeur, QWidget* parent)
+    : QDialog(parent), editeur_(editeur) {
     setObjectName(QStringLiteral("frmConfNiv"));
     setWindowTitle(QStringLiteral("Propriétés du niveau"));
+    setFixedSize(404, 153);
+
+    lblTitre = new QLabel(QStringLiteral("Titre : "), this);
+    lblTitre->setGeometry(16, 12, 153, 17);
+    edtTitre = new QLineEdit(this);
+    edtTitre->setObjectName(QStringLiteral("edtTitre"));
+    edtTitre->setGeometry(192, 8, 201, 21);
+    edtTitre->setMaxLength(LongueurTitre);
+
+    lblPasse = new QLabel(QStringLiteral("Mot de passe :"), this);
+    lblPasse->setGeometry(16, 44, 97, 25);
+    lblPasse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    edtPasse = new ChampFiltre(this);
+    edtPasse->setObjectName(QStringLiteral("edtPasse"));
+    edtPasse->setGeometry(192, 40, 201, 21);
+    edtPasse->setMaxLength(LongueurMotDePasse);
+    edtPasse->setFiltre([](const std::string&, bool, char32_t c) { return filtreMotDePasse(c); });
+
+    Label1 = new QLabel(QStringLiteral("Temps en secondes (255 = infini) :"), this);
+    Label1->setGeometry(16, 76, 169, 20);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    edtTpsNiv = new ChampFiltre(this);
+    edtTpsNiv->setObjectName(QStringLiteral("edtTpsNiv"));
+    edtTpsNiv->setGeometry(192, 72, 201, 21);
+    edtTpsNiv->setFiltre(filtreTempsNiveau);
+
+    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk->setGeometry(96, 112, 89, 33);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
+    btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnuler->setGeometry(224, 112, 97, 33);
+    btnAnnuler->setAutoDefault(false);
+    connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(edtTitre, edtPasse);
+    setTabOrder(edtPasse, edtTpsNiv);
+    setTabOrder(edtTpsNiv, btnOk);
+    setTabOrder(btnOk, btnAnnuler);
+}
+
+// The dialog is only ever shown modally above the editor, so it becomes the active window
+// exactly when it is shown: refilling there also covers platforms that never activate it.
+void TfrmConfNiv::showEvent(QShowEvent* ev) {
+    QDialog::showEvent(ev);
+    if (!ev->spontaneous())
+        proteger([this] { FormActivate(); });
+}
+
+void TfrmConfNiv::FormActivate() {
+    edtTpsNiv->setText(QString::number(editeur_.TpsNiveau));
+    edtPasse->setText(editeur_.MotDePasse);
+    edtTitre->setText(editeur_.Titre);
+    edtTitre->setFocus();
+}
+
+void TfrmConfNiv::btnOkClick() {
+    if (edtTpsNiv->text().isEmpty())
+        edtTpsNiv->setText(QStringLiteral("0"));
+    bool ok = false;
+    const qlonglong valeur = edtTpsNiv->text().toLongLong(&ok);
+    if (!ok)
+        throw std::runtime_error(QStringLiteral("« %1 » n'est pas une valeur entière correcte.")
+                                     .arg(edtTpsNiv->text())
+                                     .toStdString());
+    editeur_.TpsNiveau = static_cast<uint8_t>(valeur & 0xFF);
+    editeur_.MotDePasse = edtPasse->text();
+    editeur_.Titre = edtTitre->text();
+    accept();
 }
 
 } // namespace brivanto

@@ -1,26 +1,144 @@
 #include "editor/TfrmPalette.h"
 
+#include "editor/TfrmEditeur.h"
+#include "game/ProgrammeBrivanto.h"
+#include "platform/Curseurs.h"
+#include "platform/Protection.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 namespace brivanto {
 
-TfrmPalette::TfrmPalette(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+namespace {
+
+struct DefinitionBouton {
+    QToolButton* TfrmPalette::*membre;
+    const char* nomObjet;
+    const char* image;
+    const char* bulle; // empty: no tooltip
+    int ligne, colonne;
+    uint8_t outil;
+    int curseur;
+};
+
+constexpr DefinitionBouton Boutons[] = {
+    {&TfrmPalette::tbtFleche, "tbtFleche", "fleche", "", 0, 0, 0, crDefaut},
+    {&TfrmPalette::tbtMiroir, "tbtMiroir", "miroir", "Miroir", 0, 1, 1, curmiroir},
+    {&TfrmPalette::tbtEmetteur, "tbtEmetteur", "emetteur", "Emetteur Laser", 0, 2, 2, curlaser},
+    {&TfrmPalette::tbtCible, "tbtCible", "cible", "Cible", 0, 3, 3, curcible},
+    {&TfrmPalette::tbtObsDestruct, "tbtObsDestruct", "obsdestruct", "Obstacle destructible", 1, 0,
+     4, curobs1},
+    {&TfrmPalette::tbtObsIndes, "tbtObsIndes", "obsindes", "Obstacle Indestructible", 1, 1, 5,
+     curobs2},
+    {&TfrmPalette::btnGomme, "btnGomme", "gomme", "Gomme", 1, 2, 6, curgomme},
+};
+
+int curseurDe(uint8_t outil) {
+    for (const DefinitionBouton& d : Boutons)
+        if (d.outil == outil)
+            return d.curseur;
+    return crDefaut;
+}
+
+QIcon iconeBouton(const QString& nom) {
+    QIcon icone;
+    icone.addFile(QStringLiteral(":/palette/%1.png").arg(nom), QSize(20, 20), QIcon::Normal);
+    icone.addFile(QStringLiteral(":/palette/%1.png").arg(nom), QSize(20, 20), QIcon::Active);
+    icone.addFile(QStringLiteral(":/palette/inactif/%1.png").arg(nom), QSize(16, 16),
+                  QIcon::Disabled);
+    return icone;
+}
+
+} // namespace
+
+TfrmPalette::TfrmPalette(ProgrammeBrivanto& programme)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      programme_(programme) {
     setObjectName(QStringLiteral("frmPalette"));
     setWindowTitle(QStringLiteral("Palette d'outils"));
-    auto bouton = [this] {
-        auto* b = new QToolButton(this);
+    // The editor keeps the keyboard (its menu shortcuts) when the palette comes up.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    tbrBarre = new QWidget(this);
+    tbrBarre->setObjectName(QStringLiteral("tbrBarre"));
+    tbrBarre->setGeometry(0, 0, LargeurBarre, 2 * HauteurBouton);
+    for (const DefinitionBouton& d : Boutons) {
+        auto* b = new QToolButton(tbrBarre);
+        b->setObjectName(QLatin1String(d.nomObjet));
+        b->setGeometry(d.colonne * LargeurBouton, d.ligne * HauteurBouton, LargeurBouton,
+                       HauteurBouton);
         b->setCheckable(true);
         b->setAutoExclusive(true);
-        return b;
-    };
-    tbtFleche = bouton();
-    tbtMiroir = bouton();
-    tbtEmetteur = bouton();
-    tbtCible = bouton();
-    tbtObsDestruct = bouton();
-    tbtObsIndes = bouton();
-    btnGomme = bouton();
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(20, 20));
+        b->setIcon(iconeBouton(QLatin1String(d.image)));
+        if (*d.bulle)
+            b->setToolTip(QString::fromUtf8(d.bulle));
+        const uint8_t outil = d.outil;
+        connect(b, &QToolButton::clicked, this,
+                [this, outil] { proteger([this, outil] { outilClick(outil); }); });
+        this->*d.membre = b;
+    }
     tbtFleche->setChecked(true);
+
+    FormCreate();
+}
+
+QRect TfrmPalette::cadreSurEcran(const QRect& ecran) {
+    const int largeur = LargeurBarre + 2;
+    const int hauteur = 3 * HauteurBouton;
+    return QRect(ecran.left() + ecran.width() - largeur, ecran.top() + 50, largeur, hauteur);
+}
+
+void TfrmPalette::FormCreate() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect cadre = cadreSurEcran(ecran ? ecran->geometry() : QRect(0, 0, 1024, 768));
+    // The outer size includes the caption bar and borders, which the window system adds around
+    // the client area; they are known once the window exists (none on some platforms).
+    const QRect exterieur = frameGeometry();
+    const int bordsL = exterieur.width() - width();
+    const int bordsH = exterieur.height() - height();
+    resize(cadre.width() - bordsL, cadre.height() - bordsH);
+    move(cadre.topLeft());
+}
+
+void TfrmPalette::showEvent(QShowEvent* ev) {
+    QWidget::showEvent(ev);
+    if (dejaMontree_)
+        return;
+    dejaMontree_ = true;
+    // The window system's borders are known only once the window is up: the outer size is set
+    // again then. Later showings keep wherever the designer moved the palette.
+    QTimer::singleShot(0, this, [this] { FormCreate(); });
+}
+
+void TfrmPalette::outilClick(uint8_t outil) {
+    TfrmEditeur& editeur = programme_.editeur();
+    editeur.Outil = outil;
+    const int curseur = curseurDe(outil);
+    if (curseur == crDefaut)
+        editeur.zone()->unsetCursor();
+    else
+        editeur.zone()->setCursor(programme_.curseurs().curseur(curseur));
+}
+
+void TfrmPalette::closeEvent(QCloseEvent* ev) {
+    proteger([this] { FormClose(); });
+    QWidget::closeEvent(ev);
+}
+
+void TfrmPalette::FormClose() {
+    TfrmEditeur& editeur = programme_.editeur();
+    if (editeur.isVisible())
+        editeur.mnuPalette->setChecked(false);
 }
 
 } // namespace brivanto

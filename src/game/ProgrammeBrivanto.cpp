@@ -34,9 +34,9 @@ ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, Dialogues& dialo
     frmBrivanto_->setWindowIcon(icone);
     frmEditeur_ = std::make_unique<TfrmEditeur>(*this);
     frmEditeur_->setWindowIcon(icone);
-    frmPalette_ = std::make_unique<TfrmPalette>();
+    frmPalette_ = std::make_unique<TfrmPalette>(*this);
     frmChoixLaser_ = std::make_unique<TfrmChoixLaser>();
-    frmConfNiv_ = std::make_unique<TfrmConfNiv>();
+    frmConfNiv_ = std::make_unique<TfrmConfNiv>(*frmEditeur_);
     frmNouvPart_ = std::make_unique<TfrmNouvPart>(*this, nullptr);
     frmNiveau_ = std::make_unique<TfrmNiveau>(nullptr);
 }
@@ -53,11 +53,11 @@ ProgrammeBrivanto::~ProgrammeBrivanto() {
 }
 
 void ProgrammeBrivanto::demarrer() {
-    frmBrivanto_->showMaximized();
+    frmBrivanto_->montrerAgrandie();
 }
 
 void ProgrammeBrivanto::montrerEditeur() {
-    frmEditeur_->showMaximized();
+    frmEditeur_->montrerAgrandie();
 }
 
 TFeuilleJeu* ProgrammeBrivanto::frmBrivanto() {

@@ -1,0 +1,97 @@
+// Saving the edited level into niveaux.dat and adding a new level at its end. Every write
+// builds the whole new file in memory and replaces the old one at once: a failure at any point
+// leaves the previous file exactly as it was.
+
+#include "core/FichierNiveaux.h"
+#include "editor/NiveauDuPlateau.h"
+#include "editor/TfrmEditeur.h"
+#include "game/ProgrammeBrivanto.h"
+#include "platform/Dialogues.h"
+
+#include <QAction>
+
+namespace brivanto {
+
+namespace {
+
+// A full file (a 256th level, a full index, a record beyond 65535) is the designer's to know
+// about; every other failure of the file goes to the program's error box.
+template <class F>
+bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const char* suite, F f) {
+    try {
+        f();
+        return true;
+    } catch (const ErreurNiveaux& e) {
+        if (e.sorte() != ErreurNiveaux::Sorte::CapaciteDepassee)
+            throw;
+        QString texte = QString::fromStdString(e.detail());
+        if (!texte.isEmpty())
+            texte += QLatin1Char('\n');
+        dialogues.erreur(parent, texte + QString::fromUtf8(suite),
+                         QStringLiteral("Fichier de niveaux plein"));
+        return false;
+    }
+}
+
+} // namespace
+
+void TfrmEditeur::mnuSauveClick() {
+    if (NumNiveau == 0) {
+        programme_.dialogues().erreur(
+            this,
+            QStringLiteral("Le fichier ne contient aucun niveau.\nAjoutez-en un avant "
+                           "d'enregistrer."),
+            QStringLiteral("Aucun niveau"));
+        return;
+    }
+    if (const auto m = premierManque(*this)) {
+        programme_.dialogues().erreur(this, m->texte, m->titre);
+        return;
+    }
+    const Niveau niveau = niveauDuPlateau(*this);
+    const std::string chemin = fichierNiveaux().toStdString();
+    Octets octets = lireFichier(chemin);
+    const bool ecrit = siFichierPlein(programme_.dialogues(), this, "Impossible d'enregistrer.",
+                                      [&] { ecrireNiveau(octets, NumNiveau, niveau, NbNiveaux); });
+    if (!ecrit)
+        return;
+    ecrireFichierAtomique(chemin, octets);
+    ajoutEnAttente_ = false;
+}
+
+void TfrmEditeur::mnuAjoutClick() {
+    if (ajoutEnAttente_) {
+        programme_.dialogues().erreur(
+            this,
+            QStringLiteral("Le niveau ajouté n'est pas encore enregistré.\nEnregistrez-le avant "
+                           "d'en ajouter un autre."),
+            QStringLiteral("Niveau non enregistré"));
+        return;
+    }
+    const std::string chemin = fichierNiveaux().toStdString();
+    Octets octets = lireFichier(chemin);
+    const bool reserve =
+        siFichierPlein(programme_.dialogues(), this, "Impossible d'ajouter un niveau.",
+                       [&] { ajouterNiveau(octets); });
+    if (!reserve)
+        return;
+    ecrireFichierAtomique(chemin, octets);
+
+    NbNiveaux = static_cast<uint8_t>(nombreNiveaux(octets) + 1);
+    NumNiveau = NbNiveaux;
+    ajoutEnAttente_ = true;
+    // The pieces go, and so must the beam they sent.
+    EffaceRayon();
+    masquerPieces();
+    programme_.setTbtEmetteurActif(true);
+    programme_.setTbtCibleActif(true);
+    MotDePasse.clear();
+    Titre.clear();
+    TpsNiveau = 0;
+    // The new level is the last one: nothing follows it, and going back drops it.
+    mnuPrec->setEnabled(NumNiveau > 1);
+    mnuSuivant->setEnabled(false);
+    ecrireIndicateur();
+}
+
+} // namespace brivanto
