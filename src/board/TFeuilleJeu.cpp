@@ -93,16 +93,9 @@ void TFeuilleJeu::ChargeNiveau(int N) {
     const Niveau niveau = lireNiveau(octets, N);
     prechargerImages(niveau);
 
-    if (Laser) {
+    if (Laser)
         EffaceRayon();
-        Laser->hide();
-    }
-    if (Cible)
-        Cible->hide();
-    for (int i = 0; i < NbMiroirs; ++i)
-        Miroirs[i]->hide();
-    for (int i = 0; i < NbObstacles; ++i)
-        Obstacles[i]->hide();
+    masquerPieces();
 
     NumNiveau = static_cast<uint8_t>(N);
     MotDePasse = texteDepuisFichier(niveau.motDePasse);
@@ -148,6 +141,17 @@ void TFeuilleJeu::ChargeNiveau(int N) {
 
     couche_->raise();
     niveauCharge();
+}
+
+void TFeuilleJeu::masquerPieces() {
+    if (Laser)
+        Laser->hide();
+    if (Cible)
+        Cible->hide();
+    for (int i = 0; i < NbMiroirs; ++i)
+        Miroirs[i]->hide();
+    for (int i = 0; i < NbObstacles; ++i)
+        Obstacles[i]->hide();
 }
 
 GeometriePlateau TFeuilleJeu::geometrie(StockageGeometrie& s) const {

@@ -57,6 +57,9 @@ public:
     // Traces from the emitter's centre in its direction.
     TResultatRayon TraceDepuisLaser(bool Trace);
 
+    // Hides the emitter, the target and the pieces in use; their objects stay in their slots
+    // for the next level.
+    void masquerPieces();
     // Shows the board over the whole screen, also where no window manager maximises it.
     void montrerAgrandie();
 

@@ -9,6 +9,7 @@
 #include "pieces/TMiroir.h"
 #include "pieces/TObstacle.h"
 #include "platform/Dialogues.h"
+#include "platform/Menus.h"
 #include "platform/Protection.h"
 
 #include <QAction>
@@ -21,17 +22,6 @@
 #include <QWindowStateChangeEvent>
 
 namespace brivanto {
-
-namespace {
-template <class F>
-QAction* action(QMenu* menu, const QString& texte, const QKeySequence& raccourci, QObject* contexte,
-                F gestionnaire) {
-    QAction* a = menu->addAction(texte);
-    a->setShortcut(raccourci);
-    QObject::connect(a, &QAction::triggered, contexte, [gestionnaire] { proteger(gestionnaire); });
-    return a;
-}
-} // namespace
 
 TfrmEditeur::TfrmEditeur(ProgrammeBrivanto& programme)
     : TFeuilleJeu(programme), programme_(programme) {
@@ -59,35 +49,39 @@ TfrmEditeur::~TfrmEditeur() {
 
 void TfrmEditeur::creerMenus() {
     mnuEditeur = menuBar()->addMenu(QStringLiteral("&Editeur"));
-    mnuPalette = action(mnuEditeur, QStringLiteral("&Palette"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                        this, [this] { mnuPaletteClick(); });
+    mnuPalette =
+        ajouterAction(mnuEditeur, QStringLiteral("&Palette"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                      this, [this] { mnuPaletteClick(); });
     mnuPalette->setCheckable(true);
     mnuPalette->setChecked(true);
-    mnuGrille = action(mnuEditeur, QStringLiteral("&Aligner sur la grille"),
-                       QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { mnuGrilleClick(); });
+    mnuGrille =
+        ajouterAction(mnuEditeur, QStringLiteral("&Aligner sur la grille"),
+                      QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { mnuGrilleClick(); });
     mnuGrille->setCheckable(true);
     mnuGrille->setChecked(true);
-    mnuAffLaser = action(mnuEditeur, QStringLiteral("Afficher le &Laser"),
-                         QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { mnuAffLaserClick(); });
+    mnuAffLaser =
+        ajouterAction(mnuEditeur, QStringLiteral("Afficher le &Laser"),
+                      QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { mnuAffLaserClick(); });
     mnuAffLaser->setCheckable(true);
     mnuAffLaser->setChecked(false);
     mnuAffLaser->setEnabled(false);
     N2 = mnuEditeur->addSeparator();
-    mnuQuitter = action(mnuEditeur, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                        this, [this] { mnuQuitterClick(); });
+    mnuQuitter =
+        ajouterAction(mnuEditeur, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                      this, [this] { mnuQuitterClick(); });
 
     mnuNiveau = menuBar()->addMenu(QStringLiteral("&Niveau"));
-    mnuPrec = action(mnuNiveau, QStringLiteral("&Précédent"), Qt::Key_F3, this,
-                     [this] { mnuPrecClick(); });
-    mnuSuivant = action(mnuNiveau, QStringLiteral("&Suivant"), Qt::Key_F4, this,
-                        [this] { mnuSuivantClick(); });
-    mnuPropri = action(mnuNiveau, QStringLiteral("P&ropriétés"), Qt::Key_F5, this,
-                       [this] { mnuPropriClick(); });
+    mnuPrec = ajouterAction(mnuNiveau, QStringLiteral("&Précédent"), Qt::Key_F3, this,
+                            [this] { mnuPrecClick(); });
+    mnuSuivant = ajouterAction(mnuNiveau, QStringLiteral("&Suivant"), Qt::Key_F4, this,
+                               [this] { mnuSuivantClick(); });
+    mnuPropri = ajouterAction(mnuNiveau, QStringLiteral("P&ropriétés"), Qt::Key_F5, this,
+                              [this] { mnuPropriClick(); });
     N1 = mnuNiveau->addSeparator();
-    mnuSauve = action(mnuNiveau, QStringLiteral("&Sauvegarder"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                      this, [this] { mnuSauveClick(); });
-    mnuAjout = action(mnuNiveau, QStringLiteral("&Ajouter"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                      this, [this] { mnuAjoutClick(); });
+    mnuSauve = ajouterAction(mnuNiveau, QStringLiteral("&Sauvegarder"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { mnuSauveClick(); });
+    mnuAjout = ajouterAction(mnuNiveau, QStringLiteral("&Ajouter"),
+                             QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { mnuAjoutClick(); });
 }
 
 void TfrmEditeur::creerIndicateur() {
@@ -258,17 +252,6 @@ void TfrmEditeur::FormDestroy() {
     Laser = nullptr;
     delete Cible;
     Cible = nullptr;
-}
-
-void TfrmEditeur::masquerPieces() {
-    if (Laser)
-        Laser->hide();
-    if (Cible)
-        Cible->hide();
-    for (int i = 0; i < NbMiroirs; ++i)
-        Miroirs[i]->hide();
-    for (int i = 0; i < NbObstacles; ++i)
-        Obstacles[i]->hide();
 }
 
 // --- Menus ----------------------------------------------------------------------------------

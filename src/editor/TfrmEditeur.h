@@ -82,7 +82,6 @@ private:
     // No level could be loaded (an empty file): an empty board waiting for "&Ajouter".
     void preparerPlateauVide();
     void ecrireIndicateur();
-    void masquerPieces();
     // A mirror or obstacle slot for a new piece: the lowest erased one, or the next one.
     TMiroir* slotMiroir();
     TObstacle* slotObstacle();

@@ -11,6 +11,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Jauge.h"
 #include "platform/LecteurMedia.h"
+#include "platform/Menus.h"
 #include "platform/Protection.h"
 
 #include <QAction>
@@ -22,17 +23,6 @@
 #include <QVBoxLayout>
 
 namespace brivanto {
-
-namespace {
-template <class F>
-QAction* action(QMenu* menu, const QString& texte, const QKeySequence& raccourci, QObject* contexte,
-                F gestionnaire) {
-    QAction* a = menu->addAction(texte);
-    a->setShortcut(raccourci);
-    QObject::connect(a, &QAction::triggered, contexte, [gestionnaire] { proteger(gestionnaire); });
-    return a;
-}
-} // namespace
 
 TfrmBrivanto::TfrmBrivanto(ProgrammeBrivanto& programme)
     : TFeuilleJeu(programme), programme_(programme) {
@@ -70,28 +60,32 @@ TfrmBrivanto::~TfrmBrivanto() = default;
 
 void TfrmBrivanto::creerMenus() {
     mnuPartie = menuBar()->addMenu(QStringLiteral("&Partie"));
-    mnuNouvelle = action(mnuPartie, QStringLiteral("&Nouvelle partie"), Qt::Key_F2, this,
-                         [this] { mnuNouvelleClick(); });
-    mnuRecom = action(mnuPartie, QStringLiteral("&Recommencer le niveau"),
-                      QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { mnuRecomClick(); });
+    mnuNouvelle = ajouterAction(mnuPartie, QStringLiteral("&Nouvelle partie"), Qt::Key_F2, this,
+                                [this] { mnuNouvelleClick(); });
+    mnuRecom = ajouterAction(mnuPartie, QStringLiteral("&Recommencer le niveau"),
+                             QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { mnuRecomClick(); });
     mnuRecom->setEnabled(false);
     mnuPartie->addSeparator();
-    mnuQuitter = action(mnuPartie, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                        this, [this] { mnuQuitterClick(); });
+    mnuQuitter =
+        ajouterAction(mnuPartie, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                      this, [this] { mnuQuitterClick(); });
 
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     mnuSons = mnuOptions->addMenu(QStringLiteral("&Son"));
-    mnuMusique = action(mnuSons, QStringLiteral("&Musique"), QKeySequence(Qt::CTRL | Qt::Key_M),
-                        this, [this] { mnuMusiqueClick(); });
+    mnuMusique =
+        ajouterAction(mnuSons, QStringLiteral("&Musique"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
+                      [this] { mnuMusiqueClick(); });
     mnuMusique->setCheckable(true);
     mnuMusique->setChecked(true);
-    mnuBruitages = action(mnuSons, QStringLiteral("&Bruitages"), QKeySequence(Qt::CTRL | Qt::Key_B),
-                          this, [this] { mnuBruitagesClick(); });
+    mnuBruitages =
+        ajouterAction(mnuSons, QStringLiteral("&Bruitages"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                      this, [this] { mnuBruitagesClick(); });
     mnuBruitages->setCheckable(true);
     mnuBruitages->setChecked(true);
     mnuOptions->addSeparator();
-    mnuEditeur = action(mnuOptions, QStringLiteral("&Editeur de niveaux"),
-                        QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { mnuEditeurClick(); });
+    mnuEditeur =
+        ajouterAction(mnuOptions, QStringLiteral("&Editeur de niveaux"),
+                      QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { mnuEditeurClick(); });
 
     mnuAPropos = menuBar()->addAction(QStringLiteral("&A Propos de..."));
     connect(mnuAPropos, &QAction::triggered, this,
@@ -247,17 +241,6 @@ void TfrmBrivanto::niveauCharge() {
     tmrTpsNiveau->start();
     mnuRecom->setEnabled(true);
     jouerEffet(QStringLiteral("sons/Debut.wav"), true);
-}
-
-void TfrmBrivanto::masquerPieces() {
-    if (Laser)
-        Laser->hide();
-    if (Cible)
-        Cible->hide();
-    for (int i = 0; i < NbMiroirs; ++i)
-        Miroirs[i]->hide();
-    for (int i = 0; i < NbObstacles; ++i)
-        Obstacles[i]->hide();
 }
 
 // Hides the pieces (their objects stay for the reload), switches the emitter off and loads the

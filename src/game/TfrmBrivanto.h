@@ -88,7 +88,6 @@ protected:
 private:
     void creerMenus();
     void creerJauges();
-    void masquerPieces();
     void rechargerNiveau();
 
     ProgrammeBrivanto& programme_;

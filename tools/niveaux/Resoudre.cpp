@@ -2,13 +2,13 @@
 // level N) can be won within its clocks, and a solution stage by stage.
 
 #include "Commandes.h"
+#include "DemandeNiveau.h"
 
 #include "core/Bmp.h"
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "core/Solveur.h"
 
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -18,59 +18,6 @@
 namespace brivanto {
 
 namespace {
-
-// The board window's outer size when no other is given.
-constexpr int LargeurParDefaut = 800;
-constexpr int HauteurParDefaut = 600;
-
-std::optional<int> entier(const std::string& texte, int minimum, int maximum) {
-    int valeur = 0;
-    const char* fin = texte.data() + texte.size();
-    const auto [p, erreur] = std::from_chars(texte.data(), fin, valeur);
-    if (erreur != std::errc{} || p != fin || valeur < minimum || valeur > maximum) {
-        return std::nullopt;
-    }
-    return valeur;
-}
-
-struct Demande {
-    std::filesystem::path fichier;
-    int niveau = 0; // 0: every level
-    int largeur = LargeurParDefaut;
-    int hauteur = HauteurParDefaut;
-};
-
-std::optional<Demande> lireArguments(const Arguments& arguments) {
-    Demande d;
-    std::vector<std::string> positionnels;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (a == "--largeur" || a == "--hauteur") {
-            if (i + 1 >= arguments.size()) {
-                return std::nullopt;
-            }
-            const std::optional<int> v = entier(arguments[++i], 1, 65535);
-            if (!v) {
-                return std::nullopt;
-            }
-            (a == "--largeur" ? d.largeur : d.hauteur) = *v;
-        } else {
-            positionnels.push_back(a);
-        }
-    }
-    if (positionnels.empty() || positionnels.size() > 2) {
-        return std::nullopt;
-    }
-    d.fichier = positionnels[0];
-    if (positionnels.size() == 2) {
-        const std::optional<int> n = entier(positionnels[1], 1, MaxNiveaux);
-        if (!n) {
-            return std::nullopt;
-        }
-        d.niveau = *n;
-    }
-    return d;
-}
 
 std::string pluriel(int n, const std::string& mot) {
     return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
@@ -147,7 +94,7 @@ constexpr const char* Regles =
 } // namespace
 
 int commandeResoudre(const Arguments& arguments) {
-    const std::optional<Demande> demande = lireArguments(arguments);
+    const std::optional<DemandeNiveau> demande = lireDemandeNiveau(arguments, false);
     if (!demande) {
         return SortieUsage;
     }

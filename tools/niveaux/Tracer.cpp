@@ -2,6 +2,7 @@
 // game board traces it when the emitter is switched on: the outcome, then the path's points.
 
 #include "Commandes.h"
+#include "DemandeNiveau.h"
 
 #include "core/Bmp.h"
 #include "core/Explosion.h"
@@ -9,7 +10,6 @@
 #include "core/Miroir.h"
 #include "core/Rayon.h"
 
-#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -19,59 +19,8 @@ namespace brivanto {
 
 namespace {
 
-// The board window's outer size when no other is given.
-constexpr int LargeurParDefaut = 800;
-constexpr int HauteurParDefaut = 600;
-
 // The mirror's angle before its first turn: no game angle is ever taken for it.
 constexpr int AngleMiroirNeuf = 1;
-
-std::optional<int> entier(const std::string& texte, int minimum, int maximum) {
-    int valeur = 0;
-    const char* fin = texte.data() + texte.size();
-    const auto [p, erreur] = std::from_chars(texte.data(), fin, valeur);
-    if (erreur != std::errc{} || p != fin || valeur < minimum || valeur > maximum) {
-        return std::nullopt;
-    }
-    return valeur;
-}
-
-struct Demande {
-    std::filesystem::path fichier;
-    int niveau = 0;
-    int largeur = LargeurParDefaut;
-    int hauteur = HauteurParDefaut;
-};
-
-std::optional<Demande> lireArguments(const Arguments& arguments) {
-    Demande d;
-    std::vector<std::string> positionnels;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (a == "--largeur" || a == "--hauteur") {
-            if (i + 1 >= arguments.size()) {
-                return std::nullopt;
-            }
-            const std::optional<int> v = entier(arguments[++i], 1, 65535);
-            if (!v) {
-                return std::nullopt;
-            }
-            (a == "--largeur" ? d.largeur : d.hauteur) = *v;
-        } else {
-            positionnels.push_back(a);
-        }
-    }
-    if (positionnels.size() != 2) {
-        return std::nullopt;
-    }
-    const std::optional<int> n = entier(positionnels[1], 1, MaxNiveaux);
-    if (!n) {
-        return std::nullopt;
-    }
-    d.fichier = positionnels[0];
-    d.niveau = *n;
-    return d;
-}
 
 // A piece as the board places it: at its stored corner, with the size of its picture.
 Boite boiteImage(const std::filesystem::path& dossier, const std::string& image, int gauche,
@@ -83,7 +32,7 @@ Boite boiteImage(const std::filesystem::path& dossier, const std::string& image,
 } // namespace
 
 int commandeTracer(const Arguments& arguments) {
-    const std::optional<Demande> demande = lireArguments(arguments);
+    const std::optional<DemandeNiveau> demande = lireDemandeNiveau(arguments, true);
     if (!demande) {
         return SortieUsage;
     }
