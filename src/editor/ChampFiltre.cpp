@@ -44,7 +44,8 @@ void ChampFiltre::keyPressEvent(QKeyEvent* ev) {
         QLineEdit::keyPressEvent(ev);
         return;
     }
-    const Frappe f = filtre_(text().toStdString(), hasSelectedText(), c);
+    const Frappe f = filtre_(text().toStdString(), hasSelectedText(), c,
+                             static_cast<std::size_t>(cursorPosition()));
     switch (f.sorte) {
     case Frappe::Sorte::Acceptee:
         QLineEdit::keyPressEvent(ev);

@@ -15,7 +15,8 @@ class ChampFiltre : public QLineEdit {
     Q_OBJECT
 public:
     // The field's text (UTF-8), whether part of it is selected, and the typed character.
-    using Filtre = std::function<Frappe(const std::string&, bool, char32_t)>;
+    // Text, whether part of it is selected, the typed character, the caret's position.
+    using Filtre = std::function<Frappe(const std::string&, bool, char32_t, std::size_t)>;
 
     explicit ChampFiltre(QWidget* parent = nullptr);
     void setFiltre(Filtre filtre) { filtre_ = std::move(filtre); }

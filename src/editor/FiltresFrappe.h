@@ -25,12 +25,18 @@ struct Frappe {
     bool operator==(const Frappe&) const = default;
 };
 
+// Where the caret stands when it is not given: at the end of the text.
+inline constexpr std::size_t CurseurEnFin = std::string::npos;
+
 // The level time of the properties dialog: Backspace turns the whole field into "0"; a digit
-// is refused when the text followed by it would exceed 255 and nothing is selected.
-Frappe filtreTempsNiveau(const std::string& texte, bool selection, char32_t caractere);
+// is refused when, nothing being selected, the text it would make exceeds 255. That text is
+// the digit put in at the caret (the end of the text unless `curseur` says otherwise).
+Frappe filtreTempsNiveau(const std::string& texte, bool selection, char32_t caractere,
+                         std::size_t curseur = CurseurEnFin);
 
 // The emitter time of the laser dialog: as the level time, but Backspace deletes as usual.
-Frappe filtreTempsLaser(const std::string& texte, bool selection, char32_t caractere);
+Frappe filtreTempsLaser(const std::string& texte, bool selection, char32_t caractere,
+                        std::size_t curseur = CurseurEnFin);
 
 // The level password: Backspace, digits and unaccented letters only.
 Frappe filtreMotDePasse(char32_t caractere);

@@ -32,7 +32,8 @@ TfrmConfNiv::TfrmConfNiv(TFeuilleJeu& editeur, QWidget* parent)
     edtPasse->setObjectName(QStringLiteral("edtPasse"));
     edtPasse->setGeometry(192, 40, 201, 21);
     edtPasse->setMaxLength(LongueurMotDePasse);
-    edtPasse->setFiltre([](const std::string&, bool, char32_t c) { return filtreMotDePasse(c); });
+    edtPasse->setFiltre(
+        [](const std::string&, bool, char32_t c, std::size_t) { return filtreMotDePasse(c); });
 
     Label1 = new QLabel(QStringLiteral("Temps en secondes (255 = infini) :"), this);
     Label1->setGeometry(16, 76, 169, 20);

@@ -224,6 +224,9 @@ void TfrmBrivanto::mnuAProposClick() {
 // --- Level loading --------------------------------------------------------------------------
 
 void TfrmBrivanto::niveauLu() {
+    // The level being left must not run out while its successor's password is on show: a loss
+    // reported then would reload a level inside this load.
+    tmrTpsNiveau->stop();
     TfrmNiveau& ecran = programme_.frmNiveau();
     ecran.lblTitre->setText(Titre);
     ecran.lblPasse->setText(MotDePasse);
@@ -281,11 +284,6 @@ void TfrmBrivanto::tmrDessineTimer() {
             Obstacles[ObstacleTouche]->Destruction(false);
         break;
     }
-}
-
-void TfrmBrivanto::FormPaint() {
-    if (Laser && Laser->Actif && Cible)
-        DernierTir = TraceDepuisLaser(true);
 }
 
 void TfrmBrivanto::tmrTpsNiveauTimer() {

@@ -53,7 +53,6 @@ public:
 
     // The game.
     void tmrDessineTimer();
-    void FormPaint();
     void tmrTpsNiveauTimer();
     void Gagne();
     void Perdu();

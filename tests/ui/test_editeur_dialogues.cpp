@@ -133,7 +133,7 @@ struct ChampSimule {
     void taper(char32_t c, const ChampFiltre::Filtre& filtre) {
         std::string utf8 =
             QString::fromUcs4(texte.data(), static_cast<qsizetype>(texte.size())).toStdString();
-        const Frappe f = filtre(utf8, toutSelectionne && !texte.empty(), c);
+        const Frappe f = filtre(utf8, toutSelectionne && !texte.empty(), c, CurseurEnFin);
         switch (f.sorte) {
         case Frappe::Sorte::Refusee:
             ++bips;
@@ -167,7 +167,7 @@ struct CasFrappe {
 
 const ChampFiltre::Filtre TpsNiv = filtreTempsNiveau;
 const ChampFiltre::Filtre TpsLaser = filtreTempsLaser;
-const ChampFiltre::Filtre Passe = [](const std::string&, bool, char32_t c) {
+const ChampFiltre::Filtre Passe = [](const std::string&, bool, char32_t c, size_t) {
     return filtreMotDePasse(c);
 };
 
@@ -269,6 +269,19 @@ TEST_F(DialogueProprietes, TempsDuNiveauAuClavier) {
     cliquer(d.btnOk);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(e.TpsNiveau, 255);
+}
+
+// The digit is judged where it lands: at the start of "20", a 6 would make 620.
+TEST_F(DialogueProprietes, LeChiffreEstJugeLaOuIlSInsere) {
+    QSignalSpy bips(d.edtTpsNiv, &ChampFiltre::frappeRefusee);
+    d.edtTpsNiv->setText(QStringLiteral("20"));
+    d.edtTpsNiv->setCursorPosition(0);
+    taper(d.edtTpsNiv, QStringLiteral("6"));
+    EXPECT_EQ(d.edtTpsNiv->text(), QStringLiteral("20"));
+    EXPECT_EQ(bips.count(), 1);
+    taper(d.edtTpsNiv, QStringLiteral("1"));
+    EXPECT_EQ(d.edtTpsNiv->text(), QStringLiteral("120"));
+    EXPECT_EQ(bips.count(), 1);
 }
 
 TEST_F(DialogueProprietes, UneSelectionLaissePasserLeChiffreEtOkGardeLOctetBas) {

@@ -327,6 +327,27 @@ TEST_F(Partie, NouvellePartieAvecMotDePasse) {
     EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
 }
 
+TEST_F(Partie, LHorlogeDuNiveauQuitteSArretePendantLEcranDuMotDePasse) {
+    demarrer({niveauAMiroir("Alpha", "AAA", 1), niveauAMiroir("Bravo", "BBB")});
+    ASSERT_TRUE(jeu->tmrTpsNiveau->isActive());
+    bool horlogePendantLEcran = true;
+    banc->surEcranNiveau = [&] {
+        horlogePendantLEcran = jeu->tmrTpsNiveau->isActive();
+        // A whole second on this screen: the level left, with one second, must not be lost.
+        patienter(1200);
+    };
+    banc->surNouvellePartie = [&](TfrmNouvPart& d) {
+        boites().scripter({{true, QStringLiteral("bbb")}});
+        d.lsbTitres->item(1)->setSelected(true);
+        d.btnOkClick();
+    };
+    jeu->mnuNouvelle->trigger();
+    EXPECT_FALSE(horlogePendantLEcran);
+    EXPECT_EQ(boites().boites().size(), 1u) << "only the password was asked: no loss";
+    EXPECT_EQ(jeu->NumNiveau, 2);
+    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+}
+
 TEST_F(Partie, PremiereLigneSansMotDePasseEtSansSelectionLaDerniere) {
     demarrer(troisNiveaux());
     banc->surNouvellePartie = [&](TfrmNouvPart& d) {
