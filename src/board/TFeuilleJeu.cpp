@@ -198,8 +198,7 @@ TResultatRayon TFeuilleJeu::TraceRayon(int X, int Y, int Angle, bool Trace) {
 }
 
 TResultatRayon TFeuilleJeu::TraceDepuisLaser(bool Trace) {
-    return TraceRayon(Laser->Left() + Laser->Width() / 2, Laser->Top() + Laser->Height() / 2,
-                      Laser->Angle, Trace);
+    return TraceRayon(Laser->centreX(), Laser->centreY(), Laser->Angle, Trace);
 }
 
 void TFeuilleJeu::EffaceRayon() {
@@ -211,8 +210,7 @@ void TFeuilleJeu::EffaceRayon() {
     }
     if (!cible || !Laser)
         return;
-    cible->TraceRayon(Laser->Left() + Laser->Width() / 2, Laser->Top() + Laser->Height() / 2,
-                      Laser->Angle, false);
+    cible->TraceRayon(Laser->centreX(), Laser->centreY(), Laser->Angle, false);
 }
 
 } // namespace brivanto

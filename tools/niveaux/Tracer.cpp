@@ -9,6 +9,7 @@
 #include "core/FichierNiveaux.h"
 #include "core/Miroir.h"
 #include "core/Rayon.h"
+#include "core/Solveur.h"
 
 #include <filesystem>
 #include <iostream>
@@ -16,20 +17,6 @@
 #include <vector>
 
 namespace brivanto {
-
-namespace {
-
-// The mirror's angle before its first turn: no game angle is ever taken for it.
-constexpr int AngleMiroirNeuf = 1;
-
-// A piece as the board places it: at its stored corner, with the size of its picture.
-Boite boiteImage(const std::filesystem::path& dossier, const std::string& image, int gauche,
-                 int haut) {
-    const TailleImage t = lireTailleBmp(dossier / image);
-    return {gauche, haut, t.largeur, t.hauteur, true};
-}
-
-} // namespace
 
 int commandeTracer(const Arguments& arguments) {
     const std::optional<DemandeNiveau> demande = lireDemandeNiveau(arguments, true);
@@ -46,30 +33,30 @@ int commandeTracer(const Arguments& arguments) {
             return SortieEchec;
         }
         const Niveau niveau = lireNiveau(octets, demande->niveau);
-        // Pictures are looked up beside the level file, as the game looks beside itself.
-        const std::filesystem::path dossier = demande->fichier.parent_path();
+        // Pictures are looked up beside the level file, as the game looks beside itself; a
+        // fresh board's mirrors take their stored angles through the face rule.
+        const TaillesPieces tailles = lireTaillesPieces(demande->fichier.parent_path(), niveau);
+        const std::vector<int> angles = anglesDeDepart(niveau);
 
         std::vector<MiroirRayon> miroirs;
-        for (const PieceStockee& m : niveau.miroirs) {
-            // A fresh board creates its mirrors, which then turn to the stored angle through
-            // the face rule: the angle played may be the stored one's opposite.
-            const int choisi = angleMiroirChoisi(AngleMiroirNeuf, m.valeur * 5);
-            miroirs.push_back({{m.gauche, m.haut, TailleMiroir, TailleMiroir, true},
-                               choisi < 0 ? AngleMiroirNeuf : choisi});
+        for (std::size_t i = 0; i < niveau.miroirs.size(); ++i) {
+            const PieceStockee& m = niveau.miroirs[i];
+            miroirs.push_back({{m.gauche, m.haut, TailleMiroir, TailleMiroir, true}, angles[i]});
         }
         std::vector<Boite> obstacles;
         for (const PieceStockee& o : niveau.obstacles) {
-            obstacles.push_back(boiteImage(dossier, nomImageObstacle(o.valeur), o.gauche, o.haut));
+            const TailleImage& t = tailles.obstacles[o.valeur];
+            obstacles.push_back({o.gauche, o.haut, t.largeur, t.hauteur, true});
         }
         const int angleLaser = niveau.emetteur.orientation * 90;
 
         GeometriePlateau plateau;
         plateau.largeur = demande->largeur;
         plateau.hauteur = demande->hauteur;
-        plateau.laser = boiteImage(dossier, nomImageLaser(angleLaser), niveau.emetteur.gauche,
-                                   niveau.emetteur.haut);
-        plateau.cible = boiteImage(dossier, nomImageCible(niveau.cible.valeur), niveau.cible.gauche,
-                                   niveau.cible.haut);
+        plateau.laser = {niveau.emetteur.gauche, niveau.emetteur.haut, tailles.laser.largeur,
+                         tailles.laser.hauteur, true};
+        plateau.cible = {niveau.cible.gauche, niveau.cible.haut, tailles.cible.largeur,
+                         tailles.cible.hauteur, true};
         plateau.miroirs = miroirs.data();
         plateau.nbMiroirs = static_cast<int>(miroirs.size());
         plateau.obstacles = obstacles.data();
