@@ -123,7 +123,12 @@ void TfrmEditeur::FormShow() {
     // Whatever an earlier opening left here is not a level of this file.
     NumNiveau = 0;
     ajoutEnAttente_ = false;
-    ChargeNiveau(demande);
+    // A file that cannot be read is reported, and the editor still opens, on an empty board.
+    try {
+        ChargeNiveau(demande);
+    } catch (const std::exception& e) {
+        signalerErreur(e);
+    }
     if (NumNiveau == 0)
         preparerPlateauVide();
     else

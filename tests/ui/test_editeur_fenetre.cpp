@@ -10,6 +10,7 @@
 #include "pieces/TMiroir.h"
 #include "pieces/TObstacle.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -108,6 +109,21 @@ TEST(EditeurOuverture, AvantToutePartieLeNiveau1EnModeEdition) {
     EXPECT_TRUE(e.tmrDessine->isActive());
     EXPECT_TRUE(p.palette().isVisible());
     EXPECT_TRUE(e.mnuPalette->isChecked());
+}
+
+TEST(EditeurOuverture, UnFichierIllisibleEstSignaleEtLEditeurSOuvreQuandMeme) {
+    Banc banc({niveauSimple("Un")});
+    QFile::remove(banc.dossier() + QStringLiteral("niveaux.dat"));
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    const auto& boites = banc.dialogues().boites();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].genre, BoiteMessage::Genre::Erreur);
+    EXPECT_TRUE(boites[0].texte.startsWith(QStringLiteral("Fichier introuvable")));
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.NumNiveau, 0);
+    EXPECT_TRUE(e.tmrDessine->isActive());
+    EXPECT_FALSE(e.mnuPrec->isEnabled());
+    EXPECT_FALSE(e.mnuSuivant->isEnabled());
 }
 
 TEST(EditeurOuverture, PendantUnePartieLeNiveauJoue) {
