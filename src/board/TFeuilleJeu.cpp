@@ -12,6 +12,8 @@
 #include "pieces/TObstacle.h"
 #include "platform/BanqueImages.h"
 #include "platform/Curseurs.h"
+#include "platform/Dialogues.h"
+#include "platform/Protection.h"
 
 #include <QScreen>
 #include <QVBoxLayout>
@@ -56,6 +58,17 @@ TFeuilleJeu::TFeuilleJeu(Environnement& environnement, QWidget* parent)
 }
 
 TFeuilleJeu::~TFeuilleJeu() = default;
+
+bool TFeuilleJeu::event(QEvent* ev) {
+    if (ev->type() == QEvent::WindowActivate) {
+        // The program's own Yes/No and error boxes leave this mark on the window they belong to.
+        if (property(Dialogues::ProprieteIgnorerActivation).toBool())
+            setProperty(Dialogues::ProprieteIgnorerActivation, false);
+        else
+            proteger([this] { FormActivate(); });
+    }
+    return QMainWindow::event(ev);
+}
 
 void TFeuilleJeu::montrerAgrandie() {
     if (QScreen* ecran = screen())

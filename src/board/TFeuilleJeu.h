@@ -83,7 +83,12 @@ public:
     // Pieces come above everything on the board but the beam.
     void placerSousLeRayon(QWidget* piece);
 
+    // The window became the program's active window again after another of the program's
+    // windows; the closing of one of its Yes/No or error boxes does not count.
+    virtual void FormActivate() {}
+
 protected:
+    bool event(QEvent* ev) override;
     // The two places where the play window and the editor differ in a load: after the level's
     // texts are read (before any piece is shown), and once the pieces are placed.
     virtual void niveauLu() {}

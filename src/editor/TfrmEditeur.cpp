@@ -175,17 +175,6 @@ void TfrmEditeur::preparerPlateauVide() {
     ecrireIndicateur();
 }
 
-bool TfrmEditeur::event(QEvent* ev) {
-    if (ev->type() == QEvent::WindowActivate) {
-        // The program's own message boxes leave this mark: their closing is no activation.
-        if (property(Dialogues::ProprieteIgnorerActivation).toBool())
-            setProperty(Dialogues::ProprieteIgnorerActivation, false);
-        else
-            proteger([this] { FormActivate(); });
-    }
-    return TFeuilleJeu::event(ev);
-}
-
 void TfrmEditeur::FormActivate() {
     TfrmPalette& palette = programme_.palette();
     if (!palette.isVisible())

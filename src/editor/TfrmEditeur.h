@@ -38,7 +38,7 @@ public:
     // The window's life.
     void FormCreate();
     void FormShow();
-    void FormActivate();
+    void FormActivate() override;
     // `minimise`: the window has just been minimised; otherwise it has just come back.
     void FormResize(bool minimise);
     bool FormCloseQuery();
@@ -68,7 +68,6 @@ public:
 
 protected:
     void niveauCharge() override;
-    bool event(QEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
     void changeEvent(QEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;

@@ -156,18 +156,6 @@ void TfrmBrivanto::FormHide() {
     tmrDessine->stop();
 }
 
-bool TfrmBrivanto::event(QEvent* ev) {
-    if (ev->type() == QEvent::WindowActivate) {
-        // A Yes/No or error box of the program leaves this mark: its closing is no return
-        // from another window.
-        if (property(Dialogues::ProprieteIgnorerActivation).toBool())
-            setProperty(Dialogues::ProprieteIgnorerActivation, false);
-        else
-            proteger([this] { FormActivate(); });
-    }
-    return TFeuilleJeu::event(ev);
-}
-
 void TfrmBrivanto::FormActivate() {
     if (NumNiveau > 0 && !tousGagnes_)
         tmrTpsNiveau->start();

@@ -44,7 +44,7 @@ public:
     void FormCreate();
     void FormShow();
     void FormHide();
-    void FormActivate();
+    void FormActivate() override;
     bool FormCloseQuery();
     void FormClose();
     void mnuQuitterClick();
@@ -80,7 +80,6 @@ signals:
 protected:
     void niveauLu() override;
     void niveauCharge() override;
-    bool event(QEvent* ev) override;
     void hideEvent(QHideEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
 

@@ -47,4 +47,12 @@ std::optional<DemandeNiveau> lireDemandeNiveau(const Arguments& arguments, bool 
     return d;
 }
 
+bool niveauPresent(const DemandeNiveau& demande, int nombre) {
+    if (demande.niveau <= nombre)
+        return true;
+    signalerErreur(demande.fichier.string() + " : pas de niveau " + std::to_string(demande.niveau) +
+                   " (le fichier en compte " + std::to_string(nombre) + ")");
+    return false;
+}
+
 } // namespace brivanto

@@ -22,4 +22,7 @@ struct DemandeNiveau {
 // Nothing when the arguments are wrong; the level number is required when `niveauObligatoire`.
 std::optional<DemandeNiveau> lireDemandeNiveau(const Arguments& arguments, bool niveauObligatoire);
 
+// False, after saying so in French, when the level asked is beyond the file's `nombre`.
+bool niveauPresent(const DemandeNiveau& demande, int nombre);
+
 } // namespace brivanto

@@ -102,9 +102,7 @@ int commandeResoudre(const Arguments& arguments) {
     try {
         const Octets octets = lireFichier(demande->fichier);
         const int nombre = nombreNiveaux(octets);
-        if (demande->niveau > nombre) {
-            signalerErreur(nomFichier + " : pas de niveau " + std::to_string(demande->niveau) +
-                           " (le fichier en compte " + std::to_string(nombre) + ")");
+        if (!niveauPresent(*demande, nombre)) {
             return SortieEchec;
         }
         if (nombre == 0) {

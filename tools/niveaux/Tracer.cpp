@@ -27,9 +27,7 @@ int commandeTracer(const Arguments& arguments) {
     try {
         const Octets octets = lireFichier(demande->fichier);
         const int nombre = nombreNiveaux(octets);
-        if (demande->niveau > nombre) {
-            signalerErreur(nomFichier + " : pas de niveau " + std::to_string(demande->niveau) +
-                           " (le fichier en compte " + std::to_string(nombre) + ")");
+        if (!niveauPresent(*demande, nombre)) {
             return SortieEchec;
         }
         const Niveau niveau = lireNiveau(octets, demande->niveau);
