@@ -11,6 +11,7 @@
 
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace brivanto::test {
 namespace {
@@ -34,6 +35,10 @@ struct CasCurseur {
     int x, y;
     int attendu; // the angle asked of MAJAngle, from a mirror at 0
 };
+
+void PrintTo(const CasCurseur& c, std::ostream* os) {
+    *os << "curseur " << c.x << "," << c.y;
+}
 
 class TourneVersLeCurseur : public ::testing::TestWithParam<CasCurseur> {};
 
@@ -76,6 +81,10 @@ struct CasGrille {
     int x;
     int deplacement;
 };
+
+void PrintTo(const CasGrille& c, std::ostream* os) {
+    *os << "x " << c.x;
+}
 
 class GlisserSurLaGrille : public ::testing::TestWithParam<CasGrille> {};
 
