@@ -15,6 +15,7 @@
 #include "platform/Dialogues.h"
 #include "platform/Protection.h"
 
+#include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -68,6 +69,17 @@ bool TFeuilleJeu::event(QEvent* ev) {
             proteger([this] { FormActivate(); });
     }
     return QMainWindow::event(ev);
+}
+
+void TFeuilleJeu::closeEvent(QCloseEvent* ev) {
+    bool fermer = false;
+    proteger([&] { fermer = FormCloseQuery(); });
+    if (!fermer) {
+        ev->ignore();
+        return;
+    }
+    ev->accept();
+    proteger([this] { FormClose(); });
 }
 
 void TFeuilleJeu::montrerAgrandie() {

@@ -86,9 +86,13 @@ public:
     // The window became the program's active window again after another of the program's
     // windows; the closing of one of its Yes/No or error boxes does not count.
     virtual void FormActivate() {}
+    // A request to close the window: whether it may close, then what its closing does.
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose() {}
 
 protected:
     bool event(QEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
     // The two places where the play window and the editor differ in a load: after the level's
     // texts are read (before any piece is shown), and once the pieces are placed.
     virtual void niveauLu() {}

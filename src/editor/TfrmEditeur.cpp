@@ -201,17 +201,6 @@ void TfrmEditeur::FormResize(bool minimise) {
         palette.show();
 }
 
-void TfrmEditeur::closeEvent(QCloseEvent* ev) {
-    bool fermer = false;
-    proteger([&] { fermer = FormCloseQuery(); });
-    if (!fermer) {
-        ev->ignore();
-        return;
-    }
-    ev->accept();
-    proteger([this] { FormClose(); });
-}
-
 bool TfrmEditeur::FormCloseQuery() {
     return programme_.dialogues().question(
         this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter l'éditeur ?"),

@@ -41,8 +41,8 @@ public:
     void FormActivate() override;
     // `minimise`: the window has just been minimised; otherwise it has just come back.
     void FormResize(bool minimise);
-    bool FormCloseQuery();
-    void FormClose();
+    bool FormCloseQuery() override;
+    void FormClose() override;
     void FormDestroy();
 
     // Menu handlers. The three check items are checkable actions: the action has already
@@ -70,7 +70,6 @@ protected:
     void niveauCharge() override;
     void showEvent(QShowEvent* ev) override;
     void changeEvent(QEvent* ev) override;
-    void closeEvent(QCloseEvent* ev) override;
 
 private:
     void creerMenus();

@@ -176,17 +176,6 @@ bool TfrmBrivanto::FormCloseQuery() {
     return oui;
 }
 
-void TfrmBrivanto::closeEvent(QCloseEvent* ev) {
-    bool fermer = false;
-    proteger([&] { fermer = FormCloseQuery(); });
-    if (!fermer) {
-        ev->ignore();
-        return;
-    }
-    ev->accept();
-    FormClose();
-}
-
 void TfrmBrivanto::FormClose() {
     emit fin();
 }

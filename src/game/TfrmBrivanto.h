@@ -45,8 +45,8 @@ public:
     void FormShow();
     void FormHide();
     void FormActivate() override;
-    bool FormCloseQuery();
-    void FormClose();
+    bool FormCloseQuery() override;
+    void FormClose() override;
     void mnuQuitterClick();
     void mnuEditeurClick();
     void mnuAProposClick();
@@ -81,7 +81,6 @@ protected:
     void niveauLu() override;
     void niveauCharge() override;
     void hideEvent(QHideEvent* ev) override;
-    void closeEvent(QCloseEvent* ev) override;
 
 private:
     void creerMenus();

@@ -5,6 +5,8 @@
 #include "core/TexteNiveaux.h"
 #include "donnees/exemple_niveaux.h"
 
+#include "outil_essai.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -19,55 +21,15 @@ namespace brivanto {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace essai;
 
 // The levels shipped with the game, and a small set of five kept for the tests below.
 const fs::path TexteLivre = fs::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt";
-const fs::path TexteDepart = fs::path(BRIVANTO_SOURCES) / "tests" / "core" / "donnees" / "depart.txt";
+const fs::path TexteDepart =
+    fs::path(BRIVANTO_SOURCES) / "tests" / "core" / "donnees" / "depart.txt";
 
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        std::string modele = (fs::temp_directory_path() / "brivanto-outil-XXXXXX").string();
-        chemin_ = ::mkdtemp(modele.data());
-    }
-    ~DossierTemporaire() {
-        std::error_code ignore;
-        fs::remove_all(chemin_, ignore);
-    }
-    fs::path operator/(const std::string& nom) const { return chemin_ / nom; }
-
-private:
-    fs::path chemin_;
-};
-
-std::string lireTexte(const fs::path& chemin) {
-    std::ifstream entree(chemin, std::ios::binary);
-    std::ostringstream tout;
-    tout << entree.rdbuf();
-    return tout.str();
-}
-
-struct Execution {
-    int code = -1;
-    std::string sortie;
-    std::string erreurs;
-};
-
-// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`.
 Execution lancer(const DossierTemporaire& dossier, const std::vector<std::string>& arguments) {
-    const auto cite = [](const std::string& mot) { return "'" + mot + "'"; };
-    std::string commande = cite(BRIVANTO_OUTIL_NIVEAUX);
-    for (const std::string& argument : arguments) {
-        commande += " " + cite(argument);
-    }
-    commande +=
-        " >" + cite((dossier / "sortie").string()) + " 2>" + cite((dossier / "erreurs").string());
-    const int etat = std::system(commande.c_str());
-    Execution resultat;
-    resultat.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-    resultat.sortie = lireTexte(dossier / "sortie");
-    resultat.erreurs = lireTexte(dossier / "erreurs");
-    return resultat;
+    return lancerOutil(dossier.chemin(), arguments);
 }
 
 // exporter, then importer the text: the bytes must come back.

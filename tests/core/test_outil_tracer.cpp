@@ -3,6 +3,8 @@
 #include "bmp_essai.h"
 #include "core/FichierNiveaux.h"
 
+#include "outil_essai.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,19 +20,7 @@ namespace brivanto {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string lireTexte(const fs::path& chemin) {
-    std::ifstream entree(chemin, std::ios::binary);
-    std::ostringstream tout;
-    tout << entree.rdbuf();
-    return tout.str();
-}
-
-struct Execution {
-    int code = -1;
-    std::string sortie;
-    std::string erreurs;
-};
+using namespace essai;
 
 // A temporary game folder: niveaux.dat beside an `images` folder with the pieces' pictures
 // (emitter and target 40 x 40, obstacles 30 x 30).
@@ -74,20 +64,9 @@ protected:
         return chemin;
     }
 
-    Execution lancer(const std::vector<std::string>& arguments) {
-        const auto cite = [](const std::string& mot) { return "'" + mot + "'"; };
-        std::string commande = cite(BRIVANTO_OUTIL_NIVEAUX) + " tracer";
-        for (const std::string& argument : arguments) {
-            commande += " " + cite(argument);
-        }
-        commande += " >" + cite((dossier_ / "sortie").string()) + " 2>" +
-                    cite((dossier_ / "erreurs").string());
-        const int etat = std::system(commande.c_str());
-        Execution e;
-        e.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-        e.sortie = lireTexte(dossier_ / "sortie");
-        e.erreurs = lireTexte(dossier_ / "erreurs");
-        return e;
+    Execution lancer(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "tracer");
+        return lancerOutil(dossier_, arguments);
     }
 
     fs::path dossier_;

@@ -8,6 +8,8 @@
 #include "core/Solveur.h"
 #include "core/TexteNiveaux.h"
 
+#include "outil_essai.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -554,19 +556,6 @@ TEST(Solveur, UnSeulAllumageSuffit) {
 
 // --- brivanto-niveaux resoudre ---------------------------------------------------------------
 
-struct Execution {
-    int code = -1;
-    std::string sortie;
-    std::string erreurs;
-};
-
-std::string lireTexte(const std::filesystem::path& chemin) {
-    std::ifstream entree(chemin, std::ios::binary);
-    std::ostringstream tout;
-    tout << entree.rdbuf();
-    return tout.str();
-}
-
 // A temporary game folder: the level file beside an `images` folder with the shipped sizes.
 class OutilResoudre : public testing::Test {
 protected:
@@ -598,20 +587,9 @@ protected:
         return chemin;
     }
 
-    Execution lancer(const std::vector<std::string>& arguments) {
-        const auto cite = [](const std::string& mot) { return "'" + mot + "'"; };
-        std::string commande = cite(BRIVANTO_OUTIL_NIVEAUX) + " resoudre";
-        for (const std::string& argument : arguments) {
-            commande += " " + cite(argument);
-        }
-        commande += " >" + cite((dossier_ / "sortie").string()) + " 2>" +
-                    cite((dossier_ / "erreurs").string());
-        const int etat = std::system(commande.c_str());
-        Execution e;
-        e.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-        e.sortie = lireTexte(dossier_ / "sortie");
-        e.erreurs = lireTexte(dossier_ / "erreurs");
-        return e;
+    essai::Execution lancer(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "resoudre");
+        return essai::lancerOutil(dossier_, arguments);
     }
 
     std::filesystem::path dossier_;
@@ -624,7 +602,7 @@ bool contient(const std::string& texte, const std::string& morceau) {
 TEST_F(OutilResoudre, UnNiveauResolubleEtUnAutreNon) {
     const std::filesystem::path fichier =
         ecrire({deuxBriques().temps(TempsIllimite, 6), cibleEmmuree()}, "niveaux.dat");
-    const Execution tous = lancer({fichier.string()});
+    const essai::Execution tous = lancer({fichier.string()});
     EXPECT_EQ(tous.code, 1);
     EXPECT_EQ(tous.erreurs, "");
     for (const char* ligne : {
@@ -639,7 +617,7 @@ TEST_F(OutilResoudre, UnNiveauResolubleEtUnAutreNon) {
         EXPECT_TRUE(contient(tous.sortie, ligne)) << ligne << "\n--- dans ---\n" << tous.sortie;
     }
 
-    const Execution premier = lancer({fichier.string(), "1"});
+    const essai::Execution premier = lancer({fichier.string(), "1"});
     EXPECT_EQ(premier.code, 0) << premier.erreurs;
     EXPECT_TRUE(contient(premier.sortie, "1 niveau résoluble sur 1.\n"));
     EXPECT_FALSE(contient(premier.sortie, "Niveau 2"));
@@ -668,7 +646,7 @@ TEST_F(OutilResoudre, Echecs) {
         {{fichier.string(), "--largeur"}, 2, "Usage : brivanto-niveaux resoudre"},
     };
     for (const Cas& c : cas) {
-        const Execution e = lancer(c.arguments);
+        const essai::Execution e = lancer(c.arguments);
         EXPECT_EQ(e.code, c.code) << c.message;
         EXPECT_TRUE(contient(e.erreurs, c.message)) << e.erreurs;
     }

@@ -1,0 +1,67 @@
+#pragma once
+// Running brivanto-niveaux as a process from the tests, in a temporary folder of their own.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace brivanto::essai {
+
+// A fresh folder, removed with everything in it when the object goes.
+class DossierTemporaire {
+public:
+    DossierTemporaire() {
+        std::string modele =
+            (std::filesystem::temp_directory_path() / "brivanto-outil-XXXXXX").string();
+        chemin_ = ::mkdtemp(modele.data());
+    }
+    ~DossierTemporaire() {
+        std::error_code ignore;
+        std::filesystem::remove_all(chemin_, ignore);
+    }
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+
+    const std::filesystem::path& chemin() const { return chemin_; }
+    std::filesystem::path operator/(const std::string& nom) const { return chemin_ / nom; }
+
+private:
+    std::filesystem::path chemin_;
+};
+
+inline std::string lireTexte(const std::filesystem::path& chemin) {
+    std::ifstream entree(chemin, std::ios::binary);
+    std::ostringstream tout;
+    tout << entree.rdbuf();
+    return tout.str();
+}
+
+struct Execution {
+    int code = -1;
+    std::string sortie;
+    std::string erreurs;
+};
+
+// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`.
+inline Execution lancerOutil(const std::filesystem::path& dossier,
+                             const std::vector<std::string>& arguments) {
+    const auto cite = [](const std::string& mot) { return "'" + mot + "'"; };
+    std::string commande = cite(BRIVANTO_OUTIL_NIVEAUX);
+    for (const std::string& argument : arguments)
+        commande += " " + cite(argument);
+    commande +=
+        " >" + cite((dossier / "sortie").string()) + " 2>" + cite((dossier / "erreurs").string());
+    const int etat = std::system(commande.c_str());
+    Execution e;
+    e.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+    e.sortie = lireTexte(dossier / "sortie");
+    e.erreurs = lireTexte(dossier / "erreurs");
+    return e;
+}
+
+} // namespace brivanto::essai
