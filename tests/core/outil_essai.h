@@ -1,6 +1,8 @@
 #pragma once
 // Running brivanto-niveaux as a process from the tests, in a temporary folder of their own.
 
+#include "bmp_essai.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +64,16 @@ inline Execution lancerOutil(const std::filesystem::path& dossier,
     e.sortie = lireTexte(dossier / "sortie");
     e.erreurs = lireTexte(dossier / "erreurs");
     return e;
+}
+
+// The pieces' pictures the level tool reads beside a level file: emitter and target 40 x 40,
+// obstacles 30 x 30, in `dossier`/images.
+inline void ecrireImagesDesPieces(const std::filesystem::path& dossier) {
+    std::filesystem::create_directory(dossier / "images");
+    for (const char* nom : {"Laser1.bmp", "Laser2.bmp", "Laser3.bmp", "Laser4.bmp", "cible1.bmp"})
+        ecrireOctets(dossier / "images" / nom, octetsBmp(40, 40));
+    for (const char* nom : {"Obs1.bmp", "Obs2.bmp"})
+        ecrireOctets(dossier / "images" / nom, octetsBmp(30, 30));
 }
 
 } // namespace brivanto::essai

@@ -26,21 +26,7 @@ using namespace essai;
 // (emitter and target 40 x 40, obstacles 30 x 30).
 class OutilTracer : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string modele = (fs::temp_directory_path() / "brivanto-tracer-XXXXXX").string();
-        dossier_ = ::mkdtemp(modele.data());
-        fs::create_directory(dossier_ / "images");
-        for (const char* nom :
-             {"Laser1.bmp", "Laser2.bmp", "Laser3.bmp", "Laser4.bmp", "cible1.bmp"}) {
-            essai::ecrireOctets(dossier_ / "images" / nom, essai::octetsBmp(40, 40));
-        }
-        essai::ecrireOctets(dossier_ / "images" / "Obs1.bmp", essai::octetsBmp(30, 30));
-        essai::ecrireOctets(dossier_ / "images" / "Obs2.bmp", essai::octetsBmp(30, 30));
-    }
-    void TearDown() override {
-        std::error_code ignore;
-        fs::remove_all(dossier_, ignore);
-    }
+    void SetUp() override { essai::ecrireImagesDesPieces(dossier_.chemin()); }
 
     // The reference board as one level: emitter at (100, 200) towards the right, a mirror at
     // (300, 200) stored with `octetAngle` (angle / 5), the target far from the path.
@@ -66,10 +52,10 @@ protected:
 
     Execution lancer(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "tracer");
-        return lancerOutil(dossier_, arguments);
+        return lancerOutil(dossier_.chemin(), arguments);
     }
 
-    fs::path dossier_;
+    essai::DossierTemporaire dossier_;
 };
 
 // A loaded mirror starts at angle 1 and turns through the face rule: stored 45 stays 45, but

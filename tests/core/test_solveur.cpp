@@ -559,22 +559,7 @@ TEST(Solveur, UnSeulAllumageSuffit) {
 // A temporary game folder: the level file beside an `images` folder with the shipped sizes.
 class OutilResoudre : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string modele =
-            (std::filesystem::temp_directory_path() / "brivanto-resoudre-XXXXXX").string();
-        dossier_ = ::mkdtemp(modele.data());
-        std::filesystem::create_directory(dossier_ / "images");
-        for (const char* nom :
-             {"Laser1.bmp", "Laser2.bmp", "Laser3.bmp", "Laser4.bmp", "cible1.bmp"}) {
-            essai::ecrireOctets(dossier_ / "images" / nom, essai::octetsBmp(40, 40));
-        }
-        essai::ecrireOctets(dossier_ / "images" / "Obs1.bmp", essai::octetsBmp(30, 30));
-        essai::ecrireOctets(dossier_ / "images" / "Obs2.bmp", essai::octetsBmp(30, 30));
-    }
-    void TearDown() override {
-        std::error_code ignore;
-        std::filesystem::remove_all(dossier_, ignore);
-    }
+    void SetUp() override { essai::ecrireImagesDesPieces(dossier_.chemin()); }
 
     std::filesystem::path ecrire(const std::vector<Niveau>& niveaux, const char* nom) {
         Octets octets{0};
@@ -589,10 +574,10 @@ protected:
 
     essai::Execution lancer(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "resoudre");
-        return essai::lancerOutil(dossier_, arguments);
+        return essai::lancerOutil(dossier_.chemin(), arguments);
     }
 
-    std::filesystem::path dossier_;
+    essai::DossierTemporaire dossier_;
 };
 
 bool contient(const std::string& texte, const std::string& morceau) {
