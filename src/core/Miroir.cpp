@@ -1,5 +1,7 @@
 #include "core/Miroir.h"
 
+#include "core/Regles.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -34,6 +36,11 @@ int angleMiroirChoisi(int courant, int nouveau) {
     }
     const int choisi = garderTelQuel(courant, nouveau) ? nouveau : nouveau + 180;
     return modulo360(choisi);
+}
+
+int angleMiroirCharge(uint8_t valeur) {
+    const int choisi = angleMiroirChoisi(AngleMiroirNeuf, valeur * 5);
+    return choisi < 0 ? AngleMiroirNeuf : choisi;
 }
 
 int angleVersCurseur(int x, int y, int largeur, int hauteur) {

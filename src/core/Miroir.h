@@ -4,6 +4,8 @@
 
 #include "core/Rayon.h"
 
+#include <cstdint>
+
 namespace brivanto {
 
 inline constexpr int TailleMiroir = 41;
@@ -11,6 +13,10 @@ inline constexpr int TailleMiroir = 41;
 // MAJAngle's choice: the angle the mirror takes when asked for `nouveau` while at `courant`,
 // or -1 when `courant - nouveau` is a multiple of 180 (nothing changes). Result in 0 to 359.
 int angleMiroirChoisi(int courant, int nouveau);
+
+// The angle a new mirror takes when turned to the stored angle byte `valeur` (angle / 5): the
+// stored angle, or its opposite when the face rule turns it over.
+int angleMiroirCharge(uint8_t valeur);
 
 // Multiple of 5 (0 to 355) nearest the direction from the centre of a piece of size
 // largeur x hauteur to the point (x, y) relative to the piece.

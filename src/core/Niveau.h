@@ -2,6 +2,8 @@
 // One level as it is stored in niveaux.dat: texts as raw Windows-1252 bytes, positions and
 // angles as the file holds them (mirror angle / 5, emitter angle / 90).
 
+#include "core/Regles.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +15,6 @@ inline constexpr int MaxObstacles = 100;
 inline constexpr int MaxNiveaux = 255;
 inline constexpr int LongueurMotDePasse = 8;
 inline constexpr int LongueurTitre = 20;
-inline constexpr uint8_t TempsIllimite = 255;
 
 // A mirror, an obstacle or the target: Left, Top and one byte (mirror angle / 5, or kind).
 struct PieceStockee {

@@ -1,6 +1,5 @@
 #include "core/Solveur.h"
 
-#include "core/Explosion.h"
 #include "core/Miroir.h"
 #include "core/Rayon.h"
 
@@ -18,8 +17,7 @@ namespace {
 using Detruits = std::bitset<MaxObstacles>;
 
 constexpr int NbAngles = 72; // the multiples of 5 from 0 to 355
-constexpr int AngleMiroirNeuf = 1;
-constexpr int Libre = -1; // a mirror the beam has not met yet
+constexpr int Libre = -1;    // a mirror the beam has not met yet
 constexpr int DepuisLaser = -1;
 
 std::size_t indice(int depuis, int angle) {
@@ -29,32 +27,23 @@ std::size_t indice(int depuis, int angle) {
 // The board under a set of destroyed obstacles, with the marches already made: a segment starts
 // either at the emitter or at a mirror's centre, and its march depends on nothing but the start,
 // the angle and the obstacles still standing, so each set of destroyed obstacles keeps its own.
-class Plateau {
+class PlateauRecherche {
 public:
-    Plateau(const Niveau& niveau, const TaillesPieces& tailles, int largeur, int hauteur) {
-        for (const PieceStockee& m : niveau.miroirs) {
-            miroirs_.push_back({{m.gauche, m.haut, TailleMiroir, TailleMiroir, true}, 0});
+    PlateauRecherche(const Niveau& niveau, const TaillesPieces& tailles, int largeur, int hauteur)
+        : plateau_(plateauDuNiveau(niveau, tailles)) {
+        plateau_.largeur = largeur;
+        plateau_.hauteur = hauteur;
+        for (int i = 0; i < plateau_.nbObstacles; ++i) {
+            destructibles_.push_back(plateau_.sortesObstacles[static_cast<std::size_t>(i)] ==
+                                     SorteDestructible);
         }
-        for (const PieceStockee& o : niveau.obstacles) {
-            const TailleImage& t = tailles.obstacles.at(o.valeur);
-            obstacles_.push_back({o.gauche, o.haut, t.largeur, t.hauteur, true});
-            destructibles_.push_back(o.valeur == 0);
-        }
-        geometrie_.largeur = largeur;
-        geometrie_.hauteur = hauteur;
-        geometrie_.laser = {niveau.emetteur.gauche, niveau.emetteur.haut, tailles.laser.largeur,
-                            tailles.laser.hauteur, true};
-        geometrie_.cible = {niveau.cible.gauche, niveau.cible.haut, tailles.cible.largeur,
-                            tailles.cible.hauteur, true};
-        geometrie_.miroirs = miroirs_.data();
-        geometrie_.nbMiroirs = static_cast<int>(miroirs_.size());
-        geometrie_.obstacles = obstacles_.data();
-        geometrie_.nbObstacles = static_cast<int>(obstacles_.size());
-        depart_ = {geometrie_.laser.gauche + geometrie_.laser.largeur / 2,
-                   geometrie_.laser.haut + geometrie_.laser.hauteur / 2};
-        angleLaser_ = niveau.emetteur.orientation * 90 % 360;
+        geometrie_ = plateau_.geometrie();
+        depart_ = plateau_.centreEmetteur();
+        angleLaser_ = plateau_.angleEmetteur % 360;
         voir({});
     }
+    PlateauRecherche(const PlateauRecherche&) = delete; // geometrie_ points into plateau_
+    PlateauRecherche& operator=(const PlateauRecherche&) = delete;
 
     Point depart() const { return depart_; }
     int angleLaser() const { return angleLaser_; }
@@ -67,8 +56,8 @@ public:
     // Hides the destroyed obstacles.
     void voir(const Detruits& detruits) {
         detruits_ = detruits;
-        for (std::size_t k = 0; k < obstacles_.size(); ++k) {
-            obstacles_[k].visible = !detruits[k];
+        for (std::size_t k = 0; k < destructibles_.size(); ++k) {
+            plateau_.obstacles[k].visible = !detruits[k];
         }
         std::unique_ptr<Marches>& m = marches_[detruits];
         if (!m) {
@@ -143,7 +132,8 @@ private:
         for (int j = 0; j < nbMiroirs(); ++j) {
             ArretSegment rencontre;
             rencontre.miroir = j;
-            rencontre.centreMiroir = centreMiroir(miroirs_[static_cast<std::size_t>(j)].boite);
+            rencontre.centreMiroir =
+                centreMiroir(plateau_.miroirs[static_cast<std::size_t>(j)].boite);
             for (int a = angleLaser_ % 10; a < 360; a += 10) {
                 rayon(j, rencontre.centreMiroir, a);
                 for (int m = 0; m < 360; m += 5) {
@@ -178,8 +168,7 @@ private:
         voir(avant);
     }
 
-    std::vector<MiroirRayon> miroirs_; // their angles play no part in a march
-    std::vector<Boite> obstacles_;
+    Plateau plateau_; // its mirrors' angles play no part in a march
     std::vector<bool> destructibles_;
     GeometriePlateau geometrie_;
     Point depart_;
@@ -224,7 +213,7 @@ struct Gain {
 // explosions followed by a new trace with the same mirrors.
 class Recherche {
 public:
-    Recherche(Plateau& plateau, const Horloges& horloges, const std::vector<int>& depart,
+    Recherche(PlateauRecherche& plateau, const Horloges& horloges, const std::vector<int>& depart,
               int64_t maxNoeuds)
         : plateau_(plateau), horloges_(horloges), maxNoeuds_(maxNoeuds) {
         avant_.fill(0);
@@ -384,7 +373,7 @@ private:
         meilleur_ = Gain{changements_, ordre_, detruits_};
     }
 
-    Plateau& plateau_;
+    PlateauRecherche& plateau_;
     const Horloges& horloges_;
     std::array<int, MaxMiroirs> avant_;
     std::array<int, MaxMiroirs> assigne_;
@@ -399,36 +388,17 @@ private:
 
 } // namespace
 
-TaillesPieces lireTaillesPieces(const std::filesystem::path& dossierProgramme,
-                                const Niveau& niveau) {
-    TaillesPieces t;
-    t.laser = lireTailleBmp(dossierProgramme / nomImageLaser(niveau.emetteur.orientation * 90));
-    t.cible = lireTailleBmp(dossierProgramme / nomImageCible(niveau.cible.valeur));
-    t.obstacles.clear();
-    for (const PieceStockee& o : niveau.obstacles) {
-        if (t.obstacles.size() <= o.valeur) {
-            t.obstacles.resize(o.valeur + 1u);
-        }
-        TailleImage& taille = t.obstacles[o.valeur];
-        if (taille == TailleImage{}) {
-            taille = lireTailleBmp(dossierProgramme / nomImageObstacle(o.valeur));
-        }
-    }
-    return t;
-}
-
 std::vector<int> anglesDeDepart(const Niveau& niveau) {
     std::vector<int> angles;
     for (const PieceStockee& m : niveau.miroirs) {
-        const int choisi = angleMiroirChoisi(AngleMiroirNeuf, m.valeur * 5);
-        angles.push_back(choisi < 0 ? AngleMiroirNeuf : choisi);
+        angles.push_back(angleMiroirCharge(m.valeur));
     }
     return angles;
 }
 
 ResultatSolveur resoudre(const Niveau& niveau, const TaillesPieces& tailles, int largeur,
                          int hauteur, const OptionsSolveur& options) {
-    Plateau plateau(niveau, tailles, largeur, hauteur);
+    PlateauRecherche plateau(niveau, tailles, largeur, hauteur);
     const Horloges horloges(niveau, options);
     Recherche recherche(plateau, horloges, anglesDeDepart(niveau), options.maxNoeuds);
     recherche.explorer();

@@ -29,32 +29,22 @@
 // followed with the same mirrors, rays that could not win even with every brick gone dropped,
 // and the marches made once for each set of destroyed obstacles.
 
-#include "core/Bmp.h"
 #include "core/Niveau.h"
+#include "core/Plateau.h"
+#include "core/Regles.h"
+#include "core/TaillesPieces.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 namespace brivanto {
 
-// Sizes of the pieces whose size follows their picture (a mirror is always 41 x 41).
-struct TaillesPieces {
-    TailleImage laser{40, 40};                              // for the level's orientation
-    TailleImage cible{40, 40};                              // for the level's target kind
-    std::vector<TailleImage> obstacles{{30, 30}, {30, 30}}; // by kind: Obs1.bmp, Obs2.bmp...
-};
-
-// The sizes a level needs, read from the pictures of the `images` folder inside
-// `dossierProgramme`. Throws ErreurImage.
-TaillesPieces lireTaillesPieces(const std::filesystem::path& dossierProgramme,
-                                const Niveau& niveau);
-
 struct OptionsSolveur {
-    int secondesParObstacle = 2; // beam on a destructible obstacle until it blows up
-    int secondesReaction = 1;    // per stage: switching off, or the winning trace
-    int secondesParReglage = 4;  // the player turning one mirror
-    int secondesParBascule = 2;  // the player switching the emitter on or off
+    int secondesParObstacle =
+        SecondesExplosion;      // beam on a destructible obstacle until it blows up
+    int secondesReaction = 1;   // per stage: switching off, or the winning trace
+    int secondesParReglage = 4; // the player turning one mirror
+    int secondesParBascule = 2; // the player switching the emitter on or off
     // Bound on the search (segments followed); past it the answer is "not found".
     int64_t maxNoeuds = 20'000'000;
 };

@@ -2,6 +2,7 @@
 
 #include "board/TFeuilleJeu.h"
 #include "core/Cp1252.h"
+#include "core/NiveauEdite.h"
 #include "pieces/TCible.h"
 #include "pieces/TLaser.h"
 #include "pieces/TMiroir.h"
@@ -70,10 +71,6 @@ std::optional<Manque> premierManque(const TFeuilleJeu& p) {
                               .arg(QString::fromUtf8(nom), *c)};
     }
     return std::nullopt;
-}
-
-uint16_t coordonneeStockee(int valeur) {
-    return static_cast<uint16_t>(std::clamp(valeur, 0, 65535));
 }
 
 Niveau niveauDuPlateau(const TFeuilleJeu& p) {

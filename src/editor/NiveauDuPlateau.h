@@ -22,10 +22,6 @@ struct Manque {
 // Windows-1252 cannot hold. Nothing when the level can be saved.
 std::optional<Manque> premierManque(const TFeuilleJeu& plateau);
 
-// A position as the file's unsigned 16-bit fields hold it: a piece partly beyond the left or
-// top edge is stored at 0, never wrapped round.
-uint16_t coordonneeStockee(int valeur);
-
 // The visible pieces in slot order (mirror angle / 5, emitter angle / 90), the texts in
 // Windows-1252. The level must have its emitter and its target (see premierManque).
 Niveau niveauDuPlateau(const TFeuilleJeu& plateau);

@@ -8,6 +8,7 @@
 #include "core/Solveur.h"
 #include "core/TexteNiveaux.h"
 
+#include "fabrique_niveau.h"
 #include "outil_essai.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <numbers>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -29,70 +31,22 @@
 namespace brivanto {
 namespace {
 
-constexpr uint8_t Destructible = 0;
-constexpr uint8_t Indestructible = 1;
+// The board of a level as the game loads it, its mirrors and obstacles in use seen as spans so
+// that a test sets angles and hides destroyed obstacles directly.
+struct PlateauEssai {
+    Plateau plateau;
+    std::span<MiroirRayon> miroirs;
+    std::span<Boite> obstacles;
 
-// A level by its pieces, at the sizes of the shipped pictures (TaillesPieces{}).
-struct Fabrique {
-    Niveau n;
+    explicit PlateauEssai(const Niveau& n, const TaillesPieces& t = {})
+        : plateau(plateauDuNiveau(n, t)),
+          miroirs(plateau.miroirs.data(), static_cast<std::size_t>(plateau.nbMiroirs)),
+          obstacles(plateau.obstacles.data(), static_cast<std::size_t>(plateau.nbObstacles)) {}
+    PlateauEssai(const PlateauEssai&) = delete;
 
-    Fabrique(int laserGauche, int laserHaut, int angleLaser, int cibleGauche, int cibleHaut) {
-        n.motDePasse = "ESSAI";
-        n.titre = "Essai";
-        n.tpsNiveau = TempsIllimite;
-        n.emetteur = {static_cast<uint16_t>(laserGauche), static_cast<uint16_t>(laserHaut),
-                      static_cast<uint8_t>(angleLaser / 90), TempsIllimite};
-        n.cible = {static_cast<uint16_t>(cibleGauche), static_cast<uint16_t>(cibleHaut), 0};
-    }
-    Fabrique& miroir(int gauche, int haut, int angle = 0) {
-        n.miroirs.push_back({static_cast<uint16_t>(gauche), static_cast<uint16_t>(haut),
-                             static_cast<uint8_t>(angle / 5)});
-        return *this;
-    }
-    Fabrique& obstacle(int gauche, int haut, uint8_t sorte) {
-        n.obstacles.push_back({static_cast<uint16_t>(gauche), static_cast<uint16_t>(haut), sorte});
-        return *this;
-    }
-    Fabrique& temps(uint8_t niveau, uint8_t emetteur) {
-        n.tpsNiveau = niveau;
-        n.emetteur.temps = emetteur;
-        return *this;
-    }
-    operator Niveau() const { return n; }
-};
-
-// The board of a level for the tracer, mirrors at given angles, destroyed obstacles hidden.
-struct Plateau {
-    std::vector<MiroirRayon> miroirs;
-    std::vector<Boite> obstacles;
-    GeometriePlateau g;
-    Point depart;
-    int angle = 0;
-
-    explicit Plateau(const Niveau& n, const TaillesPieces& t = {}) {
-        for (const PieceStockee& m : n.miroirs) {
-            miroirs.push_back({{m.gauche, m.haut, 41, 41, true}, 0});
-        }
-        for (const PieceStockee& o : n.obstacles) {
-            const TailleImage& taille = t.obstacles.at(o.valeur);
-            obstacles.push_back({o.gauche, o.haut, taille.largeur, taille.hauteur, true});
-        }
-        g.largeur = 800;
-        g.hauteur = 600;
-        g.laser = {n.emetteur.gauche, n.emetteur.haut, t.laser.largeur, t.laser.hauteur, true};
-        g.cible = {n.cible.gauche, n.cible.haut, t.cible.largeur, t.cible.hauteur, true};
-        g.miroirs = miroirs.data();
-        g.nbMiroirs = static_cast<int>(miroirs.size());
-        g.obstacles = obstacles.data();
-        g.nbObstacles = static_cast<int>(obstacles.size());
-        depart = {g.laser.gauche + g.laser.largeur / 2, g.laser.haut + g.laser.hauteur / 2};
-        angle = n.emetteur.orientation * 90;
-    }
-
-    TraceRayon tracer() const {
-        TraceRayon t;
-        tracerRayon(g, depart.x, depart.y, angle, t);
-        return t;
+    TraceRayon tracer() {
+        plateau.tracer();
+        return plateau.rayon();
     }
 };
 
@@ -103,7 +57,7 @@ struct Plateau {
 void rejouer(const Niveau& niveau, const ResultatSolveur& r, const TaillesPieces& tailles = {}) {
     ASSERT_TRUE(r.resoluble);
     ASSERT_FALSE(r.etapes.empty());
-    Plateau p(niveau, tailles);
+    PlateauEssai p(niveau, tailles);
     std::mt19937 alea(7);
     int rayon = 0;
     int changements = 0;
@@ -238,7 +192,7 @@ TEST(Solveur, LesDeuxHorlogesBornentLaSolution) {
 TEST(Solveur, RetourDansLEmetteurRefuse) {
     // Fixture check: the mirror at 270 does send the beam back into the emitter.
     Niveau n = cibleDerriere();
-    Plateau p(n);
+    PlateauEssai p(n);
     p.miroirs[0].angle = 270;
     ASSERT_EQ(p.tracer().resultat, rrLaser);
 
@@ -255,7 +209,7 @@ TEST(Solveur, RetourDansLEmetteurRefuse) {
 // The loss also counts when it comes after an explosion, within the same switching on.
 TEST(Solveur, RetourDansLEmetteurApresUneExplosionRefuse) {
     const Niveau n = bouclier();
-    Plateau p(n);
+    PlateauEssai p(n);
     p.miroirs[0].angle = 225;
     p.miroirs[1].angle = 330;
     TraceRayon t = p.tracer();
@@ -305,7 +259,7 @@ TEST(Solveur, LeMoinsDeMiroirsATourner) {
                          .miroir(680, 480)
                          .miroir(680, 40);
     // Fixture check: the long way does reach the target.
-    Plateau p(n);
+    PlateauEssai p(n);
     for (auto [i, angle] : {std::pair{0, 315}, {1, 135}, {2, 225}, {3, 315}}) {
         p.miroirs[static_cast<std::size_t>(i)].angle = angle;
     }
@@ -361,7 +315,7 @@ struct Exhaustif {
 Exhaustif essayerTout(const Niveau& n) {
     const std::vector<int> depart = anglesDeDepart(n);
     const int nb = static_cast<int>(n.miroirs.size());
-    Plateau p(n);
+    PlateauEssai p(n);
     Exhaustif r;
     std::vector<int> indices(static_cast<std::size_t>(nb), 0);
     for (;;) {
@@ -475,7 +429,7 @@ struct PlusieursEtapes {
 };
 
 PlusieursEtapes essayerPlusieursEtapes(const Niveau& n) {
-    Plateau p(n);
+    PlateauEssai p(n);
     const std::size_t nb = p.miroirs.size();
     std::set<std::vector<bool>> vus{std::vector<bool>(p.obstacles.size(), true)};
     std::vector<std::vector<bool>> aTraiter(vus.begin(), vus.end());

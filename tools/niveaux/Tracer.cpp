@@ -4,17 +4,12 @@
 #include "Commandes.h"
 #include "DemandeNiveau.h"
 
-#include "core/Bmp.h"
-#include "core/Explosion.h"
 #include "core/FichierNiveaux.h"
-#include "core/Miroir.h"
-#include "core/Rayon.h"
-#include "core/Solveur.h"
+#include "core/Plateau.h"
 
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <vector>
 
 namespace brivanto {
 
@@ -31,39 +26,15 @@ int commandeTracer(const Arguments& arguments) {
             return SortieEchec;
         }
         const Niveau niveau = lireNiveau(octets, demande->niveau);
-        // Pictures are looked up beside the level file, as the game looks beside itself; a
-        // fresh board's mirrors take their stored angles through the face rule.
-        const TaillesPieces tailles = lireTaillesPieces(demande->fichier.parent_path(), niveau);
-        const std::vector<int> angles = anglesDeDepart(niveau);
-
-        std::vector<MiroirRayon> miroirs;
-        for (std::size_t i = 0; i < niveau.miroirs.size(); ++i) {
-            const PieceStockee& m = niveau.miroirs[i];
-            miroirs.push_back({{m.gauche, m.haut, TailleMiroir, TailleMiroir, true}, angles[i]});
-        }
-        std::vector<Boite> obstacles;
-        for (const PieceStockee& o : niveau.obstacles) {
-            const TailleImage& t = tailles.obstacles[o.valeur];
-            obstacles.push_back({o.gauche, o.haut, t.largeur, t.hauteur, true});
-        }
-        const int angleLaser = niveau.emetteur.orientation * 90;
-
-        GeometriePlateau plateau;
+        // Pictures are looked up beside the level file, as the game looks beside itself; the
+        // board is a freshly loaded one.
+        Plateau plateau =
+            plateauDuNiveau(niveau, lireTaillesPieces(demande->fichier.parent_path(), niveau));
         plateau.largeur = demande->largeur;
         plateau.hauteur = demande->hauteur;
-        plateau.laser = {niveau.emetteur.gauche, niveau.emetteur.haut, tailles.laser.largeur,
-                         tailles.laser.hauteur, true};
-        plateau.cible = {niveau.cible.gauche, niveau.cible.haut, tailles.cible.largeur,
-                         tailles.cible.hauteur, true};
-        plateau.miroirs = miroirs.data();
-        plateau.nbMiroirs = static_cast<int>(miroirs.size());
-        plateau.obstacles = obstacles.data();
-        plateau.nbObstacles = static_cast<int>(obstacles.size());
-
-        const int x = plateau.laser.gauche + plateau.laser.largeur / 2;
-        const int y = plateau.laser.haut + plateau.laser.hauteur / 2;
-        TraceRayon trace;
-        tracerRayon(plateau, x, y, angleLaser, trace);
+        const auto [x, y] = plateau.centreEmetteur();
+        plateau.tracer();
+        const TraceRayon& trace = plateau.rayon();
 
         std::cout << nomResultat(trace.resultat) << '\n' << x << ' ' << y << '\n';
         for (int i = 0; i < trace.nbSegments; ++i) {

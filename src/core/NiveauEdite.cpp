@@ -1,0 +1,166 @@
+#include "core/NiveauEdite.h"
+
+#include "core/Cp1252.h"
+#include "core/Explosion.h"
+#include "core/Miroir.h"
+
+#include <algorithm>
+
+namespace brivanto {
+
+namespace {
+
+Boite boiteDe(TailleImage t) {
+    return {0, 0, t.largeur, t.hauteur, true};
+}
+
+// The lowest slot below `nombre` whose piece is off the board, else the slot at `nombre` (the
+// count then grows): erasing never lowers the count, so erased slots are refilled first.
+template <class Visible> int choisirSlot(int& nombre, Visible visible) {
+    for (int i = 0; i < nombre; ++i) {
+        if (!visible(i)) {
+            return i;
+        }
+    }
+    return nombre++;
+}
+
+} // namespace
+
+uint16_t coordonneeStockee(int valeur) {
+    return static_cast<uint16_t>(std::clamp(valeur, 0, 65535));
+}
+
+void NiveauEdite::charger(const Niveau& niveau, const TaillesPieces& tailles) {
+    plateau_ = plateauDuNiveau(niveau, tailles);
+    octetsCharges_.fill(-1);
+    for (std::size_t i = 0; i < niveau.miroirs.size(); ++i) {
+        octetsCharges_[i] = niveau.miroirs[i].valeur;
+    }
+    titre = cp1252VersUtf8(niveau.titre);
+    motDePasse = cp1252VersUtf8(niveau.motDePasse);
+    tpsNiveau = niveau.tpsNiveau;
+}
+
+void NiveauEdite::vider() {
+    plateau_.masquerPieces();
+    titre.clear();
+    motDePasse.clear();
+    tpsNiveau = 0;
+}
+
+void NiveauEdite::fermer() {
+    plateau_.masquerPieces();
+    plateau_.nbMiroirs = 0;
+    plateau_.nbObstacles = 0;
+}
+
+int NiveauEdite::slotMiroir() {
+    return choisirSlot(plateau_.nbMiroirs, [this](int i) {
+        return plateau_.miroirs[static_cast<std::size_t>(i)].boite.visible;
+    });
+}
+
+int NiveauEdite::slotObstacle() {
+    return choisirSlot(plateau_.nbObstacles, [this](int i) {
+        return plateau_.obstacles[static_cast<std::size_t>(i)].visible;
+    });
+}
+
+uint8_t NiveauEdite::relacher(uint8_t outil, bool gauche, int x, int y, bool grille,
+                              SourceTailles& tailles) {
+    if (grille) {
+        x = surGrille(x);
+        y = surGrille(y);
+    }
+    Plateau& p = plateau_;
+    if (gauche) {
+        switch (outil) {
+        case OutilMiroir:
+            if (p.nbMiroirs < MaxMiroirs) {
+                p.effacerRayon();
+                const int i = slotMiroir();
+                MiroirRayon& m = p.miroirs[static_cast<std::size_t>(i)];
+                // A mirror placed is a new mirror, whatever the slot held before.
+                m = {{0, 0, TailleMiroir, TailleMiroir, true}, AngleMiroirNeuf};
+                octetsCharges_[static_cast<std::size_t>(i)] = -1;
+                p.centrer({SortePiece::Miroir, i}, x, y);
+                p.tournerMiroir(i, 0);
+            }
+            break;
+        case OutilObsDestruct:
+        case OutilObsIndes:
+            // One slot short of the table, as the editor always was.
+            if (p.nbObstacles < MaxObstacles - 1) {
+                const uint8_t sorte = static_cast<uint8_t>(outil - OutilObsDestruct);
+                const Boite b = boiteDe(tailles.taille(nomImageObstacle(sorte)));
+                p.effacerRayon();
+                const int i = slotObstacle();
+                p.obstacles[static_cast<std::size_t>(i)] = b;
+                p.sortesObstacles[static_cast<std::size_t>(i)] = sorte;
+                p.centrer({SortePiece::Obstacle, i}, x, y);
+            }
+            break;
+        case OutilEmetteur:
+            p.emetteur = boiteDe(tailles.taille(nomImageLaser(0)));
+            p.angleEmetteur = 0;
+            p.centrer({SortePiece::Emetteur, 0}, x, y);
+            outil = OutilFleche;
+            break;
+        case OutilCible:
+            p.cible = boiteDe(tailles.taille(nomImageCible(0)));
+            p.sorteCible = 0;
+            p.centrer({SortePiece::Cible, 0}, x, y);
+            outil = OutilFleche;
+            break;
+        default:
+            break;
+        }
+    }
+    p.retracer = true;
+    return outil;
+}
+
+void NiveauEdite::orienterEmetteur(int angle, uint8_t temps, SourceTailles& tailles) {
+    const TailleImage t = tailles.taille(nomImageLaser(angle));
+    plateau_.effacerRayon();
+    plateau_.tempsEmetteur = temps;
+    plateau_.angleEmetteur = angle;
+    plateau_.emetteur.largeur = t.largeur;
+    plateau_.emetteur.hauteur = t.hauteur;
+    plateau_.retracer = true;
+}
+
+Niveau NiveauEdite::versNiveau() const {
+    const auto stockee = [](const Boite& b, int valeur) {
+        return PieceStockee{coordonneeStockee(b.gauche), coordonneeStockee(b.haut),
+                            static_cast<uint8_t>(valeur)};
+    };
+    Niveau n;
+    n.titre = utf8VersCp1252(titre);
+    n.motDePasse = utf8VersCp1252(motDePasse);
+    n.tpsNiveau = tpsNiveau;
+    for (int i = 0; i < plateau_.nbMiroirs; ++i) {
+        const MiroirRayon& m = plateau_.miroirs[static_cast<std::size_t>(i)];
+        if (!m.boite.visible) {
+            continue;
+        }
+        const int octet = octetsCharges_[static_cast<std::size_t>(i)];
+        const bool intact = octet >= 0 && angleMiroirCharge(static_cast<uint8_t>(octet)) == m.angle;
+        n.miroirs.push_back(stockee(m.boite, intact ? octet : m.angle / 5));
+    }
+    for (int i = 0; i < plateau_.nbObstacles; ++i) {
+        const Boite& o = plateau_.obstacles[static_cast<std::size_t>(i)];
+        if (o.visible) {
+            n.obstacles.push_back(
+                stockee(o, plateau_.sortesObstacles[static_cast<std::size_t>(i)]));
+        }
+    }
+    n.emetteur = {coordonneeStockee(plateau_.emetteur.gauche),
+                  coordonneeStockee(plateau_.emetteur.haut),
+                  static_cast<uint8_t>(plateau_.angleEmetteur / 90), plateau_.tempsEmetteur};
+    n.cible = stockee(plateau_.cible, plateau_.sorteCible);
+    return n;
+}
+
+} // namespace brivanto

@@ -1,0 +1,163 @@
+// The editor's level model: what the tools do on the free board, which slot a new piece
+// takes, and the level it gives back to the file.
+
+#include "core/Explosion.h"
+#include "core/NiveauEdite.h"
+
+#include "bmp_essai.h"
+#include "fabrique_niveau.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace brivanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pictures of known sizes in a folder of the test's own; the emitter pointing up is taller.
+struct NiveauEditeEssai : ::testing::Test {
+    fs::path dossier;
+    NiveauEdite n;
+
+    void SetUp() override {
+        dossier =
+            fs::temp_directory_path() /
+            ("niveau_edite_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dossier / "images");
+        const auto bmp = [&](const std::string& nom, int l, int h) {
+            essai::ecrireOctets(dossier / nom, essai::octetsBmp(l, h));
+        };
+        bmp(nomImageLaser(0), 40, 40);
+        bmp(nomImageLaser(90), 30, 50);
+        bmp(nomImageCible(0), 40, 40);
+        bmp(nomImageObstacle(0), 30, 30);
+        bmp(nomImageObstacle(1), 20, 20);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    uint8_t relacher(uint8_t outil, int x, int y, bool grille = false, bool gauche = true) {
+        TaillesBmp tailles(dossier);
+        return n.relacher(outil, gauche, x, y, grille, tailles);
+    }
+    const Plateau& p() const { return n.plateau(); }
+};
+
+TEST_F(NiveauEditeEssai, UnMiroirSePoseCentreSurLeRelachementAlignableSurLaGrille) {
+    relacher(OutilMiroir, 127, 58, true);
+    relacher(OutilMiroir, 127, 58, false);
+    ASSERT_EQ(p().nbMiroirs, 2);
+    EXPECT_EQ(p().miroirs[0].boite.gauche, 100);
+    EXPECT_EQ(p().miroirs[0].boite.haut, 30);
+    EXPECT_EQ(p().miroirs[1].boite.gauche, 107);
+    EXPECT_EQ(p().miroirs[1].boite.haut, 38);
+    EXPECT_EQ(p().miroirs[1].angle, 0);
+    EXPECT_TRUE(p().retracer);
+}
+
+TEST_F(NiveauEditeEssai, UnAutreBoutonNePoseRienMaisRetraceLeRayon) {
+    n.plateau().retracer = false;
+    EXPECT_EQ(relacher(OutilMiroir, 100, 100, false, false), OutilMiroir);
+    EXPECT_EQ(p().nbMiroirs, 0);
+    EXPECT_TRUE(p().retracer);
+}
+
+TEST_F(NiveauEditeEssai, UnMiroirPoseRemplitLePremierSlotEfface) {
+    for (int x : {100, 200, 300}) {
+        relacher(OutilMiroir, x, 100);
+    }
+    n.plateau().tournerMiroir(1, 135);
+    n.plateau().effacer({SortePiece::Miroir, 1});
+    EXPECT_EQ(p().nbMiroirs, 3);
+    relacher(OutilMiroir, 400, 400);
+    EXPECT_EQ(p().nbMiroirs, 3);
+    EXPECT_TRUE(p().miroirs[1].boite.visible);
+    EXPECT_EQ(p().miroirs[1].boite.gauche, 380);
+    // A new mirror, whatever the erased one's angle was.
+    EXPECT_EQ(p().miroirs[1].angle, 0);
+}
+
+TEST_F(NiveauEditeEssai, LesPlacesSontComptees) {
+    for (int i = 0; i < MaxMiroirs + 1; ++i) {
+        relacher(OutilMiroir, 50 + 10 * i, 100);
+    }
+    EXPECT_EQ(p().nbMiroirs, MaxMiroirs);
+    for (int i = 0; i < MaxObstacles; ++i) {
+        relacher(i % 2 ? OutilObsIndes : OutilObsDestruct, 5 * i, 300);
+    }
+    EXPECT_EQ(p().nbObstacles, MaxObstacles - 1);
+    EXPECT_EQ(p().sortesObstacles[1], SorteIndestructible);
+    EXPECT_EQ(p().obstacles[1].largeur, 20);
+}
+
+TEST_F(NiveauEditeEssai, LEmetteurEtLaCibleSePosentUneFoisEtRendentLaFleche) {
+    EXPECT_FALSE(n.emetteurPresent());
+    EXPECT_EQ(relacher(OutilEmetteur, 100, 100), OutilFleche);
+    EXPECT_TRUE(n.emetteurPresent());
+    EXPECT_EQ(p().emetteur.gauche, 80);
+    EXPECT_EQ(p().angleEmetteur, 0);
+    EXPECT_EQ(relacher(OutilCible, 300, 100), OutilFleche);
+    EXPECT_TRUE(n.ciblePresente());
+    n.plateau().effacer({SortePiece::Cible, 0});
+    EXPECT_FALSE(n.ciblePresente());
+}
+
+TEST_F(NiveauEditeEssai, UneImageIllisibleNeChangeRien) {
+    relacher(OutilObsIndes, 100, 100);
+    fs::remove(dossier / nomImageObstacle(1));
+    n.plateau().retracer = false;
+    EXPECT_THROW(relacher(OutilObsIndes, 200, 200), ErreurImage);
+    EXPECT_EQ(p().nbObstacles, 1);
+    fs::remove(dossier / nomImageCible(0));
+    EXPECT_THROW(relacher(OutilCible, 200, 200), ErreurImage);
+    EXPECT_FALSE(n.ciblePresente());
+}
+
+TEST_F(NiveauEditeEssai, LaBoiteDLaserSuitSonOrientation) {
+    relacher(OutilEmetteur, 100, 100);
+    TaillesBmp tailles(dossier);
+    n.orienterEmetteur(90, 12, tailles);
+    EXPECT_EQ(p().angleEmetteur, 90);
+    EXPECT_EQ(p().tempsEmetteur, 12);
+    EXPECT_EQ(p().emetteur.largeur, 30);
+    EXPECT_EQ(p().emetteur.hauteur, 50);
+    EXPECT_EQ(p().emetteur.gauche, 80);
+}
+
+TEST_F(NiveauEditeEssai, UnNiveauIntactSeRedonneOctetPourOctet) {
+    // Stored at 135 and 45: shown at 315 and 45.
+    const Niveau depart = Fabrique(100, 200, 90, 300, 20)
+                              .miroir(300, 200, 135)
+                              .miroir(500, 200, 45)
+                              .obstacle(50, 50, Destructible);
+    n.charger(depart, TaillesPieces{});
+    EXPECT_EQ(p().miroirs[0].angle, 315);
+    EXPECT_EQ(n.versNiveau(), depart);
+    EXPECT_EQ(n.titre, "Essai");
+
+    n.plateau().tournerMiroir(1, 50);
+    n.plateau().effacer({SortePiece::Obstacle, 0});
+    n.plateau().glisser({SortePiece::Miroir, 0}, -400, 0, false);
+    const Niveau apres = n.versNiveau();
+    ASSERT_EQ(apres.miroirs.size(), 2u);
+    EXPECT_EQ(apres.miroirs[0].valeur, 27); // moved, not turned
+    EXPECT_EQ(apres.miroirs[0].gauche, 0);  // dragged beyond the left edge
+    EXPECT_EQ(apres.miroirs[1].valeur, 10);
+    EXPECT_TRUE(apres.obstacles.empty());
+}
+
+TEST_F(NiveauEditeEssai, UnNouveauNiveauEstVide) {
+    n.charger(Fabrique(100, 200, 0, 300, 20).miroir(300, 200), TaillesPieces{});
+    n.vider();
+    EXPECT_FALSE(n.emetteurPresent());
+    EXPECT_FALSE(n.ciblePresente());
+    EXPECT_FALSE(p().miroirs[0].boite.visible);
+    EXPECT_EQ(p().nbMiroirs, 1); // the slot waits for the next mirror
+    EXPECT_TRUE(n.titre.empty());
+    EXPECT_EQ(n.tpsNiveau, 0);
+}
+
+} // namespace
+} // namespace brivanto
