@@ -1,22 +1,22 @@
 #pragma once
-// The board: the window class of both the play window and the editor. It owns the pieces of
-// the level on show, the level's texts and time, and the state the tracer, the pieces and the
-// two windows share.
+// The board: the window class of both the play window and the editor. Each window keeps the
+// level on show in a model of the core; the board shows that model's pieces and beam, keeps the
+// original's names for them, and passes the pieces' handlers on to the model.
 
 #include "core/Niveau.h"
+#include "core/Plateau.h"
 #include "core/Rayon.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <cstdint>
-
-class QVBoxLayout;
+#include <vector>
 
 namespace brivanto {
 
-class CoucheRayon;
 class Environnement;
+class PieceJeu;
 class TCible;
 class TLaser;
 class TMiroir;
@@ -29,88 +29,101 @@ public:
     TFeuilleJeu(Environnement& environnement, QWidget* parent = nullptr);
     ~TFeuilleJeu() override;
 
-    bool Retracer = false;
     bool Grille = false;
+    uint8_t NumNiveau = 0;
+    uint8_t NbNiveaux = 0;
+    uint8_t Outil = 0;
+    // The objects that show the pieces, created the first time their slot is used.
     TLaser* Laser = nullptr;
     std::array<TMiroir*, MaxMiroirs> Miroirs{};
     std::array<TObstacle*, MaxObstacles> Obstacles{};
     TCible* Cible = nullptr;
-    int ObstacleTouche = -1;
-    TResultatRayon DernierTir = rrSortie;
-    uint8_t NumNiveau = 0;
-    uint8_t NbNiveaux = 0;
-    uint8_t NbMiroirs = 0;
-    uint8_t NbObstacles = 0;
-    uint8_t Outil = 0;
-    uint8_t TpsNiveau = 0;
-    QString MotDePasse;
-    QString Titre;
+
+    // The level on show, as the window's model holds it.
+    virtual const Plateau& pieces() const = 0;
+    virtual QString Titre() const = 0;
+    virtual QString MotDePasse() const = 0;
+    virtual uint8_t TpsNiveau() const = 0;
+    virtual TResultatRayon DernierTir() const = 0;
+    bool Retracer() const { return pieces().retracer; }
+    virtual void setRetracer(bool retracer) = 0;
+    uint8_t NbMiroirs() const { return static_cast<uint8_t>(pieces().nbMiroirs); }
+    uint8_t NbObstacles() const { return static_cast<uint8_t>(pieces().nbObstacles); }
+    int ObstacleTouche() const { return pieces().obstacleTouche; }
 
     // Loads level N (from 1) of niveaux.dat onto this board. The whole record and every picture
     // it needs are read before anything on the board changes, so a failure leaves the previous
     // level on show. A level number beyond the file's count changes only NbNiveaux.
     void ChargeNiveau(int N);
-    // Traces the beam from (X, Y) at Angle: draws it (Trace true) or erases it (false).
-    TResultatRayon TraceRayon(int X, int Y, int Angle, bool Trace);
-    // Erases the beam of this board's emitter.
-    void EffaceRayon();
-    // Traces from the emitter's centre in its direction.
-    TResultatRayon TraceDepuisLaser(bool Trace);
+    // Erases the beam on show.
+    virtual void EffaceRayon() = 0;
 
-    // Hides the emitter, the target and the pieces in use; their objects stay in their slots
-    // for the next level.
-    void masquerPieces();
+    // What the pieces' handlers ask of the model. A mirror's turning operation; the pointer
+    // moved over a mirror; the editor's drag, eraser and laser dialog.
+    virtual void tournerMiroir(int indice, int angle) = 0;
+    virtual void glisserPiece(RefPiece piece, int x, int y) { (void)piece, (void)x, (void)y; }
+    virtual void effacerPiece(RefPiece piece) { (void)piece; }
+    virtual void orienterEmetteur(int angle, uint8_t temps) { (void)angle, (void)temps; }
+    // The play window's emitter and obstacles (on the editor's board they never run).
+    virtual bool emetteurActif() const { return false; }
+    virtual void changerActif(bool actif) { (void)actif; }
+    virtual void secondeEmetteur() {}
+    virtual int compteurObstacle(int indice) const;
+    virtual void destruction(int indice, bool demarrer) { (void)indice, (void)demarrer; }
+    virtual void decompte(int indice) { (void)indice; }
+    // Whether the pieces behave as in the editor.
+    virtual bool enEdition() const { return false; }
+
+    // The pieces' objects follow the model: one for each slot in use, pictures, timers, and the
+    // board repainted. Every handler that changes the model ends with it.
+    void actualiser();
+
     // Shows the board over the whole screen, also where no window manager maximises it.
     void montrerAgrandie();
 
     Environnement& environnement() const { return env_; }
     QString RepertoireJeu() const;
     QString fichierNiveaux() const { return RepertoireJeu() + QStringLiteral("niveaux.dat"); }
-    // The client area that holds the pieces, and the beam's layer over it.
-    QWidget* zone() const;
-    CoucheRayon* couche() const { return couche_; }
+    // The client area that shows the board.
+    ZonePlateau* zone() const { return zone_; }
     // The widget at the bottom of the window, under the board (20 pixels, black).
     QWidget* Panel1() const { return panel_; }
-
-    // The geometry the tracer reads, filled into caller-owned storage (a trace allocates
-    // nothing).
-    struct StockageGeometrie {
-        std::array<MiroirRayon, MaxMiroirs> miroirs;
-        std::array<Boite, MaxObstacles> obstacles;
-    };
-    GeometriePlateau geometrie(StockageGeometrie& stockage) const;
-
-    // Pieces come above everything on the board but the beam.
-    void placerSousLeRayon(QWidget* piece);
+    // The pieces' objects, in the order they were created: the later over the earlier.
+    const std::vector<PieceJeu*>& ordrePieces() const { return ordre_; }
 
     // The window became the program's active window again after another of the program's
-    // windows; the closing of one of its Yes/No or error boxes does not count.
+    // windows; coming back from another program or from one of its boxes does not count.
     virtual void FormActivate() {}
     // A request to close the window: whether it may close, then what its closing does.
     virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
-
-protected:
-    bool event(QEvent* ev) override;
-    void closeEvent(QCloseEvent* ev) override;
-    // The two places where the play window and the editor differ in a load: after the level's
-    // texts are read (before any piece is shown), and once the pieces are placed.
-    virtual void niveauLu() {}
-    virtual void niveauCharge() {}
-    // A press and a release of a mouse button, and a double click, on the free board.
+    // A release of a mouse button, and a double click, on the free board.
     virtual void FormMouseUp(Qt::MouseButton bouton, int X, int Y) {
         (void)bouton, (void)X, (void)Y;
     }
     virtual void FormDblClick() {}
 
+protected:
+    bool event(QEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
+    // The steps where the play window and the editor differ in a load: the old level's pieces
+    // leave the board, the new level's texts are read (before any piece shows), the model
+    // takes the level, and once the pieces are placed.
+    virtual void masquerAncien() = 0;
+    virtual void niveauLu(const Niveau& niveau) { (void)niveau; }
+    virtual void installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) = 0;
+    virtual void niveauCharge() {}
+    // What else follows the model: the pieces' timers, the palette.
+    virtual void suivreModele() {}
+
 private:
-    friend class ZonePlateau;
-    void prechargerImages(const Niveau& niveau);
+    template <class Piece, std::size_t N> void creerVues(std::array<Piece*, N>& table, int nombre);
+    void nouvelleVue(PieceJeu* piece);
 
     Environnement& env_;
     ZonePlateau* zone_ = nullptr;
-    CoucheRayon* couche_ = nullptr;
     QWidget* panel_ = nullptr;
+    std::vector<PieceJeu*> ordre_;
 };
 
 } // namespace brivanto

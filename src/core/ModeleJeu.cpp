@@ -1,5 +1,7 @@
 #include "core/ModeleJeu.h"
 
+#include "core/Cp1252.h"
+
 #include <algorithm>
 
 namespace brivanto {
@@ -26,6 +28,8 @@ Evenements ModeleJeu::charger(const Niveau& niveau, const TaillesPieces& tailles
     actif_ = false;
     compteurs_.fill(PasExplosion);
     enMarche_.fill(false);
+    titre_ = cp1252VersUtf8(niveau.titre);
+    motDePasse_ = cp1252VersUtf8(niveau.motDePasse);
     tempsNiveau_ = niveau.tpsNiveau;
     tempsRestant_ = niveau.tpsNiveau;
     Evenements e;
@@ -71,14 +75,6 @@ Evenements ModeleJeu::tournerMiroir(int indice, int angle) {
     return e;
 }
 
-Evenements ModeleJeu::tournerMiroirVers(int indice, int x, int y) {
-    Evenements e;
-    if (plateau_.tournerMiroirVers(indice, x, y)) {
-        e.jouer(Son::Miroir);
-    }
-    return e;
-}
-
 EtatObstacle ModeleJeu::etatObstacle(int indice) const {
     const int c = compteur(indice);
     if (c == 0) {
@@ -117,6 +113,7 @@ Evenements ModeleJeu::tickDessin() {
     if (!charge_ || !plateau_.retracer || !actif_) {
         return e;
     }
+    e.trace = true;
     dernierTir_ = plateau_.tracer();
     plateau_.retracer = false;
     const int touche = plateau_.obstacleTouche;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace brivanto {
 
@@ -26,6 +27,7 @@ enum class Son : uint8_t {
 
 // What one call made happen.
 struct Evenements {
+    bool trace = false; // the beam was traced again
     bool gagne = false;
     CausePerte perte = CausePerte::Aucune;
     int obstacleDetruit = -1;
@@ -45,6 +47,9 @@ public:
     // the level clock full.
     Evenements charger(const Niveau& niveau, const TaillesPieces& tailles);
     bool charge() const { return charge_; }
+    // The level's texts, in UTF-8.
+    const std::string& titre() const { return titre_; }
+    const std::string& motDePasse() const { return motDePasse_; }
     // Every piece off the board (between a level and the next, or once all are won).
     void masquer();
 
@@ -63,9 +68,9 @@ public:
 
     // The mirrors.
     Evenements tournerMiroir(int indice, int angle);
-    Evenements tournerMiroirVers(int indice, int x, int y);
-    // The pointer moved over a mirror: the beam is traced again at the next tick.
-    void survolMiroir() { plateau_.retracer = true; }
+    // Whether the beam is to be traced again at the next tick (every move of the pointer over
+    // a mirror marks it).
+    void setRetracer(bool retracer) { plateau_.retracer = retracer; }
 
     // The obstacles.
     EtatObstacle etatObstacle(int indice) const;
@@ -96,6 +101,8 @@ public:
 private:
     Plateau plateau_;
     bool charge_ = false;
+    std::string titre_;
+    std::string motDePasse_;
     bool actif_ = false;
     std::array<uint8_t, MaxObstacles> compteurs_{};
     std::array<bool, MaxObstacles> enMarche_{};

@@ -72,11 +72,6 @@ bool Plateau::tournerMiroir(int indice, int angle) {
     return true;
 }
 
-bool Plateau::tournerMiroirVers(int indice, int x, int y) {
-    const Boite& b = miroirs[static_cast<std::size_t>(indice)].boite;
-    return tournerMiroir(indice, angleVersCurseur(x, y, b.largeur, b.hauteur));
-}
-
 void Plateau::glisser(RefPiece piece, int x, int y, bool grille) {
     if (grille) {
         x = surGrille(x);

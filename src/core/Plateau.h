@@ -69,8 +69,6 @@ public:
     // the beam on show goes, the mirror takes `angle` or its opposite, whichever keeps its
     // reflecting face, and the beam is to be traced again. True when the mirror turned.
     bool tournerMiroir(int indice, int angle);
-    // Turns a mirror towards the pointer at (x, y), relative to the mirror's top-left corner.
-    bool tournerMiroirVers(int indice, int x, int y);
 
     // The editor's drag: the piece's centre comes under the pointer at (x, y), relative to the
     // piece's top-left corner, first cut down to multiples of 10 when `grille`.

@@ -1,8 +1,8 @@
 #include "editor/TfrmConfNiv.h"
 
-#include "board/TFeuilleJeu.h"
 #include "core/Niveau.h"
 #include "editor/ChampFiltre.h"
+#include "editor/TfrmEditeur.h"
 #include "platform/Protection.h"
 
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 namespace brivanto {
 
-TfrmConfNiv::TfrmConfNiv(TFeuilleJeu& editeur, QWidget* parent)
+TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     : QDialog(parent), editeur_(editeur) {
     setObjectName(QStringLiteral("frmConfNiv"));
     setWindowTitle(QStringLiteral("Propriétés du niveau"));
@@ -67,9 +67,9 @@ void TfrmConfNiv::showEvent(QShowEvent* ev) {
 }
 
 void TfrmConfNiv::FormActivate() {
-    edtTpsNiv->setText(QString::number(editeur_.TpsNiveau));
-    edtPasse->setText(editeur_.MotDePasse);
-    edtTitre->setText(editeur_.Titre);
+    edtTpsNiv->setText(QString::number(editeur_.TpsNiveau()));
+    edtPasse->setText(editeur_.MotDePasse());
+    edtTitre->setText(editeur_.Titre());
     edtTitre->setFocus();
 }
 
@@ -82,9 +82,7 @@ void TfrmConfNiv::btnOkClick() {
         throw std::runtime_error(QStringLiteral("« %1 » n'est pas une valeur entière correcte.")
                                      .arg(edtTpsNiv->text())
                                      .toStdString());
-    editeur_.TpsNiveau = static_cast<uint8_t>(valeur & 0xFF);
-    editeur_.MotDePasse = edtPasse->text();
-    editeur_.Titre = edtTitre->text();
+    editeur_.setProprietes(edtTitre->text(), edtPasse->text(), static_cast<uint8_t>(valeur & 0xFF));
     accept();
 }
 

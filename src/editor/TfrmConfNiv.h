@@ -12,12 +12,12 @@ class QPushButton;
 
 namespace brivanto {
 
-class TFeuilleJeu;
+class TfrmEditeur;
 
 class TfrmConfNiv : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmConfNiv(TFeuilleJeu& editeur, QWidget* parent = nullptr);
+    explicit TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent = nullptr);
 
     QLabel* lblTitre = nullptr;
     QLineEdit* edtTitre = nullptr;
@@ -38,7 +38,7 @@ protected:
     void showEvent(QShowEvent* ev) override;
 
 private:
-    TFeuilleJeu& editeur_;
+    TfrmEditeur& editeur_;
 };
 
 } // namespace brivanto

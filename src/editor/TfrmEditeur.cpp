@@ -4,12 +4,10 @@
 #include "editor/TfrmPalette.h"
 #include "game/ProgrammeBrivanto.h"
 #include "game/TfrmBrivanto.h"
-#include "pieces/TCible.h"
-#include "pieces/TLaser.h"
-#include "pieces/TMiroir.h"
-#include "pieces/TObstacle.h"
+#include "platform/BanqueImages.h"
 #include "platform/Dialogues.h"
 #include "platform/Menus.h"
+#include "platform/Minuterie.h"
 #include "platform/Protection.h"
 
 #include <QAction>
@@ -18,7 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
+#include <QToolButton>
 #include <QWindowStateChangeEvent>
 
 namespace brivanto {
@@ -34,11 +32,10 @@ TfrmEditeur::TfrmEditeur(ProgrammeBrivanto& programme)
     creerIndicateur();
 
     // Created running: while the editor is hidden it only keeps "Afficher le &Laser" off.
-    tmrDessine = new QTimer(this);
-    tmrDessine->setInterval(50);
+    tmrDessine = new Minuterie(IntervalleDessinMs, this);
     connect(tmrDessine, &QTimer::timeout, this,
             [this] { proteger([this] { tmrDessineTimer(); }); });
-    tmrDessine->start();
+    tmrDessine->setEnabled(true);
 
     FormCreate();
 }
@@ -107,8 +104,7 @@ void TfrmEditeur::creerIndicateur() {
 // --- The window's life ----------------------------------------------------------------------
 
 void TfrmEditeur::FormCreate() {
-    NbObstacles = 0;
-    NbMiroirs = 0;
+    niveau_.fermer();
     Grille = mnuGrille->isChecked();
 }
 
@@ -134,7 +130,7 @@ void TfrmEditeur::FormShow() {
     else
         preparerNiveau();
     mnuAffLaser->setEnabled(true);
-    tmrDessine->start();
+    tmrDessine->setEnabled(true);
 }
 
 void TfrmEditeur::niveauCharge() {
@@ -147,16 +143,6 @@ void TfrmEditeur::ecrireIndicateur() {
 }
 
 void TfrmEditeur::preparerNiveau() {
-    for (int i = 0; i < NbMiroirs; ++i)
-        Miroirs[i]->Edition = true;
-    for (int i = 0; i < NbObstacles; ++i)
-        Obstacles[i]->Edition = true;
-    if (Laser)
-        Laser->Edition = true;
-    if (Cible)
-        Cible->Edition = true;
-    programme_.setTbtEmetteurActif(false);
-    programme_.setTbtCibleActif(false);
     // The load has just read the count from the file: an added level not yet saved is gone,
     // and the two items follow the file as it is.
     mnuSuivant->setEnabled(NumNiveau < NbNiveaux);
@@ -164,12 +150,8 @@ void TfrmEditeur::preparerNiveau() {
 }
 
 void TfrmEditeur::preparerPlateauVide() {
-    masquerPieces();
-    Titre.clear();
-    MotDePasse.clear();
-    TpsNiveau = 0;
-    programme_.setTbtEmetteurActif(true);
-    programme_.setTbtCibleActif(true);
+    niveau_.vider();
+    actualiser();
     mnuSuivant->setEnabled(false);
     mnuPrec->setEnabled(false);
     ecrireIndicateur();
@@ -208,33 +190,18 @@ bool TfrmEditeur::FormCloseQuery() {
 }
 
 void TfrmEditeur::FormClose() {
-    // The beam drawn on the board would otherwise still be there at the next opening.
-    EffaceRayon();
-    programme_.setTbtCibleActif(true);
-    programme_.setTbtEmetteurActif(true);
-    tmrDessine->stop();
-    masquerPieces();
-    NbObstacles = 0;
-    NbMiroirs = 0;
+    tmrDessine->setEnabled(false);
+    // No piece and no slot in use: both tools of the palette are free again.
+    niveau_.fermer();
+    actualiser();
     ajoutEnAttente_ = false;
     programme_.jeu().show();
     programme_.palette().close();
 }
 
 void TfrmEditeur::FormDestroy() {
-    tmrDessine->stop();
-    for (TObstacle*& o : Obstacles) {
-        delete o;
-        o = nullptr;
-    }
-    for (TMiroir*& m : Miroirs) {
-        delete m;
-        m = nullptr;
-    }
-    delete Laser;
-    Laser = nullptr;
-    delete Cible;
-    Cible = nullptr;
+    // The pieces' objects go with the board.
+    tmrDessine->setEnabled(false);
 }
 
 // --- Menus ----------------------------------------------------------------------------------
@@ -252,7 +219,7 @@ void TfrmEditeur::mnuGrilleClick() {
 
 void TfrmEditeur::mnuAffLaserClick() {
     if (mnuAffLaser->isChecked())
-        Retracer = true;
+        setRetracer(true);
     else
         EffaceRayon();
 }
@@ -260,6 +227,52 @@ void TfrmEditeur::mnuAffLaserClick() {
 void TfrmEditeur::mnuQuitterClick() {
     close();
 }
+
+// --- The board's model ---------------------------------------------------------------------
+
+void TfrmEditeur::masquerAncien() {
+    niveau_.plateau().masquerPieces();
+}
+
+void TfrmEditeur::installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) {
+    niveau_.charger(niveau, tailles);
+}
+
+void TfrmEditeur::suivreModele() {
+    // The palette's emitter and target tools are free while the level lacks the piece.
+    TfrmPalette& palette = programme_.palette();
+    palette.tbtEmetteur->setEnabled(!niveau_.emetteurPresent());
+    palette.tbtCible->setEnabled(!niveau_.ciblePresente());
+}
+
+void TfrmEditeur::EffaceRayon() {
+    niveau_.plateau().effacerRayon();
+    actualiser();
+}
+
+void TfrmEditeur::tournerMiroir(int indice, int angle) {
+    niveau_.plateau().tournerMiroir(indice, angle);
+}
+
+void TfrmEditeur::glisserPiece(RefPiece piece, int x, int y) {
+    niveau_.plateau().glisser(piece, x, y, Grille);
+}
+
+void TfrmEditeur::effacerPiece(RefPiece piece) {
+    niveau_.plateau().effacer(piece);
+}
+
+void TfrmEditeur::orienterEmetteur(int angle, uint8_t temps) {
+    niveau_.orienterEmetteur(angle, temps, programme_.images());
+}
+
+void TfrmEditeur::setProprietes(const QString& titre, const QString& motDePasse, uint8_t temps) {
+    niveau_.titre = titre.toStdString();
+    niveau_.motDePasse = motDePasse.toStdString();
+    niveau_.tpsNiveau = temps;
+}
+
+// --- Menus (levels) -------------------------------------------------------------------------
 
 void TfrmEditeur::mnuSuivantClick() {
     if (NumNiveau >= NbNiveaux)
@@ -286,12 +299,13 @@ void TfrmEditeur::FormDblClick() {
 // --- Redraw tick ----------------------------------------------------------------------------
 
 void TfrmEditeur::tmrDessineTimer() {
-    const bool niveauComplet = !programme_.tbtEmetteurActif() && !programme_.tbtCibleActif();
-    if (Retracer && mnuAffLaser->isChecked() && niveauComplet && Laser && Cible) {
-        DernierTir = TraceDepuisLaser(true);
-        Retracer = false;
+    const bool niveauComplet = niveau_.emetteurPresent() && niveau_.ciblePresente();
+    if (Retracer() && mnuAffLaser->isChecked() && niveauComplet) {
+        dernierTir_ = niveau_.plateau().tracer();
+        niveau_.plateau().retracer = false;
+        actualiser();
     }
-    if (!niveauComplet || !Laser || !Cible) {
+    if (!niveauComplet) {
         mnuAffLaser->setEnabled(false);
         mnuAffLaser->setChecked(false);
     } else {

@@ -3,14 +3,15 @@
 // niveaux.dat, places, drags and erases pieces, and saves or adds levels.
 
 #include "board/TFeuilleJeu.h"
+#include "core/NiveauEdite.h"
 
 class QAction;
 class QLabel;
 class QMenu;
-class QTimer;
 
 namespace brivanto {
 
+class Minuterie;
 class ProgrammeBrivanto;
 
 class TfrmEditeur : public TFeuilleJeu {
@@ -33,7 +34,13 @@ public:
     QAction* mnuSauve = nullptr;
     QAction* mnuAjout = nullptr;
     QLabel* lblIndNiv = nullptr;
-    QTimer* tmrDessine = nullptr;
+    Minuterie* tmrDessine = nullptr;
+
+    // The level on show, apart from the widgets.
+    NiveauEdite& niveau() { return niveau_; }
+    const NiveauEdite& niveau() const { return niveau_; }
+    // The properties dialog's answer.
+    void setProprietes(const QString& titre, const QString& motDePasse, uint8_t temps);
 
     // The window's life.
     void FormCreate();
@@ -66,7 +73,24 @@ public:
     // Whether a level added with "&Ajouter" is waiting for its first save.
     bool ajoutEnAttente() const { return ajoutEnAttente_; }
 
+    // The board's model.
+    const Plateau& pieces() const override { return niveau_.plateau(); }
+    QString Titre() const override { return QString::fromStdString(niveau_.titre); }
+    QString MotDePasse() const override { return QString::fromStdString(niveau_.motDePasse); }
+    uint8_t TpsNiveau() const override { return niveau_.tpsNiveau; }
+    TResultatRayon DernierTir() const override { return dernierTir_; }
+    void setRetracer(bool retracer) override { niveau_.plateau().retracer = retracer; }
+    void EffaceRayon() override;
+    void tournerMiroir(int indice, int angle) override;
+    void glisserPiece(RefPiece piece, int x, int y) override;
+    void effacerPiece(RefPiece piece) override;
+    void orienterEmetteur(int angle, uint8_t temps) override;
+    bool enEdition() const override { return true; }
+
 protected:
+    void masquerAncien() override;
+    void installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) override;
+    void suivreModele() override;
     void niveauCharge() override;
     void showEvent(QShowEvent* ev) override;
     void changeEvent(QEvent* ev) override;
@@ -74,17 +98,15 @@ protected:
 private:
     void creerMenus();
     void creerIndicateur();
-    // After a load: every piece in edit mode, the emitter and target tools disabled, and
-    // "&Précédent" / "&Suivant" following the level's place in the file.
+    // After a load: "&Précédent" / "&Suivant" follow the level's place in the file.
     void preparerNiveau();
     // No level could be loaded (an empty file): an empty board waiting for "&Ajouter".
     void preparerPlateauVide();
     void ecrireIndicateur();
-    // A mirror or obstacle slot for a new piece: the lowest erased one, or the next one.
-    TMiroir* slotMiroir();
-    TObstacle* slotObstacle();
 
     ProgrammeBrivanto& programme_;
+    NiveauEdite niveau_;
+    TResultatRayon dernierTir_ = rrSortie;
     bool ajoutEnAttente_ = false;
 };
 

@@ -3,7 +3,7 @@
 // leaves the previous file exactly as it was.
 
 #include "core/FichierNiveaux.h"
-#include "editor/NiveauDuPlateau.h"
+#include "editor/Manques.h"
 #include "editor/TfrmEditeur.h"
 #include "game/ProgrammeBrivanto.h"
 #include "platform/Dialogues.h"
@@ -44,11 +44,11 @@ void TfrmEditeur::mnuSauveClick() {
             QStringLiteral("Aucun niveau"));
         return;
     }
-    if (const auto m = premierManque(*this)) {
+    if (const auto m = premierManque(niveau_)) {
         programme_.dialogues().erreur(this, m->texte, m->titre);
         return;
     }
-    const Niveau niveau = niveauDuPlateau(*this);
+    const Niveau niveau = niveau_.versNiveau();
     const std::string chemin = fichierNiveaux().toStdString();
     Octets octets = lireFichier(chemin);
     const bool ecrit = siFichierPlein(programme_.dialogues(), this, "Impossible d'enregistrer.",
@@ -80,14 +80,8 @@ void TfrmEditeur::mnuAjoutClick() {
     NbNiveaux = static_cast<uint8_t>(nombreNiveaux(octets) + 1);
     NumNiveau = NbNiveaux;
     ajoutEnAttente_ = true;
-    // The pieces go, and so must the beam they sent.
-    EffaceRayon();
-    masquerPieces();
-    programme_.setTbtEmetteurActif(true);
-    programme_.setTbtCibleActif(true);
-    MotDePasse.clear();
-    Titre.clear();
-    TpsNiveau = 0;
+    niveau_.vider();
+    actualiser();
     // The new level is the last one: nothing follows it, and going back drops it.
     mnuPrec->setEnabled(NumNiveau > 1);
     mnuSuivant->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "editor/TfrmPalette.h"
 
+#include "board/ZonePlateau.h"
 #include "editor/TfrmEditeur.h"
 #include "game/ProgrammeBrivanto.h"
 #include "platform/Curseurs.h"
@@ -125,9 +126,16 @@ void TfrmPalette::outilClick(uint8_t outil) {
     editeur.Outil = outil;
     const int curseur = curseurDe(outil);
     if (curseur == crDefaut)
-        editeur.zone()->unsetCursor();
+        editeur.zone()->retirerCurseurPlateau();
     else
-        editeur.zone()->setCursor(programme_.curseurs().curseur(curseur));
+        editeur.zone()->setCurseurPlateau(programme_.curseurs().curseur(curseur));
+}
+
+void TfrmPalette::choisirOutil(uint8_t outil) {
+    for (const DefinitionBouton& d : Boutons)
+        if (d.outil == outil)
+            (this->*d.membre)->setChecked(true);
+    outilClick(outil);
 }
 
 void TfrmPalette::closeEvent(QCloseEvent* ev) {

@@ -38,6 +38,8 @@ public:
     void FormCreate();
     // A tool button was clicked: the tool becomes the board's, with its cursor.
     void outilClick(uint8_t outil);
+    // The tool's button pressed, as if clicked.
+    void choisirOutil(uint8_t outil);
     // From the close box or the editor's closing.
     void FormClose();
 

@@ -7,12 +7,12 @@
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
+#include "platform/SuiviActivation.h"
 #include "platform/SystemeSon.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QLineEdit>
-#include <QToolButton>
 
 namespace brivanto {
 
@@ -28,7 +28,8 @@ QIcon iconeProgramme() {
 ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues)
     : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
                                                         : repertoire + QLatin1Char('/')),
-      dialogues_(dialogues), images_(repertoire_), son_(std::make_unique<SystemeSon>()) {
+      dialogues_(dialogues), images_(repertoire_),
+      activations_(std::make_unique<SuiviActivation>()), son_(std::make_unique<SystemeSon>()) {
     const QIcon icone = iconeProgramme();
     frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);
     frmBrivanto_->setWindowIcon(icone);
@@ -58,52 +59,14 @@ void ProgrammeBrivanto::demarrer() {
 
 void ProgrammeBrivanto::montrerEditeur() {
     frmEditeur_->montrerAgrandie();
-}
-
-TFeuilleJeu* ProgrammeBrivanto::frmBrivanto() {
-    return frmBrivanto_.get();
-}
-
-TFeuilleJeu* ProgrammeBrivanto::frmEditeur() {
-    return frmEditeur_.get();
-}
-
-bool ProgrammeBrivanto::editeurVisible() const {
-    return frmEditeur_ && frmEditeur_->isVisible();
-}
-
-bool ProgrammeBrivanto::tbtEmetteurActif() const {
-    return frmPalette_->tbtEmetteur->isEnabled();
-}
-
-void ProgrammeBrivanto::setTbtEmetteurActif(bool actif) {
-    frmPalette_->tbtEmetteur->setEnabled(actif);
-}
-
-bool ProgrammeBrivanto::tbtCibleActif() const {
-    return frmPalette_->tbtCible->isEnabled();
-}
-
-void ProgrammeBrivanto::setTbtCibleActif(bool actif) {
-    frmPalette_->tbtCible->setEnabled(actif);
+    frmEditeur_->raise();
+    frmEditeur_->activateWindow();
 }
 
 int ProgrammeBrivanto::choisirLaser(int bouton, QString& temps) {
     const int r = frmChoixLaser_->choisir(bouton, temps);
     temps = frmChoixLaser_->edtTpsLaser->text();
     return r;
-}
-
-bool ProgrammeBrivanto::bruitages() const {
-    return frmBrivanto_->mnuBruitages->isChecked();
-}
-
-void ProgrammeBrivanto::jouerEffet(const QString& nom, bool attendre) {
-    frmBrivanto_->jouerEffet(nom, attendre);
-}
-
-void ProgrammeBrivanto::jouerMiroir() {
-    frmBrivanto_->jouerMiroir();
 }
 
 } // namespace brivanto

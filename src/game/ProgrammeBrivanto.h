@@ -11,6 +11,7 @@
 
 namespace brivanto {
 
+class SuiviActivation;
 class SystemeSon;
 class TfrmBrivanto;
 class TfrmChoixLaser;
@@ -29,6 +30,7 @@ public:
 
     // Shows the play window, opened maximised; its first showing shows the splash first.
     void demarrer();
+    // Shows the editor and gives it the focus, also where no window manager would.
     void montrerEditeur();
 
     TfrmBrivanto& jeu() { return *frmBrivanto_; }
@@ -45,23 +47,15 @@ public:
     BanqueImages& images() override { return images_; }
     const Curseurs& curseurs() const override { return curseurs_; }
     Dialogues& dialogues() override { return dialogues_; }
-    TFeuilleJeu* frmBrivanto() override;
-    TFeuilleJeu* frmEditeur() override;
-    bool editeurVisible() const override;
-    bool tbtEmetteurActif() const override;
-    void setTbtEmetteurActif(bool actif) override;
-    bool tbtCibleActif() const override;
-    void setTbtCibleActif(bool actif) override;
+    SuiviActivation& activations() override { return *activations_; }
     int choisirLaser(int bouton, QString& temps) override;
-    bool bruitages() const override;
-    void jouerEffet(const QString& nom, bool attendre) override;
-    void jouerMiroir() override;
 
 private:
     QString repertoire_;
     Dialogues& dialogues_;
     BanqueImages images_;
     Curseurs curseurs_;
+    std::unique_ptr<SuiviActivation> activations_;
     std::unique_ptr<SystemeSon> son_;
     std::unique_ptr<TfrmBrivanto> frmBrivanto_;
     std::unique_ptr<TfrmEditeur> frmEditeur_;

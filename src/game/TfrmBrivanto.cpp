@@ -1,17 +1,21 @@
 #include "game/TfrmBrivanto.h"
 
+#include "board/ZonePlateau.h"
+#include "core/Cp1252.h"
+#include "core/Regles.h"
 #include "game/ProgrammeBrivanto.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
-#include "pieces/TCible.h"
 #include "pieces/TLaser.h"
 #include "pieces/TMiroir.h"
 #include "pieces/TObstacle.h"
+#include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Jauge.h"
 #include "platform/LecteurMedia.h"
 #include "platform/Menus.h"
+#include "platform/Minuterie.h"
 #include "platform/Protection.h"
 
 #include <QAction>
@@ -19,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace brivanto {
@@ -44,12 +47,10 @@ TfrmBrivanto::TfrmBrivanto(ProgrammeBrivanto& programme)
     PlayerMiroir->setNomFichier(RepertoireJeu() + QStringLiteral("sons/miroir.wav"));
     PlayerMiroir->ouvrir();
 
-    tmrDessine = new QTimer(this);
-    tmrDessine->setInterval(50);
+    tmrDessine = new Minuterie(IntervalleDessinMs, this);
     connect(tmrDessine, &QTimer::timeout, this,
             [this] { proteger([this] { tmrDessineTimer(); }); });
-    tmrTpsNiveau = new QTimer(this);
-    tmrTpsNiveau->setInterval(1000);
+    tmrTpsNiveau = new Minuterie(1000 * SecondesParTopHorloge, this);
     connect(tmrTpsNiveau, &QTimer::timeout, this,
             [this] { proteger([this] { tmrTpsNiveauTimer(); }); });
 
@@ -124,10 +125,8 @@ void TfrmBrivanto::FormCreate() {
         // Start-up goes on without music when the tune cannot be played.
         proteger([this] { demarrerMusique(); });
     }
-    Retracer = false;
     NumNiveau = 0;
-    ObstacleTouche = -1;
-    tmrTpsNiveau->stop();
+    tmrTpsNiveau->setEnabled(false);
 }
 
 // FormShow runs before the window appears: the first time, the splash is shown and closed
@@ -139,7 +138,7 @@ void TfrmBrivanto::setVisible(bool visible) {
 }
 
 void TfrmBrivanto::FormShow() {
-    tmrDessine->start();
+    tmrDessine->setEnabled(true);
     if (!frmPresent) {
         frmPresent = new TfrmPresent(this);
         frmPresent->exec();
@@ -153,26 +152,27 @@ void TfrmBrivanto::hideEvent(QHideEvent* ev) {
 }
 
 void TfrmBrivanto::FormHide() {
-    tmrDessine->stop();
+    tmrDessine->setEnabled(false);
 }
 
 void TfrmBrivanto::FormActivate() {
     if (NumNiveau > 0 && !tousGagnes_)
-        tmrTpsNiveau->start();
+        tmrTpsNiveau->setEnabled(true);
 }
 
 bool TfrmBrivanto::FormCloseQuery() {
+    const bool emetteur = modele_.charge();
     bool etaitActif = false;
-    if (Laser) {
+    if (emetteur) {
         EffaceRayon();
-        etaitActif = Laser->Actif;
-        Laser->ChangeActif(false);
+        etaitActif = modele_.actif();
+        changerActif(false);
     }
     const bool oui = programme_.dialogues().question(
         this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter ?"), QStringLiteral("Quitter"),
         false);
-    if (Laser)
-        Laser->ChangeActif(etaitActif);
+    if (emetteur)
+        changerActif(etaitActif);
     return oui;
 }
 
@@ -185,115 +185,165 @@ void TfrmBrivanto::mnuQuitterClick() {
 }
 
 void TfrmBrivanto::mnuEditeurClick() {
-    tmrTpsNiveau->stop();
+    tmrTpsNiveau->setEnabled(false);
     programme_.montrerEditeur();
     hide();
 }
 
 void TfrmBrivanto::mnuAProposClick() {
-    if (Laser)
-        Laser->ChangeActif(false);
+    if (modele_.charge())
+        changerActif(false);
     if (!frmPresent)
         frmPresent = new TfrmPresent(this);
     frmPresent->exec();
 }
 
+// --- The board's model ---------------------------------------------------------------------
+
+QString TfrmBrivanto::Titre() const {
+    return QString::fromStdString(modele_.titre());
+}
+
+QString TfrmBrivanto::MotDePasse() const {
+    return QString::fromStdString(modele_.motDePasse());
+}
+
+void TfrmBrivanto::jouer(const Evenements& e) {
+    for (int i = 0; i < e.nbSons; ++i) {
+        switch (e.sons[static_cast<std::size_t>(i)]) {
+        case Son::Miroir:
+            jouerMiroir();
+            break;
+        case Son::Laser:
+            jouerEffet(QStringLiteral("sons/laser.wav"), false);
+            break;
+        case Son::LasCasse:
+            jouerEffet(QStringLiteral("sons/LasCasse.wav"), true);
+            break;
+        }
+    }
+}
+
+void TfrmBrivanto::EffaceRayon() {
+    modele_.effacerRayon();
+    actualiser();
+}
+
+void TfrmBrivanto::tournerMiroir(int indice, int angle) {
+    jouer(modele_.tournerMiroir(indice, angle));
+}
+
+void TfrmBrivanto::changerActif(bool actif) {
+    const Evenements e = modele_.changerActif(actif);
+    actualiser();
+    jouer(e);
+}
+
+void TfrmBrivanto::decompte(int indice) {
+    modele_.decompte(indice);
+    actualiser();
+}
+
+void TfrmBrivanto::suivreModele() {
+    for (int i = 0; i < MaxObstacles; ++i)
+        if (Obstacles[static_cast<std::size_t>(i)])
+            Obstacles[static_cast<std::size_t>(i)]->tmrDecompte->setEnabled(
+                i < modele_.plateau().nbObstacles && modele_.decompteEnMarche(i));
+    if (Laser)
+        Laser->tmrTpsLaser->setEnabled(modele_.actif());
+}
+
 // --- Level loading --------------------------------------------------------------------------
 
-void TfrmBrivanto::niveauLu() {
+void TfrmBrivanto::masquerAncien() {
+    modele_.masquer();
+}
+
+void TfrmBrivanto::niveauLu(const Niveau& niveau) {
     // The level being left must not run out while its successor's password is on show: a loss
     // reported then would reload a level inside this load.
-    tmrTpsNiveau->stop();
+    tmrTpsNiveau->setEnabled(false);
     TfrmNiveau& ecran = programme_.frmNiveau();
-    ecran.lblTitre->setText(Titre);
-    ecran.lblPasse->setText(MotDePasse);
+    ecran.lblTitre->setText(QString::fromStdString(cp1252VersUtf8(niveau.titre)));
+    ecran.lblPasse->setText(QString::fromStdString(cp1252VersUtf8(niveau.motDePasse)));
     ecran.exec();
+}
+
+void TfrmBrivanto::installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) {
+    jouer(modele_.charger(niveau, tailles));
 }
 
 void TfrmBrivanto::niveauCharge() {
     tousGagnes_ = false;
-    gauTpsLaser->setMaxValue(Laser->Temps);
-    gauTpsLaser->setProgress(Laser->Temps);
+    for (int i = 0; i < modele_.plateau().nbMiroirs; ++i)
+        Miroirs[static_cast<std::size_t>(i)]->setCurseur(curtrnMir);
+    gauTpsLaser->setMaxValue(modele_.tempsEmetteur());
+    gauTpsLaser->setProgress(modele_.tempsEmetteur());
     gauTpsLaser->show();
-    gauTpsNiveau->setMaxValue(TpsNiveau);
-    gauTpsNiveau->setProgress(TpsNiveau);
+    gauTpsNiveau->setMaxValue(modele_.tempsNiveau());
+    gauTpsNiveau->setProgress(modele_.tempsNiveauRestant());
     gauTpsNiveau->show();
-    tmrTpsNiveau->start();
+    tmrTpsNiveau->setEnabled(true);
     mnuRecom->setEnabled(true);
     jouerEffet(QStringLiteral("sons/Debut.wav"), true);
 }
 
-// Hides the pieces (their objects stay for the reload), switches the emitter off and loads the
-// level again, clock running.
+// Takes the pieces off the board, switches the emitter off and loads the level again, clock
+// running.
 void TfrmBrivanto::rechargerNiveau() {
-    masquerPieces();
-    if (Laser)
-        Laser->ChangeActif(false);
+    modele_.masquer();
+    changerActif(false);
     ChargeNiveau(NumNiveau);
-    tmrTpsNiveau->start();
+    tmrTpsNiveau->setEnabled(true);
 }
 
 // --- The game -------------------------------------------------------------------------------
 
 void TfrmBrivanto::tmrDessineTimer() {
-    if (!Retracer || !Laser || !Laser->Actif || !Cible)
+    const Evenements e = modele_.tickDessin();
+    if (!e.trace)
         return;
-    DernierTir = TraceDepuisLaser(true);
-    Retracer = false;
-    switch (DernierTir) {
-    case rrLaser:
-        Laser->Temps = 0;
-        EffaceRayon();
-        jouerEffet(QStringLiteral("sons/LasCasse.wav"), true);
-        Perdu();
-        break;
-    case rrObstacle:
-        Obstacles[ObstacleTouche]->Destruction(true);
-        for (int i = 0; i < NbObstacles; ++i)
-            if (i != ObstacleTouche)
-                Obstacles[i]->Destruction(false);
-        break;
-    case rrCible:
+    actualiser();
+    if (e.perte == CausePerte::RayonRenvoye)
+        zone()->repaint(); // the broken beam is gone before its sound holds the program
+    jouer(e);
+    if (e.gagne)
         Gagne();
-        break;
-    default:
-        if (ObstacleTouche >= 0 && Obstacles[ObstacleTouche])
-            Obstacles[ObstacleTouche]->Destruction(false);
-        break;
-    }
+    else if (e.perte != CausePerte::Aucune)
+        Perdu(e.perte);
 }
 
 void TfrmBrivanto::tmrTpsNiveauTimer() {
-    if (gauTpsNiveau->MaxValue() != 255)
-        gauTpsNiveau->AddProgress(-1);
-    if (gauTpsNiveau->Progress() == 0)
-        Perdu();
-    if (!Laser)
+    const bool tempsEcoule = modele_.secondeNiveau();
+    gauTpsNiveau->setProgress(modele_.tempsNiveauRestant());
+    if (tempsEcoule)
+        Perdu(CausePerte::TempsEcoule);
+    if (!modele_.charge())
         return;
-    gauTpsLaser->setProgress(Laser->Temps);
-    if (Laser->Temps == 0)
-        Perdu();
+    gauTpsLaser->setProgress(modele_.tempsEmetteur());
+    if (modele_.emetteurEpuise())
+        Perdu(CausePerte::EmetteurEpuise);
 }
 
 void TfrmBrivanto::Gagne() {
-    tmrTpsNiveau->stop();
+    tmrTpsNiveau->setEnabled(false);
     jouerEffet(QStringLiteral("sons/cheer.wav"), false);
     if (NumNiveau < NbNiveaux) {
         if (programme_.dialogues().question(
                 this, QStringLiteral("C'est gagné\nVoulez-vous passer au niveau suivant ?"),
                 QStringLiteral("Niveau suivant"), true)) {
             ++NumNiveau;
-            Laser->ChangeActif(false);
+            changerActif(false);
             ChargeNiveau(NumNiveau);
         }
     } else {
-        Laser->ChangeActif(false);
+        changerActif(false);
         programme_.dialogues().information(
             this, QStringLiteral("BRAVO !!!!\nVous avez réussi tous les niveaux."),
             QStringLiteral("Brivanto"));
         EffaceRayon();
-        tmrTpsNiveau->stop();
-        masquerPieces();
+        tmrTpsNiveau->setEnabled(false);
+        modele_.masquer();
         gauTpsLaser->hide();
         gauTpsNiveau->hide();
         // Nothing may report a loss on the empty board: the hidden clock stays stopped.
@@ -302,14 +352,15 @@ void TfrmBrivanto::Gagne() {
     EffaceRayon();
 }
 
-void TfrmBrivanto::Perdu() {
-    tmrTpsNiveau->stop();
+void TfrmBrivanto::Perdu(CausePerte cause) {
+    (void)cause;
+    tmrTpsNiveau->setEnabled(false);
     jouerEffet(QStringLiteral("sons/perdu.wav"), false);
     if (programme_.dialogues().question(
             this, QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?"),
             QStringLiteral("Perdu"), true)) {
         EffaceRayon();
-        tmrTpsNiveau->stop();
+        tmrTpsNiveau->setEnabled(false);
         rechargerNiveau();
     } else {
         EffaceRayon();
@@ -317,30 +368,29 @@ void TfrmBrivanto::Perdu() {
 }
 
 void TfrmBrivanto::mnuNouvelleClick() {
-    const bool enMarche = tmrTpsNiveau->isActive();
-    tmrTpsNiveau->stop();
+    const bool enMarche = tmrTpsNiveau->Enabled();
+    tmrTpsNiveau->setEnabled(false);
     const int niveau = programme_.frmNouvPart().choisir();
-    if (enMarche)
-        tmrTpsNiveau->start();
+    tmrTpsNiveau->setEnabled(enMarche);
     if (niveau > 0) {
         // Every way into a level starts with the emitter off.
-        if (Laser)
-            Laser->ChangeActif(false);
+        if (modele_.charge())
+            changerActif(false);
         ChargeNiveau(niveau);
-        tmrTpsNiveau->start();
+        tmrTpsNiveau->setEnabled(true);
     }
 }
 
 void TfrmBrivanto::mnuRecomClick() {
-    const bool enMarche = tmrTpsNiveau->isActive();
-    tmrTpsNiveau->stop();
+    const bool enMarche = tmrTpsNiveau->Enabled();
+    tmrTpsNiveau->setEnabled(false);
     if (programme_.dialogues().question(
             this, QStringLiteral("Êtes-vous sûr(e) de vouloir recommencer ce niveau ?"),
             QStringLiteral("Nouvelle partie"), false)) {
         EffaceRayon();
         rechargerNiveau();
-    } else if (enMarche) {
-        tmrTpsNiveau->start();
+    } else {
+        tmrTpsNiveau->setEnabled(enMarche);
     }
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 // The play window: a board with its menus, the two time bars, the redraw tick and the level
-// clock, winning and losing, and all of the program's sound.
+// clock, winning and losing, and all of the program's sound. The level being played is the
+// core's game model; the window owns the timers and the boxes and shows what the model says.
 
 #include "board/TFeuilleJeu.h"
+#include "core/ModeleJeu.h"
 
 class QAction;
 class QMenu;
-class QTimer;
 
 namespace brivanto {
 
 class Jauge;
 class LecteurMedia;
+class Minuterie;
 class ProgrammeBrivanto;
 class TfrmPresent;
 
@@ -36,9 +38,11 @@ public:
     LecteurMedia* PlayerMidi = nullptr;
     LecteurMedia* PlayerWav = nullptr;
     LecteurMedia* PlayerMiroir = nullptr;
-    QTimer* tmrDessine = nullptr;
-    QTimer* tmrTpsNiveau = nullptr;
+    Minuterie* tmrDessine = nullptr;
+    Minuterie* tmrTpsNiveau = nullptr;
     TfrmPresent* frmPresent = nullptr; // created at the first showing
+
+    const ModeleJeu& modele() const { return modele_; }
 
     // Start-up and the window's life.
     void FormCreate();
@@ -55,7 +59,7 @@ public:
     void tmrDessineTimer();
     void tmrTpsNiveauTimer();
     void Gagne();
-    void Perdu();
+    void Perdu(CausePerte cause = CausePerte::Aucune);
     void mnuNouvelleClick();
     void mnuRecomClick();
 
@@ -73,21 +77,43 @@ public:
     // After the last level is won the board stays empty and nothing runs on it.
     bool tousNiveauxGagnes() const { return tousGagnes_; }
 
+    // The board's model.
+    const Plateau& pieces() const override { return modele_.plateau(); }
+    QString Titre() const override;
+    QString MotDePasse() const override;
+    uint8_t TpsNiveau() const override { return modele_.tempsNiveau(); }
+    TResultatRayon DernierTir() const override { return modele_.dernierTir(); }
+    void setRetracer(bool retracer) override { modele_.setRetracer(retracer); }
+    void EffaceRayon() override;
+    void tournerMiroir(int indice, int angle) override;
+    bool emetteurActif() const override { return modele_.actif(); }
+    void changerActif(bool actif) override;
+    void secondeEmetteur() override { modele_.secondeEmetteur(); }
+    int compteurObstacle(int indice) const override { return modele_.compteur(indice); }
+    void destruction(int indice, bool demarrer) override { modele_.destruction(indice, demarrer); }
+    void decompte(int indice) override;
+
 signals:
     // The program must end (the quit question was answered Yes).
     void fin();
 
 protected:
-    void niveauLu() override;
+    void masquerAncien() override;
+    void niveauLu(const Niveau& niveau) override;
+    void installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) override;
     void niveauCharge() override;
+    void suivreModele() override;
     void hideEvent(QHideEvent* ev) override;
 
 private:
     void creerMenus();
     void creerJauges();
     void rechargerNiveau();
+    // Plays the sounds the model's change made.
+    void jouer(const Evenements& evenements);
 
     ProgrammeBrivanto& programme_;
+    ModeleJeu modele_;
     bool tousGagnes_ = false;
 };
 

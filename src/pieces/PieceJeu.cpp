@@ -2,51 +2,75 @@
 
 #include "board/Environnement.h"
 #include "board/TFeuilleJeu.h"
-#include "core/Miroir.h"
 #include "platform/BanqueImages.h"
-#include "platform/Curseurs.h"
+#include "platform/Protection.h"
 
 namespace brivanto {
 
-PieceJeu::PieceJeu(TFeuilleJeu* plateau) : ControleImage(plateau->zone()), plateau_(*plateau) {
-    plateau_.placerSousLeRayon(this);
-}
+PieceJeu::PieceJeu(TFeuilleJeu* plateau, RefPiece ref) : plateau_(*plateau), ref_(ref) {}
 
 Environnement& PieceJeu::environnement() const {
     return plateau_.environnement();
 }
 
-void PieceJeu::setCurseur(int numero) {
-    curseur_ = numero;
-    if (numero == 0)
-        unsetCursor();
-    else
-        setCursor(environnement().curseurs().curseur(numero));
+const Boite& PieceJeu::boite() const {
+    return plateau_.pieces().boite(ref_);
 }
 
-void PieceJeu::aligner(int& x, int& y) const {
-    if (plateau_.Grille) {
-        x = (x / 10) * 10;
-        y = (y / 10) * 10;
+bool PieceJeu::isVisible() const {
+    const Plateau& p = plateau_.pieces();
+    switch (ref_.sorte) {
+    case SortePiece::Miroir:
+        if (ref_.indice >= p.nbMiroirs)
+            return false;
+        break;
+    case SortePiece::Obstacle:
+        if (ref_.indice >= p.nbObstacles)
+            return false;
+        break;
+    default:
+        break;
+    }
+    return boite().visible;
+}
+
+void PieceJeu::appui(Qt::MouseButton bouton) {
+    if (bouton == Qt::LeftButton) {
+        gaucheEnfonce_ = true;
+        apresDoubleClic_ = false;
     }
 }
 
-void PieceJeu::glisserVers(int x, int y) {
-    plateau_.EffaceRayon();
-    move(Left(), Top() + y - arrondiPair(Height() * 0.5));
-    move(Left() + x - arrondiPair(Width() * 0.5), Top());
+void PieceJeu::relachement(Qt::MouseButton bouton, bool surLaPiece) {
+    if (bouton != Qt::LeftButton || !gaucheEnfonce_)
+        return;
+    gaucheEnfonce_ = false;
+    // The release that ends a double click gives no second click.
+    if (apresDoubleClic_) {
+        apresDoubleClic_ = false;
+        return;
+    }
+    if (surLaPiece)
+        proteger([this] { clic(); });
+}
+
+void PieceJeu::doubleClicRecu(Qt::MouseButton bouton) {
+    if (bouton != Qt::LeftButton)
+        return;
+    gaucheEnfonce_ = true;
+    apresDoubleClic_ = true;
+    proteger([this] { doubleClic(); });
+}
+
+void PieceJeu::chargerImage(const std::string& nom) {
+    setImage(environnement().images().image(QString::fromStdString(nom)));
 }
 
 void PieceJeu::deplacerEnEdition(EtatsSouris etats, int x, int y) {
-    aligner(x, y);
     if (Edition && etats == EtatsSouris(Touche::Gauche)) {
-        glisserVers(x, y);
-        plateau_.Retracer = true;
+        plateau_.glisserPiece(ref_, x, y);
+        plateau_.actualiser();
     }
-}
-
-void PieceJeu::chargerImage(const QString& nom) {
-    setImage(environnement().images().image(nom));
 }
 
 } // namespace brivanto

@@ -1,23 +1,28 @@
 #include "pieces/TCible.h"
 
-#include "board/Environnement.h"
 #include "board/TFeuilleJeu.h"
 #include "core/Explosion.h"
+#include "core/NiveauEdite.h"
 
 namespace brivanto {
 
-TCible::TCible(TFeuilleJeu* plateau) : PieceJeu(plateau) {}
+TCible::TCible(TFeuilleJeu* plateau) : PieceJeu(plateau, {SortePiece::Cible, 0}) {}
 
-void TCible::ChangeSorte(uint8_t sorte) {
-    Sorte = sorte;
-    chargerImage(QString::fromStdString(nomImageCible(Sorte)));
+uint8_t TCible::Sorte() const {
+    return plateau().pieces().sorteCible;
+}
+
+void TCible::actualiserImage() {
+    if (Sorte() != sorteAffichee_) {
+        chargerImage(nomImageCible(Sorte()));
+        sorteAffichee_ = Sorte();
+    }
 }
 
 void TCible::UserClick() {
-    if (Edition && plateau().Outil == 6) {
-        plateau().EffaceRayon();
-        environnement().setTbtCibleActif(true);
-        hide();
+    if (Edition && plateau().Outil == OutilGomme) {
+        plateau().effacerPiece(ref());
+        plateau().actualiser();
     }
 }
 

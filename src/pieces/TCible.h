@@ -13,15 +13,19 @@ class TCible : public PieceJeu {
 public:
     explicit TCible(TFeuilleJeu* plateau);
 
-    uint8_t Sorte = 0; // chooses the picture; written through ChangeSorte
+    uint8_t Sorte() const; // chooses the picture
 
-    void ChangeSorte(uint8_t sorte);
     void UserClick();
     void UserMouseMove(EtatsSouris etats, int X, int Y);
 
+    void actualiserImage() override;
+    void mouvementSouris(EtatsSouris etats, int x, int y) override { UserMouseMove(etats, x, y); }
+
 protected:
     void clic() override { UserClick(); }
-    void mouvementSouris(EtatsSouris etats, int x, int y) override { UserMouseMove(etats, x, y); }
+
+private:
+    int sorteAffichee_ = -1;
 };
 
 } // namespace brivanto

@@ -3,78 +3,73 @@
 #include "board/Environnement.h"
 #include "board/TFeuilleJeu.h"
 #include "core/Explosion.h"
+#include "core/NiveauEdite.h"
+#include "core/Regles.h"
+#include "platform/Minuterie.h"
 #include "platform/Protection.h"
 
-#include <QTimer>
 #include <stdexcept>
 
 namespace brivanto {
 
-TLaser::TLaser(TFeuilleJeu* plateau) : PieceJeu(plateau) {
-    tmrTpsLaser = new QTimer(this);
-    tmrTpsLaser->setInterval(1000);
+TLaser::TLaser(TFeuilleJeu* plateau) : PieceJeu(plateau, {SortePiece::Emetteur, 0}) {
+    tmrTpsLaser = new Minuterie(1000 * SecondesParTopHorloge, this);
     connect(tmrTpsLaser, &QTimer::timeout, this, [this] { proteger([this] { CompteTps(); }); });
 }
 
-TLaser::~TLaser() {
-    delete tmrTpsLaser;
+int TLaser::Angle() const {
+    return plateau().pieces().angleEmetteur;
 }
 
-void TLaser::ChangeAngle(int v) {
-    Angle = v;
-    chargerImage(QString::fromStdString(nomImageLaser(Angle)));
+uint8_t TLaser::Temps() const {
+    return plateau().pieces().tempsEmetteur;
 }
 
-void TLaser::ChangeActif(bool v) {
-    // An emitter whose time is used up cannot be switched on.
-    Actif = Temps > 0 ? v : false;
-    if (Actif)
-        tmrTpsLaser->start();
-    else
-        tmrTpsLaser->stop();
-    Environnement& env = environnement();
-    TFeuilleJeu* jeu = env.frmBrivanto();
-    if (Actif) {
-        if (env.bruitages())
-            env.jouerEffet(QStringLiteral("sons/laser.wav"), false);
-        jeu->Retracer = true;
-    } else if (jeu->Laser) {
-        jeu->TraceDepuisLaser(false);
+bool TLaser::Actif() const {
+    return plateau().emetteurActif();
+}
+
+void TLaser::actualiserImage() {
+    if (Angle() != angleAffiche_) {
+        chargerImage(nomImageLaser(Angle()));
+        angleAffiche_ = Angle();
     }
 }
 
+void TLaser::ChangeActif(bool v) {
+    plateau().changerActif(v);
+    plateau().actualiser();
+}
+
 void TLaser::CompteTps() {
-    if (Temps != 255 && Temps != 0 && !Edition)
-        --Temps;
+    plateau().secondeEmetteur();
 }
 
 void TLaser::UserClick() {
     if (!Edition) {
-        ChangeActif(!Actif);
-    } else if (plateau().Outil == 6) {
-        plateau().EffaceRayon();
-        environnement().setTbtEmetteurActif(true);
-        hide();
+        ChangeActif(!Actif());
+    } else if (plateau().Outil == OutilGomme) {
+        plateau().effacerPiece(ref());
+        plateau().actualiser();
     }
 }
 
 void TLaser::UserDblClick() {
     if (!Edition)
         return;
-    QString temps = QString::number(Temps);
-    const int r = environnement().choisirLaser(Angle / 90 + 1, temps);
+    QString temps = QString::number(Temps());
+    const int r = environnement().choisirLaser(Angle() / 90 + 1, temps);
     if (r < 1)
         return;
-    plateau().EffaceRayon();
     bool ok = false;
     const int valeur = temps.trimmed().toInt(&ok);
     if (!ok)
         throw std::runtime_error(QStringLiteral("« %1 » n'est pas une valeur entière correcte.")
                                      .arg(temps)
                                      .toStdString());
-    Temps = static_cast<uint8_t>(valeur);
-    ChangeAngle(90 * (r - 1));
-    plateau().Retracer = true;
+    // The dialog's filter holds the field to one byte.
+    plateau().orienterEmetteur(90 * (r - 1), static_cast<uint8_t>(valeur));
+    plateau().actualiser();
 }
 
 void TLaser::UserMouseMove(EtatsSouris etats, int X, int Y) {

@@ -6,32 +6,37 @@
 
 #include <cstdint>
 
-class QTimer;
-
 namespace brivanto {
+
+class Minuterie;
 
 class TLaser : public PieceJeu {
     Q_OBJECT
 public:
     explicit TLaser(TFeuilleJeu* plateau);
-    ~TLaser() override;
 
-    QTimer* tmrTpsLaser = nullptr;
-    int Angle = 0;      // 0, 90, 180 or 270; written through ChangeAngle
-    uint8_t Temps = 1;  // seconds of beam left, 255 = no limit
-    bool Actif = false; // written through ChangeActif
+    // The emitter's own clock: runs exactly while the emitter is on.
+    Minuterie* tmrTpsLaser = nullptr;
 
-    void ChangeAngle(int v);
+    int Angle() const;     // 0, 90, 180 or 270
+    uint8_t Temps() const; // seconds of beam left, 255 = no limit
+    bool Actif() const;    // switched on
+
     void ChangeActif(bool v);
     void CompteTps();
     void UserClick();
     void UserDblClick();
     void UserMouseMove(EtatsSouris etats, int X, int Y);
 
+    void actualiserImage() override;
+    void mouvementSouris(EtatsSouris etats, int x, int y) override { UserMouseMove(etats, x, y); }
+
 protected:
     void clic() override { UserClick(); }
     void doubleClic() override { UserDblClick(); }
-    void mouvementSouris(EtatsSouris etats, int x, int y) override { UserMouseMove(etats, x, y); }
+
+private:
+    int angleAffiche_ = -1;
 };
 
 } // namespace brivanto

@@ -1,43 +1,44 @@
 #include "pieces/TMiroir.h"
 
-#include "board/Environnement.h"
 #include "board/TFeuilleJeu.h"
 #include "core/Miroir.h"
-#include "pieces/TLaser.h"
+#include "core/NiveauEdite.h"
 #include "platform/Curseurs.h"
 
 #include <QPainter>
 
 namespace brivanto {
 
-TMiroir::TMiroir(TFeuilleJeu* plateau) : PieceJeu(plateau) {
-    setAutoTaille(false);
+TMiroir::TMiroir(TFeuilleJeu* plateau, int indice)
+    : PieceJeu(plateau, {SortePiece::Miroir, indice}) {
     QImage noir(TailleMiroir, TailleMiroir, QImage::Format_RGB32);
     noir.fill(Qt::black);
     setImage(noir);
-    resize(TailleMiroir, TailleMiroir);
+}
+
+int TMiroir::Angle() const {
+    return plateau().pieces().miroirs[static_cast<std::size_t>(ref().indice)].angle;
 }
 
 void TMiroir::MAJAngle(int nouveau) {
-    const int choisi = angleMiroirChoisi(Angle, nouveau);
-    if (choisi < 0)
-        return;
-    TFeuilleJeu& p = plateau();
-    p.Retracer = false;
-    // The path erased is the one drawn with the old angle.
-    if (p.Laser && p.Cible)
-        p.TraceDepuisLaser(false);
-    Angle = choisi;
-    Dessine();
-    p.Retracer = true;
+    plateau().tournerMiroir(ref().indice, nouveau);
+    plateau().actualiser();
+}
+
+void TMiroir::actualiserImage() {
+    if (isVisible() && Angle() != angleDessine_)
+        Dessine();
 }
 
 void TMiroir::Dessine() {
-    const int W = Width(), H = Height();
+    const int W = TailleMiroir, H = TailleMiroir;
     const int cx = W / 2, cy = H / 2;
-    const TraitsMiroir t = traitsMiroir(Angle);
+    angleDessine_ = Angle();
+    const TraitsMiroir t = traitsMiroir(angleDessine_);
+    QImage image(W, H, QImage::Format_RGB32);
+    image.fill(Qt::black);
     {
-        QPainter p(&image());
+        QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(199, 106, 37), 1));
         p.setBrush(Qt::black);
@@ -50,40 +51,32 @@ void TMiroir::Dessine() {
         p.setPen(QPen(Qt::white, 1));
         p.drawLine(t.bordDe.x, t.bordDe.y, t.bordA.x, t.bordA.y);
     }
-    update();
-    Environnement& env = environnement();
-    if (&plateau() == env.frmBrivanto() && env.bruitages())
-        env.jouerMiroir();
-}
-
-void TMiroir::tournerVers(int X, int Y) {
-    MAJAngle(angleVersCurseur(X, Y, Width(), Height()));
+    setImage(image);
 }
 
 void TMiroir::UMouseMove(EtatsSouris etats, int X, int Y) {
     TFeuilleJeu& p = plateau();
-    p.Retracer = false;
     const EtatsSouris ctrl = Touche::Ctrl;
     const EtatsSouris ctrlGauche = Touche::Ctrl | Touche::Gauche;
     const EtatsSouris gauche = Touche::Gauche;
-    if (Edition) {
+    const bool tourner = Edition ? etats == ctrlGauche : etats == gauche;
+    if (Edition)
         setCurseur(etats == ctrl || etats == ctrlGauche ? curtrnMir : crDefaut);
-        if (etats == ctrlGauche) {
-            tournerVers(X, Y);
-        } else {
-            aligner(X, Y);
-            if (etats == gauche)
-                glisserVers(X, Y);
-        }
-    } else if (etats == gauche) {
-        tournerVers(X, Y);
-    }
-    p.Retracer = true;
+    if (tourner)
+        p.tournerMiroir(ref().indice, angleVersCurseur(X, Y, Width(), Height()));
+    else if (Edition && etats == gauche)
+        p.glisserPiece(ref(), X, Y);
+    // Every move marks the beam for tracing, whether or not anything changed.
+    p.setRetracer(true);
+    if (tourner || (Edition && etats == gauche))
+        p.actualiser();
 }
 
 void TMiroir::UserClick() {
-    if (Edition && plateau().Outil == 6)
-        hide();
+    if (Edition && plateau().Outil == OutilGomme) {
+        plateau().effacerPiece(ref());
+        plateau().actualiser();
+    }
 }
 
 } // namespace brivanto

@@ -1,5 +1,6 @@
 #pragma once
-// A mirror: a 41 x 41 ring with a bar at its angle and a white edge on its reflecting face.
+// A mirror: a 41 x 41 ring with a bar at its angle and a white edge on its reflecting face. The
+// player turns it by dragging; in the editor it is dragged, turned with Ctrl and erased.
 
 #include "pieces/PieceJeu.h"
 
@@ -8,21 +9,25 @@ namespace brivanto {
 class TMiroir : public PieceJeu {
     Q_OBJECT
 public:
-    explicit TMiroir(TFeuilleJeu* plateau);
+    TMiroir(TFeuilleJeu* plateau, int indice);
 
-    int Angle = 1; // written through MAJAngle only
+    int Angle() const;
 
+    // The turning operation: the face rule keeps the reflecting face (see the core's Plateau).
     void MAJAngle(int nouveau);
+    // Redraws the picture from Angle.
     void Dessine();
     void UserClick();
     void UMouseMove(EtatsSouris etats, int X, int Y);
 
-protected:
-    void clic() override { UserClick(); }
+    void actualiserImage() override;
     void mouvementSouris(EtatsSouris etats, int x, int y) override { UMouseMove(etats, x, y); }
 
+protected:
+    void clic() override { UserClick(); }
+
 private:
-    void tournerVers(int X, int Y);
+    int angleDessine_ = -1;
 };
 
 } // namespace brivanto

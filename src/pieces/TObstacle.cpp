@@ -2,56 +2,63 @@
 
 #include "board/TFeuilleJeu.h"
 #include "core/Explosion.h"
+#include "core/NiveauEdite.h"
+#include "core/Regles.h"
+#include "platform/Minuterie.h"
 #include "platform/Protection.h"
-
-#include <QTimer>
-#include <stdexcept>
 
 namespace brivanto {
 
-TObstacle::TObstacle(TFeuilleJeu* plateau) : PieceJeu(plateau) {
-    tmrDecompte = new QTimer(this);
-    tmrDecompte->setInterval(100);
+TObstacle::TObstacle(TFeuilleJeu* plateau, int indice)
+    : PieceJeu(plateau, {SortePiece::Obstacle, indice}) {
+    tmrDecompte = new Minuterie(IntervalleDecompteMs, this);
     connect(tmrDecompte, &QTimer::timeout, this, [this] { proteger([this] { Decompte(); }); });
-    ChangeSorte(0);
-    Compteur = 20;
 }
 
-TObstacle::~TObstacle() {
-    delete tmrDecompte;
+uint8_t TObstacle::Sorte() const {
+    return plateau().pieces().sortesObstacles[static_cast<std::size_t>(ref().indice)];
 }
 
-void TObstacle::ChangeSorte(uint8_t sorte) {
-    Sorte = sorte;
-    chargerImage(QString::fromStdString(nomImageObstacle(Sorte)));
+uint8_t TObstacle::Compteur() const {
+    return static_cast<uint8_t>(plateau().compteurObstacle(ref().indice));
+}
+
+void TObstacle::actualiserImage() {
+    if (ref().indice >= plateau().pieces().nbObstacles)
+        return;
+    const int sorte = Sorte();
+    const int compteur = Compteur();
+    if (sorte == sorteAffichee_ && compteur == compteurAffiche_)
+        return;
+    if (compteur == PasExplosion || sorte != sorteAffichee_) {
+        chargerImage(nomImageObstacle(sorte));
+    }
+    if (compteur < PasExplosion) {
+        // The frame the last countdown tick showed. A missing frame keeps the picture on show:
+        // the explosion still ends on time, and no error box comes up ten times a second.
+        try {
+            chargerImage(nomImageExplosion(compteur + 1));
+        } catch (const std::exception&) {
+        }
+    }
+    sorteAffichee_ = sorte;
+    compteurAffiche_ = compteur;
 }
 
 void TObstacle::Destruction(bool demarrer) {
-    if (demarrer && Sorte == 0 && Compteur > 0)
-        tmrDecompte->start();
-    else
-        tmrDecompte->stop();
+    plateau().destruction(ref().indice, demarrer);
+    plateau().actualiser();
 }
 
 void TObstacle::Decompte() {
-    // A missing frame keeps the picture on show: the explosion still ends on time, so the
-    // level stays playable, and no error box comes up ten times a second.
-    try {
-        chargerImage(QString::fromStdString(nomImageExplosion(Compteur)));
-    } catch (const std::exception&) {
-    }
-    --Compteur;
-    if (Compteur == 0) {
-        plateau().EffaceRayon();
-        hide();
-        tmrDecompte->stop();
-        plateau().Retracer = true;
-    }
+    plateau().decompte(ref().indice);
 }
 
 void TObstacle::UserClick() {
-    if (Edition && plateau().Outil == 6)
-        hide();
+    if (Edition && plateau().Outil == OutilGomme) {
+        plateau().effacerPiece(ref());
+        plateau().actualiser();
+    }
 }
 
 void TObstacle::UserMouseMove(EtatsSouris etats, int X, int Y) {

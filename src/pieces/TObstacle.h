@@ -6,29 +6,35 @@
 
 #include <cstdint>
 
-class QTimer;
-
 namespace brivanto {
+
+class Minuterie;
 
 class TObstacle : public PieceJeu {
     Q_OBJECT
 public:
-    explicit TObstacle(TFeuilleJeu* plateau);
-    ~TObstacle() override;
+    TObstacle(TFeuilleJeu* plateau, int indice);
 
-    uint8_t Sorte = 0;     // written through ChangeSorte
-    uint8_t Compteur = 20; // explosion steps still to show; 0 once destroyed
-    QTimer* tmrDecompte = nullptr;
+    // The countdown clock: runs exactly while the model counts this obstacle down.
+    Minuterie* tmrDecompte = nullptr;
 
-    void ChangeSorte(uint8_t sorte);
+    uint8_t Sorte() const;
+    uint8_t Compteur() const; // explosion steps still to show; 0 once destroyed
+
     void Destruction(bool demarrer);
     void Decompte();
     void UserClick();
     void UserMouseMove(EtatsSouris etats, int X, int Y);
 
+    void actualiserImage() override;
+    void mouvementSouris(EtatsSouris etats, int x, int y) override { UserMouseMove(etats, x, y); }
+
 protected:
     void clic() override { UserClick(); }
-    void mouvementSouris(EtatsSouris etats, int x, int y) override { UserMouseMove(etats, x, y); }
+
+private:
+    int sorteAffichee_ = -1;
+    int compteurAffiche_ = -1;
 };
 
 } // namespace brivanto

@@ -17,4 +17,9 @@ const QImage& BanqueImages::image(const QString& nom) {
     return *images_.insert(nom, image.convertToFormat(QImage::Format_RGB32));
 }
 
+TailleImage BanqueImages::taille(const std::string& nom) {
+    const QImage& i = image(QString::fromStdString(nom));
+    return {i.width(), i.height()};
+}
+
 } // namespace brivanto

@@ -3,6 +3,7 @@
 // is shown every 100 ms and need not be read from disk each time.
 
 #include "core/Bmp.h"
+#include "core/TaillesPieces.h"
 
 #include <QHash>
 #include <QImage>
@@ -10,7 +11,7 @@
 
 namespace brivanto {
 
-class BanqueImages {
+class BanqueImages : public SourceTailles {
 public:
     explicit BanqueImages(QString repertoire) : repertoire_(std::move(repertoire)) {}
 
@@ -18,6 +19,8 @@ public:
     // ("images/Obs1.bmp"). Throws ErreurImage (of the core) when the file cannot be read as a
     // picture.
     const QImage& image(const QString& nom);
+    // The size of a picture, which is then loaded and kept.
+    TailleImage taille(const std::string& nom) override;
 
 private:
     QString repertoire_;

@@ -1,5 +1,7 @@
 #include "platform/Dialogues.h"
 
+#include "platform/SuiviActivation.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,9 +10,10 @@
 namespace brivanto {
 
 namespace {
-void marquerBoiteSysteme(QWidget* parent) {
-    if (parent)
-        parent->window()->setProperty(Dialogues::ProprieteIgnorerActivation, true);
+// The board under a Yes/No or error box must not take the box's closing for a return from
+// another of the program's windows.
+void marquerBoite(QWidget& boite) {
+    boite.setProperty(SuiviActivation::ProprieteBoite, true);
 }
 } // namespace
 
@@ -43,7 +46,7 @@ bool Dialogues::question(QWidget* parent, const QString& texte, const QString& t
     QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
     boite.setDefaultButton(ouiParDefaut ? oui : non);
     boite.setEscapeButton(non);
-    marquerBoiteSysteme(parent);
+    marquerBoite(boite);
     boite.exec();
     return boite.clickedButton() == oui;
 }
@@ -55,7 +58,7 @@ void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& tit
     }
     QMessageBox boite(QMessageBox::Critical, titre, texte, QMessageBox::NoButton, parent);
     boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-    marquerBoiteSysteme(parent);
+    marquerBoite(boite);
     boite.exec();
 }
 

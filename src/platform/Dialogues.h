@@ -47,10 +47,6 @@ public:
     void oublierBoites() { boites_.clear(); }
     int reponsesRestantes() const { return static_cast<int>(reponses_.size()); }
 
-    // The window-property a Yes/No or error box sets on its parent's window so that the
-    // activation that follows the box is not taken for a return from another window.
-    static constexpr const char* ProprieteIgnorerActivation = "brivantoIgnorerActivation";
-
 private:
     ReponseScriptee repondre(BoiteMessage boite);
 

@@ -187,7 +187,7 @@ TEST_F(Modele, LesRetracesNeRetardentPasLExplosion) {
     // Between every two countdown ticks the pointer moves over the mirror and the beam is
     // traced again on the same brick: the brick still goes at the twentieth tick.
     for (int k = 1; k <= PasExplosion; ++k) {
-        m.survolMiroir();
+        m.setRetracer(true);
         m.tickDessin();
         ASSERT_EQ(m.dernierTir(), rrObstacle);
         const Evenements e = m.decompte(0);

@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "game/TfrmBrivanto.h"
+#include "pieces/PieceJeu.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
@@ -105,6 +106,15 @@ void Banc::fermerModales() {
         ++splashs;
         splash->tmrAttendTimer();
     }
+}
+
+bool rayonEn(const TFeuilleJeu& plateau, QPoint p) {
+    const QImage rendu = plateau.zone()->grab().toImage();
+    return rendu.pixelColor(p) == QColor(255, 255, 0);
+}
+
+QPoint surPiece(const PieceJeu* piece, QPoint p) {
+    return piece->pos() + p;
 }
 
 void patienter(int ms) {

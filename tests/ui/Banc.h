@@ -3,10 +3,12 @@
 // level file made by the test, scripted answers at the boxes, and the modal windows that wait
 // for a player (splash, level password screen) closed as a player would.
 
+#include "board/ZonePlateau.h"
 #include "core/FichierNiveaux.h"
 #include "core/Niveau.h"
 #include "game/ProgrammeBrivanto.h"
 #include "platform/Dialogues.h"
+#include "platform/Minuterie.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include <vector>
 
 namespace brivanto {
+class PieceJeu;
 class TfrmNouvPart;
 }
 
@@ -66,5 +69,11 @@ private:
 
 // Lets the event loop run for `ms` milliseconds.
 void patienter(int ms);
+
+// Whether the beam is drawn on the board at `p` (board pixels), as the board paints it.
+bool rayonEn(const TFeuilleJeu& plateau, QPoint p);
+
+// The point of the board's client area over point `p` of a piece (its top-left corner first).
+QPoint surPiece(const PieceJeu* piece, QPoint p = QPoint());
 
 } // namespace brivanto::test

@@ -31,7 +31,7 @@ Niveau avecMiroirs(int n, uint8_t angle = 9) {
 int visibles(const TFeuilleJeu& p, int jusqua) {
     int n = 0;
     for (int i = 0; i < jusqua; ++i)
-        n += p.Miroirs[i] && p.Miroirs[i]->isVisibleTo(p.zone());
+        n += p.Miroirs[i] && p.Miroirs[i]->isVisible();
     return n;
 }
 
@@ -40,22 +40,22 @@ TEST(ChargeNiveau, ReutiliseLesMiroirsDUnNiveauALAutre) {
     TfrmBrivanto& jeu = banc.jeu();
 
     jeu.ChargeNiveau(1);
-    ASSERT_EQ(jeu.NbMiroirs, 5);
+    ASSERT_EQ(jeu.NbMiroirs(), 5);
     const TMiroir* premiers[5];
     for (int i = 0; i < 5; ++i)
         premiers[i] = jeu.Miroirs[i];
     EXPECT_EQ(visibles(jeu, 10), 5);
 
     jeu.ChargeNiveau(2);
-    EXPECT_EQ(jeu.NbMiroirs, 3);
+    EXPECT_EQ(jeu.NbMiroirs(), 3);
     EXPECT_EQ(visibles(jeu, 3), 3);
     ASSERT_NE(jeu.Miroirs[3], nullptr);
-    EXPECT_FALSE(jeu.Miroirs[3]->isVisibleTo(jeu.zone()));
-    EXPECT_FALSE(jeu.Miroirs[4]->isVisibleTo(jeu.zone()));
+    EXPECT_FALSE(jeu.Miroirs[3]->isVisible());
+    EXPECT_FALSE(jeu.Miroirs[4]->isVisible());
     EXPECT_EQ(jeu.Miroirs[5], nullptr);
 
     jeu.ChargeNiveau(3);
-    EXPECT_EQ(jeu.NbMiroirs, 7);
+    EXPECT_EQ(jeu.NbMiroirs(), 7);
     EXPECT_EQ(visibles(jeu, 10), 7);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(jeu.Miroirs[i], premiers[i]) << "slot " << i << " must be reused";
@@ -71,21 +71,21 @@ TEST(ChargeNiveau, PlaceChaquePieceAvecSesValeurs) {
 
     EXPECT_EQ(jeu.NumNiveau, 1);
     EXPECT_EQ(jeu.NbNiveaux, 1);
-    EXPECT_EQ(jeu.Titre, QStringLiteral("Essai"));
-    EXPECT_EQ(jeu.MotDePasse, QStringLiteral("ABC"));
-    EXPECT_EQ(jeu.TpsNiveau, 60);
+    EXPECT_EQ(jeu.Titre(), QStringLiteral("Essai"));
+    EXPECT_EQ(jeu.MotDePasse(), QStringLiteral("ABC"));
+    EXPECT_EQ(jeu.TpsNiveau(), 60);
     EXPECT_EQ(jeu.Laser->pos(), QPoint(100, 200));
-    EXPECT_EQ(jeu.Laser->Angle, 270);
-    EXPECT_EQ(jeu.Laser->Temps, 42);
-    EXPECT_FALSE(jeu.Laser->Actif);
+    EXPECT_EQ(jeu.Laser->Angle(), 270);
+    EXPECT_EQ(jeu.Laser->Temps(), 42);
+    EXPECT_FALSE(jeu.Laser->Actif());
     EXPECT_EQ(jeu.Cible->pos(), QPoint(500, 100));
     EXPECT_FALSE(jeu.Cible->image().isNull());
     // A new mirror starts at 1: stored 225 keeps its line but turns its face, to 45.
-    EXPECT_EQ(jeu.Miroirs[0]->Angle, 45);
+    EXPECT_EQ(jeu.Miroirs[0]->Angle(), 45);
     EXPECT_EQ(jeu.Miroirs[0]->pos(), QPoint(300, 200));
     EXPECT_EQ(jeu.Miroirs[0]->curseur(), 2);
-    EXPECT_EQ(jeu.Obstacles[1]->Sorte, 1);
-    EXPECT_EQ(jeu.Obstacles[0]->Compteur, 20);
+    EXPECT_EQ(jeu.Obstacles[1]->Sorte(), 1);
+    EXPECT_EQ(jeu.Obstacles[0]->Compteur(), 20);
     EXPECT_TRUE(jeu.mnuRecom->isEnabled());
     EXPECT_TRUE(jeu.tmrTpsNiveau->isActive());
     EXPECT_EQ(jeu.gauTpsLaser->MaxValue(), 42);
@@ -102,7 +102,7 @@ TEST(ChargeNiveau, MontreLEcranDuMotDePasseAvantLesPieces) {
     jeu.ChargeNiveau(1);
     bool piecesVisibles = true;
     banc.surEcranNiveau = [&] {
-        piecesVisibles = jeu.Laser->isVisibleTo(jeu.zone()) || jeu.Cible->isVisibleTo(jeu.zone()) ||
+        piecesVisibles = jeu.Laser->isVisible() || jeu.Cible->isVisible() ||
                          visibles(jeu, 10) > 0;
     };
     jeu.ChargeNiveau(2);
@@ -118,7 +118,7 @@ TEST(ChargeNiveau, NiveauAuDelaDuCompteNeChangeQueLeCompte) {
     jeu.ChargeNiveau(3);
     EXPECT_EQ(jeu.NbNiveaux, 2);
     EXPECT_EQ(jeu.NumNiveau, 1);
-    EXPECT_EQ(jeu.NbMiroirs, 2);
+    EXPECT_EQ(jeu.NbMiroirs(), 2);
     EXPECT_EQ(banc.ecransNiveau, 1);
 }
 
@@ -144,10 +144,10 @@ TEST_P(ChargementRate, LaisseLeNiveauPrecedent) {
             << e.what();
     }
     EXPECT_EQ(jeu.NumNiveau, 1);
-    EXPECT_EQ(jeu.NbMiroirs, 3);
+    EXPECT_EQ(jeu.NbMiroirs(), 3);
     EXPECT_EQ(visibles(jeu, 10), 3);
-    EXPECT_TRUE(jeu.Laser->isVisibleTo(jeu.zone()));
-    EXPECT_EQ(jeu.Titre, QStringLiteral("Miroirs 3"));
+    EXPECT_TRUE(jeu.Laser->isVisible());
+    EXPECT_EQ(jeu.Titre(), QStringLiteral("Miroirs 3"));
     EXPECT_EQ(banc.ecransNiveau, 1);
 }
 
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChargeNiveau, TexteAccentueDuFichier) {
     Banc banc({niveau("Dernière étape", "Zoe", 30, {20, 20, 0, 255}, {600, 20, 0})});
     banc.jeu().ChargeNiveau(1);
-    EXPECT_EQ(banc.jeu().Titre, QStringLiteral("Dernière étape"));
+    EXPECT_EQ(banc.jeu().Titre(), QStringLiteral("Dernière étape"));
 }
 
 } // namespace

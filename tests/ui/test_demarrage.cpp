@@ -41,7 +41,7 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     for (const QWidget* w : fenetres)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(p.jeu().NumNiveau, 0);
-    EXPECT_EQ(p.jeu().ObstacleTouche, -1);
+    EXPECT_EQ(p.jeu().ObstacleTouche(), -1);
     EXPECT_FALSE(p.jeu().tmrTpsNiveau->isActive());
 
     bool jeuVisibleSousLeSplash = true;
@@ -135,8 +135,8 @@ TEST(Demarrage, QuestionAvantDeQuitter) {
     EXPECT_FALSE(q.ouiParDefaut);
     EXPECT_EQ(fin.count(), 0);
     EXPECT_TRUE(jeu.isVisible());
-    EXPECT_TRUE(jeu.Laser->Actif) << "the emitter is back on after No";
-    EXPECT_TRUE(jeu.Retracer);
+    EXPECT_TRUE(jeu.Laser->Actif()) << "the emitter is back on after No";
+    EXPECT_TRUE(jeu.Retracer());
 
     banc.dialogues().scripter({{true, {}}});
     jeu.mnuQuitter->trigger();
@@ -153,7 +153,7 @@ TEST(Demarrage, APropos) {
     const int avant = banc.splashs;
     jeu.mnuAPropos->trigger();
     EXPECT_EQ(banc.splashs, avant + 1);
-    EXPECT_FALSE(jeu.Laser->Actif);
+    EXPECT_FALSE(jeu.Laser->Actif());
 }
 
 TEST(Demarrage, CurseursNumerotesAvecLeursPointsChauds) {

@@ -7,6 +7,7 @@
 #include "editor/TfrmEditeur.h"
 #include "editor/TfrmPalette.h"
 #include "game/TfrmBrivanto.h"
+#include "pieces/PieceJeu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,12 +41,18 @@ inline TfrmEditeur& ouvrirEditeur(Banc& banc) {
 }
 
 // A piece is on the board when it exists and has not been hidden (erased).
-inline bool surPlateau(const QWidget* piece) {
-    return piece && !piece->isHidden();
+inline bool surPlateau(const PieceJeu* piece) {
+    return piece && piece->isVisible();
 }
 
 inline void cliquer(QWidget* w, QPoint p = QPoint()) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+// A click on a piece, in the middle of its picture.
+inline void cliquer(PieceJeu* piece) {
+    QTest::mouseClick(piece->plateau().zone(), Qt::LeftButton, Qt::NoModifier,
+                      surPiece(piece, QPoint(piece->Width() / 2, piece->Height() / 2)));
 }
 
 // A click on the free board at `p` with `bouton`: the release is what places a piece.

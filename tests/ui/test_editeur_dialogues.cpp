@@ -213,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
 class DialogueProprietes : public ::testing::Test {
 protected:
     DialogueProprietes() : banc({niveauSimple("Premier")}), d(banc.programme().frmConfNiv()) {
-        e.Titre = QStringLiteral("Titre");
-        e.MotDePasse = QStringLiteral("ABC");
-        e.TpsNiveau = 60;
+        e.niveau().titre = "Titre";
+        e.niveau().motDePasse = "ABC";
+        e.niveau().tpsNiveau = 60;
         d.show();
     }
     ~DialogueProprietes() override { d.hide(); }
@@ -268,7 +268,7 @@ TEST_F(DialogueProprietes, TempsDuNiveauAuClavier) {
 
     cliquer(d.btnOk);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(e.TpsNiveau, 255);
+    EXPECT_EQ(e.TpsNiveau(), 255);
 }
 
 // The digit is judged where it lands: at the start of "20", a 6 would make 620.
@@ -290,14 +290,14 @@ TEST_F(DialogueProprietes, UneSelectionLaissePasserLeChiffreEtOkGardeLOctetBas) 
     taper(d.edtTpsNiv, QStringLiteral("3"));
     EXPECT_EQ(d.edtTpsNiv->text(), QStringLiteral("300"));
     cliquer(d.btnOk);
-    EXPECT_EQ(e.TpsNiveau, 300 % 256);
+    EXPECT_EQ(e.TpsNiveau(), 300 % 256);
 }
 
 TEST_F(DialogueProprietes, TempsVideDevientZero) {
     d.edtTpsNiv->clear();
     cliquer(d.btnOk);
     EXPECT_EQ(d.edtTpsNiv->text(), QStringLiteral("0"));
-    EXPECT_EQ(e.TpsNiveau, 0);
+    EXPECT_EQ(e.TpsNiveau(), 0);
 }
 
 TEST_F(DialogueProprietes, TempsNonNumeriqueSignaleEtGardeLeDialogue) {
@@ -309,8 +309,8 @@ TEST_F(DialogueProprietes, TempsNonNumeriqueSignaleEtGardeLeDialogue) {
     EXPECT_EQ(banc.dialogues().boites()[0].texte,
               QStringLiteral("« 12a » n'est pas une valeur entière correcte."));
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(e.TpsNiveau, 60);
-    EXPECT_EQ(e.Titre, QStringLiteral("Titre"));
+    EXPECT_EQ(e.TpsNiveau(), 60);
+    EXPECT_EQ(e.Titre(), QStringLiteral("Titre"));
 }
 
 TEST_F(DialogueProprietes, MotDePasseEtTitreAuClavier) {
@@ -334,8 +334,8 @@ TEST_F(DialogueProprietes, MotDePasseEtTitreAuClavier) {
     EXPECT_EQ(d.edtTitre->text().size(), 20);
 
     cliquer(d.btnOk);
-    EXPECT_EQ(e.MotDePasse, QStringLiteral("Zo1xABCD"));
-    EXPECT_EQ(e.Titre, QStringLiteral("Été : 2 «ÿ» !?€abcde"));
+    EXPECT_EQ(e.MotDePasse(), QStringLiteral("Zo1xABCD"));
+    EXPECT_EQ(e.Titre(), QStringLiteral("Été : 2 «ÿ» !?€abcde"));
 }
 
 TEST_F(DialogueProprietes, AnnulerEtEchapNeChangentRien) {
@@ -349,9 +349,9 @@ TEST_F(DialogueProprietes, AnnulerEtEchapNeChangentRien) {
     d.edtPasse->setText(QStringLiteral("ZZZ"));
     QTest::keyClick(d.edtPasse, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(e.Titre, QStringLiteral("Titre"));
-    EXPECT_EQ(e.MotDePasse, QStringLiteral("ABC"));
-    EXPECT_EQ(e.TpsNiveau, 60);
+    EXPECT_EQ(e.Titre(), QStringLiteral("Titre"));
+    EXPECT_EQ(e.MotDePasse(), QStringLiteral("ABC"));
+    EXPECT_EQ(e.TpsNiveau(), 60);
 }
 
 // --- The laser dialog ------------------------------------------------------------------------
@@ -405,7 +405,7 @@ protected:
     // Double-clicks the emitter and runs `action` in the dialog it opens.
     void doubleCliquer(std::function<void(TfrmChoixLaser&)> action) {
         PendantModale<TfrmChoixLaser> modale(std::move(action));
-        QTest::mouseDClick(e.Laser, Qt::LeftButton);
+        QTest::mouseDClick(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Laser, QPoint(20, 20)));
         ASSERT_EQ(modale.vue(), 1);
     }
 
@@ -443,8 +443,8 @@ TEST_F(DialogueLaserSurLEmetteur, AnnulerEchapEtFermetureLaissentLEmetteur) {
     for (const auto& sortie : sorties) {
         doubleCliquer(sortie);
         EXPECT_EQ(banc.programme().frmChoixLaser().resultat(), -1);
-        EXPECT_EQ(e.Laser->Angle, 270);
-        EXPECT_EQ(e.Laser->Temps, 42);
+        EXPECT_EQ(e.Laser->Angle(), 270);
+        EXPECT_EQ(e.Laser->Temps(), 42);
     }
     EXPECT_TRUE(banc.dialogues().boites().empty());
 }
@@ -457,12 +457,12 @@ TEST_F(DialogueLaserSurLEmetteur, TroisiemeBoutonEtOkTournentVersLaGauche) {
         cliquer(d.btnOk);
     });
     EXPECT_EQ(banc.programme().frmChoixLaser().resultat(), 3);
-    EXPECT_EQ(e.Laser->Angle, 180);
-    EXPECT_EQ(e.Laser->Temps, 90);
+    EXPECT_EQ(e.Laser->Angle(), 180);
+    EXPECT_EQ(e.Laser->Temps(), 90);
     const QImage laser3 =
         banc.programme().images().image(QString::fromStdString(nomImageLaser(180)));
     EXPECT_EQ(e.Laser->image(), laser3);
-    EXPECT_TRUE(e.Retracer);
+    EXPECT_TRUE(e.Retracer());
 }
 
 TEST_F(DialogueLaserSurLEmetteur, TempsVideEchoueALaConversion) {
@@ -477,8 +477,8 @@ TEST_F(DialogueLaserSurLEmetteur, TempsVideEchoueALaConversion) {
     EXPECT_EQ(banc.programme().frmChoixLaser().resultat(), 1);
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     EXPECT_EQ(banc.dialogues().boites()[0].genre, BoiteMessage::Genre::Erreur);
-    EXPECT_EQ(e.Laser->Angle, 270);
-    EXPECT_EQ(e.Laser->Temps, 42);
+    EXPECT_EQ(e.Laser->Angle(), 270);
+    EXPECT_EQ(e.Laser->Temps(), 42);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 #include "test_editeur_commun.h"
 
-#include "board/CoucheRayon.h"
 #include "editor/TfrmConfNiv.h"
 #include "pieces/TCible.h"
 #include "pieces/TLaser.h"
@@ -75,8 +74,8 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
     EXPECT_EQ(e.tmrDessine->interval(), 50);
     EXPECT_TRUE(e.Grille);
     EXPECT_EQ(e.Outil, 0);
-    EXPECT_EQ(e.NbMiroirs, 0);
-    EXPECT_EQ(e.NbObstacles, 0);
+    EXPECT_EQ(e.NbMiroirs(), 0);
+    EXPECT_EQ(e.NbObstacles(), 0);
 }
 
 TEST(EditeurOuverture, AvantToutePartieLeNiveau1EnModeEdition) {
@@ -91,10 +90,10 @@ TEST(EditeurOuverture, AvantToutePartieLeNiveau1EnModeEdition) {
     EXPECT_FALSE(p.jeu().isVisible());
     EXPECT_EQ(e.NumNiveau, 1);
     EXPECT_EQ(e.NbNiveaux, 3);
-    EXPECT_EQ(e.Titre, QStringLiteral("Un"));
+    EXPECT_EQ(e.Titre(), QStringLiteral("Un"));
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("1/ 3"));
-    ASSERT_EQ(e.NbMiroirs, 2);
-    ASSERT_EQ(e.NbObstacles, 1);
+    ASSERT_EQ(e.NbMiroirs(), 2);
+    ASSERT_EQ(e.NbObstacles(), 1);
     EXPECT_TRUE(e.Miroirs[0]->Edition && e.Miroirs[1]->Edition);
     EXPECT_TRUE(e.Obstacles[0]->Edition);
     EXPECT_TRUE(e.Laser->Edition);
@@ -131,7 +130,7 @@ TEST(EditeurOuverture, PendantUnePartieLeNiveauJoue) {
     banc.jeu().ChargeNiveau(2);
     TfrmEditeur& e = ouvrirEditeur(banc);
     EXPECT_EQ(e.NumNiveau, 2);
-    EXPECT_EQ(e.Titre, QStringLiteral("Niveau 2"));
+    EXPECT_EQ(e.Titre(), QStringLiteral("Niveau 2"));
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("2/ 3"));
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_TRUE(e.mnuSuivant->isEnabled());
@@ -162,7 +161,7 @@ TEST_P(Navigation, LesDeuxElementsSuiventLaPlaceDuNiveau) {
     for (const char* d = c.deplacements; *d; ++d)
         (*d == 'p' ? e.mnuPrec : e.mnuSuivant)->trigger();
     EXPECT_EQ(e.NumNiveau, c.numAttendu);
-    EXPECT_EQ(e.Titre, QString::fromStdString("Niveau " + std::to_string(c.numAttendu)));
+    EXPECT_EQ(e.Titre(), QString::fromStdString("Niveau " + std::to_string(c.numAttendu)));
     EXPECT_EQ(e.mnuPrec->isEnabled(), c.precAttendu);
     EXPECT_EQ(e.mnuSuivant->isEnabled(), c.suivantAttendu);
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("%1/ %2").arg(c.numAttendu).arg(c.nbNiveaux));
@@ -204,8 +203,8 @@ TEST(EditeurNavigation, LesPiecesDUnNiveauPlusGrandSontEnEdition) {
                             {{100, 300, 0}, {140, 300, 1}})});
     TfrmEditeur& e = ouvrirEditeur(banc);
     e.mnuSuivant->trigger();
-    ASSERT_EQ(e.NbMiroirs, 3);
-    ASSERT_EQ(e.NbObstacles, 2);
+    ASSERT_EQ(e.NbMiroirs(), 3);
+    ASSERT_EQ(e.NbObstacles(), 2);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(e.Miroirs[i]->Edition) << i;
     for (int i = 0; i < 2; ++i)
@@ -217,9 +216,9 @@ TEST(EditeurNavigation, LesPiecesDUnNiveauPlusGrandSontEnEdition) {
     EXPECT_FALSE(surPlateau(e.Miroirs[2]));
     cliquer(banc.programme().palette().tbtFleche);
     TObstacle* o = e.Obstacles[1];
-    QTest::mousePress(o, Qt::LeftButton, Qt::NoModifier, QPoint(15, 15));
-    QTest::mouseMove(o, QPoint(15 + 40, 15 + 20));
-    QTest::mouseRelease(o, Qt::LeftButton, Qt::NoModifier, QPoint(15 + 40, 15 + 20));
+    QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(o, QPoint(15, 15)));
+    QTest::mouseMove(e.zone(), surPiece(o, QPoint(15 + 40, 15 + 20)));
+    QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(o, QPoint(15 + 40, 15 + 20)));
     // The pointer within the piece snaps to (50, 30) on the grid; the centre follows it.
     EXPECT_EQ(o->pos(), QPoint(140 + 50 - 15, 300 + 30 - 15));
 }
@@ -239,7 +238,7 @@ TEST(EditeurFermeture, NonLaisseLEditeurTelQuel) {
     EXPECT_TRUE(b.ouiParDefaut);
     EXPECT_TRUE(e.isVisible());
     EXPECT_FALSE(banc.jeu().isVisible());
-    EXPECT_EQ(e.NbMiroirs, 2);
+    EXPECT_EQ(e.NbMiroirs(), 2);
     EXPECT_TRUE(surPlateau(e.Miroirs[1]));
     EXPECT_TRUE(e.tmrDessine->isActive());
     EXPECT_FALSE(banc.programme().palette().tbtEmetteur->isEnabled());
@@ -261,15 +260,15 @@ TEST(EditeurFermeture, OuiRendLaMainAuJeuSurSonNiveau) {
     EXPECT_FALSE(e.isVisible());
     EXPECT_TRUE(p.jeu().isVisible());
     EXPECT_EQ(p.jeu().NumNiveau, 2);
-    EXPECT_EQ(p.jeu().Titre, QStringLiteral("Niveau 2"));
+    EXPECT_EQ(p.jeu().Titre(), QStringLiteral("Niveau 2"));
     EXPECT_EQ(p.jeu().Miroirs[0]->pos(), miroirJeu);
     EXPECT_FALSE(p.palette().isVisible());
     EXPECT_FALSE(e.mnuPalette->isChecked());
     EXPECT_TRUE(p.palette().tbtEmetteur->isEnabled());
     EXPECT_TRUE(p.palette().tbtCible->isEnabled());
     EXPECT_FALSE(e.tmrDessine->isActive());
-    EXPECT_EQ(e.NbMiroirs, 0);
-    EXPECT_EQ(e.NbObstacles, 0);
+    EXPECT_EQ(e.NbMiroirs(), 0);
+    EXPECT_EQ(e.NbObstacles(), 0);
     EXPECT_TRUE(editeurMiroir->isHidden());
     EXPECT_TRUE(e.Laser->isHidden());
     EXPECT_TRUE(e.Cible->isHidden());
@@ -332,31 +331,27 @@ TEST(EditeurPaletteAffichage, MinimiserLaCacheRestaurerLaRamenePourvuQueLeMenuSo
     EXPECT_FALSE(e.mnuPalette->isChecked());
 }
 
-bool rayonEn(const TfrmEditeur& e, QPoint p) {
-    return e.couche()->pixel(p).alpha() > 0;
-}
-
 TEST(EditeurLaser, AfficherTraceAuTopSuivantEtDecocherEffaceAussitot) {
     Banc banc({niveauSimple("Droit")});
     TfrmEditeur& e = ouvrirEditeur(banc);
     e.tmrDessine->stop(); // the test runs the ticks itself
     const QPoint surLeTrajet(300, 220);
-    e.Retracer = false;
+    e.setRetracer(false);
 
     e.mnuAffLaser->trigger();
     EXPECT_TRUE(e.mnuAffLaser->isChecked());
-    EXPECT_TRUE(e.Retracer);
+    EXPECT_TRUE(e.Retracer());
     EXPECT_FALSE(rayonEn(e, surLeTrajet));
     e.tmrDessineTimer();
     EXPECT_TRUE(rayonEn(e, surLeTrajet));
-    EXPECT_EQ(e.DernierTir, rrCible);
-    EXPECT_FALSE(e.Retracer);
+    EXPECT_EQ(e.DernierTir(), rrCible);
+    EXPECT_FALSE(e.Retracer());
 
     e.mnuAffLaser->trigger();
     EXPECT_FALSE(e.mnuAffLaser->isChecked());
     EXPECT_FALSE(rayonEn(e, surLeTrajet));
     // Unchecked, a change marks the beam but the tick draws nothing.
-    e.Retracer = true;
+    e.setRetracer(true);
     e.tmrDessineTimer();
     EXPECT_FALSE(rayonEn(e, surLeTrajet));
 }
@@ -395,7 +390,7 @@ TEST(EditeurLaser, LeTopTourneSeulPendantQueLEditeurEstOuvert) {
     e.mnuAffLaser->trigger();
     patienter(150);
     EXPECT_TRUE(rayonEn(e, QPoint(300, 220)));
-    EXPECT_FALSE(e.Retracer);
+    EXPECT_FALSE(e.Retracer());
 }
 
 TEST(EditeurLaser, SansNiveauOuvertLeTopGardeLElementInactif) {

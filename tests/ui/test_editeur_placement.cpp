@@ -38,21 +38,21 @@ TEST_P(PlacementMiroir, CentreSurLePointAligneOuNon) {
         e.mnuGrille->trigger();
     ASSERT_EQ(e.Grille, c.grille);
     cliquer(banc.programme().palette().tbtMiroir);
-    e.Retracer = false;
+    e.setRetracer(false);
 
     cliquerPlateau(e, c.relache);
-    ASSERT_EQ(e.NbMiroirs, 1);
+    ASSERT_EQ(e.NbMiroirs(), 1);
     TMiroir* m = e.Miroirs[0];
     EXPECT_TRUE(surPlateau(m));
     EXPECT_EQ(m->pos(), c.coinAttendu);
-    EXPECT_EQ(m->Angle, 0);
+    EXPECT_EQ(m->Angle(), 0);
     EXPECT_TRUE(m->Edition);
-    EXPECT_TRUE(e.Retracer);
+    EXPECT_TRUE(e.Retracer());
     // The tool stays: the next click adds another mirror.
     EXPECT_EQ(e.Outil, 1);
     EXPECT_TRUE(banc.programme().palette().tbtMiroir->isChecked());
     cliquerPlateau(e, c.relache + QPoint(100, 0));
-    EXPECT_EQ(e.NbMiroirs, 2);
+    EXPECT_EQ(e.NbMiroirs(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ TEST(EditeurPlacement, LaGrilleTronqueVersZeroHorsDuPlateau) {
     cliquer(banc.programme().palette().tbtMiroir);
     // A release outside the board after a press inside it: -7 and -13 truncate to 0 and -10.
     e.FormMouseUp(Qt::LeftButton, -7, -13);
-    ASSERT_EQ(e.NbMiroirs, 1);
+    ASSERT_EQ(e.NbMiroirs(), 1);
     EXPECT_EQ(e.Miroirs[0]->pos(), QPoint(-20, -30));
 }
 
@@ -78,22 +78,22 @@ TEST(EditeurPlacement, BoutonDroitNePlaceRienMaisMarqueLeRayon) {
     TfrmPalette& p = banc.programme().palette();
     for (QToolButton* outil : {p.tbtMiroir, p.tbtObsDestruct, p.tbtObsIndes, p.btnGomme}) {
         cliquer(outil);
-        e.Retracer = false;
+        e.setRetracer(false);
         cliquerPlateau(e, {200, 100}, Qt::RightButton);
-        EXPECT_TRUE(e.Retracer);
+        EXPECT_TRUE(e.Retracer());
     }
-    EXPECT_EQ(e.NbMiroirs, 1);
-    EXPECT_EQ(e.NbObstacles, 0);
+    EXPECT_EQ(e.NbMiroirs(), 1);
+    EXPECT_EQ(e.NbObstacles(), 0);
     EXPECT_EQ(miroirsVisibles(e), 1);
     // The arrow and the eraser place nothing either, even with the left button.
     for (QToolButton* outil : {p.tbtFleche, p.btnGomme}) {
         cliquer(outil);
-        e.Retracer = false;
+        e.setRetracer(false);
         cliquerPlateau(e, {200, 100});
-        EXPECT_TRUE(e.Retracer);
+        EXPECT_TRUE(e.Retracer());
     }
-    EXPECT_EQ(e.NbMiroirs, 1);
-    EXPECT_EQ(e.NbObstacles, 0);
+    EXPECT_EQ(e.NbMiroirs(), 1);
+    EXPECT_EQ(e.NbObstacles(), 0);
 }
 
 // The emitter and the target: one object each, placed again after the eraser took them, the
@@ -157,11 +157,11 @@ TEST(EditeurPlacement, EmetteurReplaceVersLaDroiteSansToucherSonTemps) {
     cliquer(e.Cible);
     cliquer(p.tbtEmetteur);
     cliquerPlateau(e, {300, 200});
-    EXPECT_EQ(e.Laser->Angle, 0);
-    EXPECT_EQ(e.Laser->Temps, 42);
+    EXPECT_EQ(e.Laser->Angle(), 0);
+    EXPECT_EQ(e.Laser->Temps(), 42);
     cliquer(p.tbtCible);
     cliquerPlateau(e, {500, 200});
-    EXPECT_EQ(e.Cible->Sorte, 0);
+    EXPECT_EQ(e.Cible->Sorte(), 0);
 }
 
 TEST(EditeurPlacement, UnMiroirEfficeLaisseSonSlotAuSuivant) {
@@ -172,24 +172,24 @@ TEST(EditeurPlacement, UnMiroirEfficeLaisseSonSlotAuSuivant) {
     cliquer(p.btnGomme);
     cliquer(second);
     EXPECT_FALSE(surPlateau(second));
-    EXPECT_EQ(e.NbMiroirs, 3);
+    EXPECT_EQ(e.NbMiroirs(), 3);
 
     cliquer(p.tbtMiroir);
     cliquerPlateau(e, {400, 400});
-    EXPECT_EQ(e.NbMiroirs, 3);
+    EXPECT_EQ(e.NbMiroirs(), 3);
     EXPECT_EQ(e.Miroirs[1], second);
     EXPECT_TRUE(surPlateau(second));
     EXPECT_EQ(second->pos(), QPoint(380, 380));
     EXPECT_EQ(e.Miroirs[3], nullptr);
 
     cliquerPlateau(e, {450, 400});
-    EXPECT_EQ(e.NbMiroirs, 4);
+    EXPECT_EQ(e.NbMiroirs(), 4);
     ASSERT_NE(e.Miroirs[3], nullptr);
     EXPECT_TRUE(surPlateau(e.Miroirs[3]));
 }
 
-// A mirror keeps its reflecting face when it is turned to 0: a reused mirror comes out at 0 or
-// at 180 depending on the angle it had.
+// A mirror placed is a new mirror: in the slot of an erased one it comes out at 0 whatever
+// the erased one's angle was.
 struct CasAngle {
     const char* nom;
     std::vector<int> tours; // MAJAngle calls that bring the mirror to its angle before erasing
@@ -207,19 +207,19 @@ TEST_P(AngleReutilise, PlaceDansLeSlotDUnMiroirEfface) {
     TMiroir* m = e.Miroirs[0];
     for (int angle : c.tours)
         m->MAJAngle(angle);
-    ASSERT_EQ(m->Angle, c.angleAvant);
+    ASSERT_EQ(m->Angle(), c.angleAvant);
     cliquer(p.btnGomme);
     cliquer(m);
     cliquer(p.tbtMiroir);
     cliquerPlateau(e, {300, 300});
     EXPECT_EQ(e.Miroirs[0], m);
-    EXPECT_EQ(m->Angle, c.angleAttendu);
+    EXPECT_EQ(m->Angle(), c.angleAttendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, AngleReutilise,
-                         ::testing::Values(CasAngle{"de135", {45, 90, 135}, 135, 180},
+                         ::testing::Values(CasAngle{"de135", {45, 90, 135}, 135, 0},
                                            CasAngle{"de45", {45}, 45, 0},
-                                           CasAngle{"de180", {45, 90, 135, 180}, 180, 180},
+                                           CasAngle{"de180", {45, 90, 135, 180}, 180, 0},
                                            CasAngle{"de300", {300}, 300, 0}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
@@ -228,8 +228,8 @@ TEST(EditeurPlacement, UnMiroirNeufArriveA0) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     cliquer(banc.programme().palette().tbtMiroir);
     cliquerPlateau(e, {300, 300});
-    ASSERT_EQ(e.NbMiroirs, 1);
-    EXPECT_EQ(e.Miroirs[0]->Angle, 0);
+    ASSERT_EQ(e.NbMiroirs(), 1);
+    EXPECT_EQ(e.Miroirs[0]->Angle(), 0);
 }
 
 TEST(EditeurPlacement, ObstaclesDesDeuxSortesCentresSelonLeurImage) {
@@ -241,11 +241,11 @@ TEST(EditeurPlacement, ObstaclesDesDeuxSortesCentresSelonLeurImage) {
     cliquerPlateau(e, {203, 101});
     cliquer(p.tbtObsIndes);
     cliquerPlateau(e, {303, 101});
-    ASSERT_EQ(e.NbObstacles, 2);
+    ASSERT_EQ(e.NbObstacles(), 2);
     const QImage& obs2 = banc.programme().images().image(QStringLiteral("images/Obs2.bmp"));
     ASSERT_EQ(obs2.size(), QSize(30, 30));
-    EXPECT_EQ(e.Obstacles[0]->Sorte, 0);
-    EXPECT_EQ(e.Obstacles[1]->Sorte, 1);
+    EXPECT_EQ(e.Obstacles[0]->Sorte(), 0);
+    EXPECT_EQ(e.Obstacles[1]->Sorte(), 1);
     EXPECT_EQ(e.Obstacles[1]->image(), obs2);
     EXPECT_EQ(e.Obstacles[0]->pos(), QPoint(203 - 15, 101 - 15));
     EXPECT_EQ(e.Obstacles[1]->pos(), QPoint(303 - 15, 101 - 15));
@@ -259,14 +259,14 @@ TEST(EditeurPlacement, UnSlotLaisseParUnNiveauPlusGrandEstRepris) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     TObstacle* ancien = e.Obstacles[1];
     e.mnuSuivant->trigger();
-    ASSERT_EQ(e.NbObstacles, 1);
+    ASSERT_EQ(e.NbObstacles(), 1);
     ASSERT_FALSE(surPlateau(ancien));
     cliquer(banc.programme().palette().tbtObsIndes);
     cliquerPlateau(e, {400, 100});
-    EXPECT_EQ(e.NbObstacles, 2);
+    EXPECT_EQ(e.NbObstacles(), 2);
     EXPECT_EQ(e.Obstacles[1], ancien);
     EXPECT_TRUE(surPlateau(ancien));
-    EXPECT_EQ(ancien->Sorte, 1);
+    EXPECT_EQ(ancien->Sorte(), 1);
     EXPECT_TRUE(ancien->Edition);
 }
 
@@ -292,11 +292,11 @@ TEST_P(Limites, AuDelaRienNeSePlace) {
     Banc banc({niveauSimple("Plein", miroirs, obstacles)});
     TfrmEditeur& e = ouvrirEditeur(banc);
     cliquer(banc.programme().palette().*c.outil);
-    e.Retracer = false;
+    e.setRetracer(false);
     cliquerPlateau(e, {700, 120});
-    EXPECT_EQ(e.NbMiroirs, c.miroirsAttendus);
-    EXPECT_EQ(e.NbObstacles, c.obstaclesAttendus);
-    EXPECT_TRUE(e.Retracer);
+    EXPECT_EQ(e.NbMiroirs(), c.miroirsAttendus);
+    EXPECT_EQ(e.NbObstacles(), c.obstaclesAttendus);
+    EXPECT_TRUE(e.Retracer());
     int nouveaux = 0;
     for (const TMiroir* m : e.Miroirs)
         nouveaux += m && m->pos() == QPoint(680, 100);
@@ -320,11 +320,11 @@ TEST(EditeurPlacement, LesMiroirsDUnNiveauAjouteReprennentLesSlotsDansLOrdre) {
     const TMiroir* anciens[] = {e.Miroirs[0], e.Miroirs[1], e.Miroirs[2]};
     e.mnuAjout->trigger();
     ASSERT_EQ(miroirsVisibles(e), 0);
-    ASSERT_EQ(e.NbMiroirs, 3);
+    ASSERT_EQ(e.NbMiroirs(), 3);
     cliquer(banc.programme().palette().tbtMiroir);
     cliquerPlateau(e, {300, 300});
     cliquerPlateau(e, {400, 300});
-    EXPECT_EQ(e.NbMiroirs, 3);
+    EXPECT_EQ(e.NbMiroirs(), 3);
     EXPECT_TRUE(surPlateau(anciens[0]));
     EXPECT_TRUE(surPlateau(anciens[1]));
     EXPECT_FALSE(surPlateau(anciens[2]));

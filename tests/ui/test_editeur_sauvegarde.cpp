@@ -48,11 +48,11 @@ TEST(EditeurSauvegarde, CinqVerificationsDansLOrdreSansRienEcrire) {
         // Title and password both missing: only the title is reported.
         {[] {}, "Titre manquant",
          "Vous n'avez pas spécifié le titre du niveau.\nImpossible d'enregistrer."},
-        {[&] { e.Titre = QStringLiteral("Nouveau"); }, "Mot de passe manquant",
+        {[&] { e.niveau().titre = "Nouveau"; }, "Mot de passe manquant",
          "Vous n'avez pas spécifié le mot de passe du niveau.\nImpossible d'enregistrer."},
-        {[&] { e.MotDePasse = QStringLiteral("NEUF"); }, "Temps de jeu manquant",
+        {[&] { e.niveau().motDePasse = "NEUF"; }, "Temps de jeu manquant",
          "Vous n'avez pas spécifié le temps de jeu du niveau.\nImpossible d'enregistrer."},
-        {[&] { e.TpsNiveau = 90; }, "Laser manquant",
+        {[&] { e.niveau().tpsNiveau = 90; }, "Laser manquant",
          "Vous n'avez pas placé le Laser.\nImpossible d'enregistrer."},
         {[&] {
              placer(e, banc, &TfrmPalette::tbtEmetteur, {100, 100});
@@ -109,9 +109,9 @@ TEST(EditeurSauvegarde, LesOctetsDuNiveauSontCeuxDuPlateau) {
     cliquer(e.Miroirs[1]);
     cliquer(e.Miroirs[3]);
     cliquer(e.Obstacles[0]);
-    e.Titre = QStringLiteral("Écrit");
-    e.MotDePasse = QStringLiteral("Zz9");
-    e.TpsNiveau = 200;
+    e.niveau().titre = "Écrit";
+    e.niveau().motDePasse = "Zz9";
+    e.niveau().tpsNiveau = 200;
     banc.dialogues().oublierBoites();
     e.mnuSauve->trigger();
     EXPECT_TRUE(banc.dialogues().boites().empty());
@@ -149,10 +149,10 @@ TEST(EditeurSauvegarde, UnePiecePasseeAuDelaDuBordEstEnregistreeA0) {
     cliquerPlateau(e, {300, 4}); // grid: (300, 0), corner (285, -15)
     cliquer(banc.programme().palette().tbtFleche);
     // The emitter dragged 50 pixels to the left of the board's edge.
-    QTest::mousePress(e.Laser, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    QTest::mouseMove(e.Laser, QPoint(-30, 20));
-    QTest::mouseRelease(e.Laser, Qt::LeftButton, Qt::NoModifier, QPoint(-30, 20));
-    ASSERT_LT(e.Laser->x(), 0);
+    QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Laser, QPoint(20, 20)));
+    QTest::mouseMove(e.zone(), surPiece(e.Laser, QPoint(-30, 20)));
+    QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Laser, QPoint(-30, 20)));
+    ASSERT_LT(e.Laser->Left(), 0);
     ASSERT_EQ(e.Miroirs[0]->pos(), QPoint(-20, 280));
 
     e.mnuSauve->trigger();
@@ -173,12 +173,12 @@ TEST(EditeurSauvegarde, LeNiveauReluSurLaFenetreDeJeuEstLeMeme) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     placer(e, banc, &TfrmPalette::tbtMiroir, {200, 400});
     placer(e, banc, &TfrmPalette::tbtObsIndes, {500, 100});
-    e.Titre = QStringLiteral("Après");
-    e.MotDePasse = QStringLiteral("AP2");
-    e.TpsNiveau = 45;
-    e.Laser->ChangeAngle(270);
-    e.Laser->Temps = 42;
-    e.Laser->move(60, 250);
+    e.niveau().titre = "Après";
+    e.niveau().motDePasse = "AP2";
+    e.niveau().tpsNiveau = 45;
+    e.orienterEmetteur(270, 42);
+    e.niveau().plateau().emetteur.gauche = 60;
+    e.niveau().plateau().emetteur.haut = 250;
     e.mnuSauve->trigger();
 
     struct Vue {
@@ -190,12 +190,12 @@ TEST(EditeurSauvegarde, LeNiveauReluSurLaFenetreDeJeuEstLeMeme) {
         bool operator==(const Vue&) const = default;
     };
     const auto voir = [](TFeuilleJeu& f) {
-        Vue v{f.Titre,        f.MotDePasse,   f.TpsNiveau,   {}, {}, f.Laser->pos(), f.Cible->pos(),
-              f.Laser->Angle, f.Laser->Temps, f.Cible->Sorte};
-        for (int i = 0; i < f.NbMiroirs; ++i)
-            v.miroirs.push_back({f.Miroirs[i]->pos(), f.Miroirs[i]->Angle});
-        for (int i = 0; i < f.NbObstacles; ++i)
-            v.obstacles.push_back({f.Obstacles[i]->pos(), f.Obstacles[i]->Sorte});
+        Vue v{f.Titre(),        f.MotDePasse(),   f.TpsNiveau(),   {}, {}, f.Laser->pos(), f.Cible->pos(),
+              f.Laser->Angle(), f.Laser->Temps(), f.Cible->Sorte()};
+        for (int i = 0; i < f.NbMiroirs(); ++i)
+            v.miroirs.push_back({f.Miroirs[i]->pos(), f.Miroirs[i]->Angle()});
+        for (int i = 0; i < f.NbObstacles(); ++i)
+            v.obstacles.push_back({f.Obstacles[i]->pos(), f.Obstacles[i]->Sorte()});
         return v;
     };
     const Vue editee = voir(e);
@@ -207,7 +207,7 @@ TEST(EditeurSauvegarde, LeNiveauReluSurLaFenetreDeJeuEstLeMeme) {
 
     banc.jeu().ChargeNiveau(1);
     EXPECT_TRUE(voir(banc.jeu()) == editee);
-    EXPECT_EQ(banc.jeu().Titre, QStringLiteral("Après"));
+    EXPECT_EQ(banc.jeu().Titre(), QStringLiteral("Après"));
 }
 
 // --- Adding ----------------------------------------------------------------------------------
@@ -229,12 +229,12 @@ TEST(EditeurAjout, AjouterConstruireEnregistrer) {
     EXPECT_TRUE(e.Laser->isHidden());
     EXPECT_TRUE(e.Cible->isHidden());
     EXPECT_TRUE(e.Miroirs[0]->isHidden());
-    EXPECT_EQ(e.NbMiroirs, 1);
+    EXPECT_EQ(e.NbMiroirs(), 1);
     EXPECT_TRUE(p.palette().tbtEmetteur->isEnabled());
     EXPECT_TRUE(p.palette().tbtCible->isEnabled());
-    EXPECT_TRUE(e.Titre.isEmpty());
-    EXPECT_TRUE(e.MotDePasse.isEmpty());
-    EXPECT_EQ(e.TpsNiveau, 0);
+    EXPECT_TRUE(e.Titre().isEmpty());
+    EXPECT_TRUE(e.MotDePasse().isEmpty());
+    EXPECT_EQ(e.TpsNiveau(), 0);
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("3/ 3"));
@@ -264,7 +264,7 @@ TEST(EditeurAjout, AjouterConstruireEnregistrer) {
     EXPECT_EQ(apres[0], 3);
     EXPECT_EQ(positionNiveau(apres, 3), static_cast<int>(avant.size()));
     EXPECT_EQ(lireNiveau(apres, 3),
-              niveau("Troisième", "Trois3", 120, {30, 80, 0, laser->Temps}, {680, 80, 0},
+              niveau("Troisième", "Trois3", 120, {30, 80, 0, laser->Temps()}, {680, 80, 0},
                      {{280, 80, 0}, {280, 280, 0}}, {{485, 285, 0}}));
     // Only the count byte and the new entry changed before the new record.
     EXPECT_TRUE(std::equal(avant.begin() + 7, avant.end(), apres.begin() + 7));
@@ -310,7 +310,7 @@ TEST(EditeurAjout, QuitterLeNiveauAjouteLAbandonne) {
     e.mnuPrec->trigger();
     EXPECT_EQ(e.NumNiveau, 2);
     EXPECT_EQ(e.NbNiveaux, 2);
-    EXPECT_EQ(e.Titre, QStringLiteral("Niveau 2"));
+    EXPECT_EQ(e.Titre(), QStringLiteral("Niveau 2"));
     EXPECT_TRUE(surPlateau(e.Laser));
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
@@ -349,7 +349,7 @@ TEST(EditeurAjout, UnFichierSansNiveauSOuvreVideEtRecoitSonPremier) {
     EXPECT_TRUE(p.palette().tbtEmetteur->isEnabled());
     EXPECT_EQ(e.Laser, nullptr);
 
-    e.Titre = QStringLiteral("Premier");
+    e.niveau().titre = "Premier";
     banc.dialogues().oublierBoites();
     e.mnuSauve->trigger();
     ASSERT_NE(seuleBoite(banc), nullptr);
@@ -358,9 +358,9 @@ TEST(EditeurAjout, UnFichierSansNiveauSOuvreVideEtRecoitSonPremier) {
     e.mnuAjout->trigger();
     EXPECT_EQ(e.NumNiveau, 1);
     EXPECT_FALSE(e.mnuPrec->isEnabled());
-    e.Titre = QStringLiteral("Premier");
-    e.MotDePasse = QStringLiteral("UN");
-    e.TpsNiveau = 30;
+    e.niveau().titre = "Premier";
+    e.niveau().motDePasse = "UN";
+    e.niveau().tpsNiveau = 30;
     placer(e, banc, &TfrmPalette::tbtEmetteur, {50, 100});
     placer(e, banc, &TfrmPalette::tbtCible, {700, 100});
     banc.dialogues().oublierBoites();
@@ -394,14 +394,15 @@ TEST(EditeurSauvegarde, UnEnregistrementAgranditVaEnFinDeFichier) {
     EXPECT_NE(positionNiveau(apres, 1), ancienne);
 
     // Saved again at the same length, it stays where it now is.
-    e.Miroirs[2]->move(450, 280);
+    e.niveau().plateau().miroirs[2].boite.gauche = 450;
+    e.niveau().plateau().miroirs[2].boite.haut = 280;
     e.mnuSauve->trigger();
     const Octets encore = banc.lireNiveaux();
     EXPECT_EQ(encore.size(), apres.size());
     EXPECT_EQ(lireNiveau(encore, 1).miroirs[2].gauche, 450);
     e.mnuSuivant->trigger();
     e.mnuPrec->trigger();
-    EXPECT_EQ(e.NbMiroirs, 3);
+    EXPECT_EQ(e.NbMiroirs(), 3);
 }
 
 // --- A full file -----------------------------------------------------------------------------
@@ -505,7 +506,7 @@ TEST_P(EcritureInterrompue, LAncienFichierResteOctetPourOctet) {
     Banc banc({niveauSimple("Un"), niveauSimple("Deux")});
     TfrmEditeur& e = ouvrirEditeur(banc);
     placer(e, banc, &TfrmPalette::tbtMiroir, {300, 300});
-    e.Titre = QStringLiteral("Changé");
+    e.niveau().titre = "Changé";
     const Octets avant = banc.lireNiveaux();
     banc.dialogues().oublierBoites();
     {
@@ -551,8 +552,8 @@ TEST(EditeurSauvegarde, UnCaractereHorsWindows1252EstNommeEtRienNEstEcrit) {
         {QStringLiteral("Titre"), QStringLiteral("Ab→"), QStringLiteral("→")},
     };
     for (const Cas& c : cas) {
-        e.Titre = c.titre;
-        e.MotDePasse = c.passe;
+        e.niveau().titre = c.titre.toStdString();
+        e.niveau().motDePasse = c.passe.toStdString();
         banc.dialogues().oublierBoites();
         e.mnuSauve->trigger();
         const BoiteMessage* b = seuleBoite(banc);
@@ -564,8 +565,8 @@ TEST(EditeurSauvegarde, UnCaractereHorsWindows1252EstNommeEtRienNEstEcrit) {
     }
 
     // Accents, the euro sign and the typographic quotes all have their Windows-1252 byte.
-    e.Titre = QStringLiteral("Été € «ok»");
-    e.MotDePasse = QStringLiteral("ABC");
+    e.niveau().titre = "Été € «ok»";
+    e.niveau().motDePasse = "ABC";
     e.mnuSauve->trigger();
     EXPECT_EQ(lireNiveau(banc.lireNiveaux(), 1).titre, "\xC9t\xE9 \x80 \xABok\xBB");
 }

@@ -33,7 +33,7 @@ TEST_P(DessinMiroir, BarreEtBordBlancAuxAnglesDesAxes) {
     for (int a = 10; a != GetParam() + 5; a = (a + 5) % 360)
         m->MAJAngle(a);
     m->MAJAngle(GetParam());
-    ASSERT_EQ(m->Angle, GetParam());
+    ASSERT_EQ(m->Angle(), GetParam());
     const QImage& image = m->image();
     ASSERT_EQ(image.size(), QSize(41, 41));
 
@@ -60,32 +60,34 @@ TEST_P(DessinMiroir, BarreEtBordBlancAuxAnglesDesAxes) {
 
 INSTANTIATE_TEST_SUITE_P(Axes, DessinMiroir, ::testing::Values(0, 90, 180, 270));
 
-TEST(Miroir, NoirJusquASonPremierAngle) {
-    Banc banc({});
-    TMiroir m(&banc.jeu());
-    EXPECT_EQ(m.Angle, 1);
-    EXPECT_EQ(m.size(), QSize(41, 41));
-    EXPECT_EQ(pixelsDe(m.image(), Qt::black).size(), 41u * 41u);
-    m.MAJAngle(0);
-    EXPECT_EQ(m.Angle, 0);
-    EXPECT_EQ(pixelsDe(m.image(), Blanc).size(), 37u);
+TEST(Miroir, NoirJusquASonPremierDessin) {
+    Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {600, 100, 0}, {{300, 200, 0}})});
+    TMiroir neuf(&banc.jeu(), 0);
+    EXPECT_EQ(neuf.image().size(), QSize(41, 41));
+    EXPECT_EQ(pixelsDe(neuf.image(), Qt::black).size(), 41u * 41u);
+    banc.jeu().ChargeNiveau(1);
+    TMiroir* m = banc.jeu().Miroirs[0];
+    EXPECT_EQ(m->Angle(), 0);
+    EXPECT_EQ(m->size(), QSize(41, 41));
+    EXPECT_EQ(pixelsDe(m->image(), Blanc).size(), 37u);
 }
 
 TEST(Miroir, MemeDroiteNeChangeRien) {
-    Banc banc({});
-    TMiroir m(&banc.jeu());
-    m.MAJAngle(45);
+    Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {600, 100, 0}, {{300, 200, 45}})});
+    banc.jeu().ChargeNiveau(1);
+    TMiroir& m = *banc.jeu().Miroirs[0];
+    ASSERT_EQ(m.Angle(), 45);
     const QImage avant = m.image().copy();
     for (int n : {45, 225}) {
-        banc.jeu().Retracer = false;
+        banc.jeu().setRetracer(false);
         m.MAJAngle(n);
-        EXPECT_EQ(m.Angle, 45);
-        EXPECT_FALSE(banc.jeu().Retracer);
+        EXPECT_EQ(m.Angle(), 45);
+        EXPECT_FALSE(banc.jeu().Retracer());
         EXPECT_EQ(m.image(), avant);
     }
     m.MAJAngle(90);
-    EXPECT_EQ(m.Angle, 90);
-    EXPECT_TRUE(banc.jeu().Retracer);
+    EXPECT_EQ(m.Angle(), 90);
+    EXPECT_TRUE(banc.jeu().Retracer());
 }
 
 } // namespace

@@ -25,14 +25,14 @@ Octets niveauxLivres() {
 // Drags the mirror round to `angle` in 5-degree steps, the pointer 60 pixels from its centre,
 // as a player does: the reflecting face follows the turn.
 void tournerALaSouris(TMiroir* m, int angle) {
-    while (m->Angle != angle) {
-        const int ecart = ((angle - m->Angle) % 360 + 360) % 360;
-        const int vise = (m->Angle + (ecart <= 180 ? 5 : 355)) % 360;
+    while (m->Angle() != angle) {
+        const int ecart = ((angle - m->Angle()) % 360 + 360) % 360;
+        const int vise = (m->Angle() + (ecart <= 180 ? 5 : 355)) % 360;
         const double a = vise * M_PI / 180.0;
-        const int avant = m->Angle;
+        const int avant = m->Angle();
         m->UMouseMove(Touche::Gauche, static_cast<int>(std::floor(20.5 + 60 * std::cos(a))),
                       static_cast<int>(std::floor(20.5 - 60 * std::sin(a))));
-        ASSERT_NE(m->Angle, avant) << "the drag must turn the mirror towards " << vise;
+        ASSERT_NE(m->Angle(), avant) << "the drag must turn the mirror towards " << vise;
     }
 }
 
@@ -67,11 +67,11 @@ TEST(NiveauxLivres, ChacunSeGagneSurLaFenetreDeJeu) {
             for (int s = 0; s < etape.secondesJoueur; ++s)
                 jeu.tmrTpsNiveauTimer();
             jeu.Laser->UserClick();
-            ASSERT_TRUE(jeu.Laser->Actif);
+            ASSERT_TRUE(jeu.Laser->Actif());
             jeu.tmrDessineTimer();
             for (int o : etape.obstaclesDetruits) {
-                ASSERT_EQ(jeu.DernierTir, rrObstacle);
-                ASSERT_EQ(jeu.ObstacleTouche, o);
+                ASSERT_EQ(jeu.DernierTir(), rrObstacle);
+                ASSERT_EQ(jeu.ObstacleTouche(), o);
                 for (int tic = 0; tic < 20; ++tic)
                     jeu.Obstacles[o]->Decompte();
                 jeu.tmrDessineTimer();
@@ -86,7 +86,7 @@ TEST(NiveauxLivres, ChacunSeGagneSurLaFenetreDeJeu) {
             }
         }
         // The win: the next-level question (answered No here), or the final message.
-        ASSERT_EQ(jeu.DernierTir, rrCible);
+        ASSERT_EQ(jeu.DernierTir(), rrCible);
         ASSERT_FALSE(banc.dialogues().boites().empty());
         const BoiteMessage& b = banc.dialogues().boites().front();
         if (k < nombre)

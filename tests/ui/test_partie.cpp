@@ -3,7 +3,6 @@
 
 #include "Banc.h"
 
-#include "board/CoucheRayon.h"
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNouvPart.h"
 #include "pieces/TCible.h"
@@ -36,9 +35,9 @@ Niveau niveauAMiroir(std::string titre, std::string passe, uint8_t temps = 60,
 
 // Turns a mirror five degrees at a time, as a player's drag does, so that its face follows.
 void tourner(TMiroir* m, int angle) {
-    while (m->Angle != angle) {
-        const int ecart = ((angle - m->Angle) % 360 + 360) % 360;
-        m->MAJAngle((m->Angle + (ecart <= 180 ? 5 : 355)) % 360);
+    while (m->Angle() != angle) {
+        const int ecart = ((angle - m->Angle()) % 360 + 360) % 360;
+        m->MAJAngle((m->Angle() + (ecart <= 180 ? 5 : 355)) % 360);
     }
 }
 
@@ -64,7 +63,7 @@ struct Partie : ::testing::Test {
         jeu->Laser->UserClick();
         jeu->tmrDessineTimer();
     }
-    bool rayonEn(QPoint p) { return jeu->couche()->pixel(p).alpha() > 0; }
+    bool rayonEn(QPoint p) { return test::rayonEn(*jeu, p); }
 };
 
 TEST_F(Partie, GagnerEtPasserAuNiveauSuivant) {
@@ -78,10 +77,10 @@ TEST_F(Partie, GagnerEtPasserAuNiveauSuivant) {
     EXPECT_EQ(q.titre, QStringLiteral("Niveau suivant"));
     EXPECT_EQ(q.texte, QStringLiteral("C'est gagné\nVoulez-vous passer au niveau suivant ?"));
     EXPECT_TRUE(q.ouiParDefaut);
-    EXPECT_EQ(jeu->DernierTir, rrCible);
+    EXPECT_EQ(jeu->DernierTir(), rrCible);
     EXPECT_EQ(jeu->NumNiveau, 2);
-    EXPECT_EQ(jeu->Titre, QStringLiteral("Second"));
-    EXPECT_FALSE(jeu->Laser->Actif);
+    EXPECT_EQ(jeu->Titre(), QStringLiteral("Second"));
+    EXPECT_FALSE(jeu->Laser->Actif());
     EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
     EXPECT_EQ(banc->ecransNiveau, 2);
     EXPECT_FALSE(rayonEn({200, 220})) << "no beam left on the new level";
@@ -94,7 +93,7 @@ TEST_F(Partie, GagnerEtRester) {
     allumerEtTracer();
     EXPECT_EQ(jeu->NumNiveau, 1);
     EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
-    EXPECT_TRUE(jeu->Laser->Actif);
+    EXPECT_TRUE(jeu->Laser->Actif());
 }
 
 TEST_F(Partie, GagnerLeDernierNiveau) {
@@ -108,9 +107,9 @@ TEST_F(Partie, GagnerLeDernierNiveau) {
     EXPECT_EQ(b.titre, QStringLiteral("Brivanto"));
     EXPECT_EQ(b.texte, QStringLiteral("BRAVO !!!!\nVous avez réussi tous les niveaux."));
     EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
-    EXPECT_FALSE(jeu->Laser->isVisibleTo(jeu->zone()));
-    EXPECT_FALSE(jeu->Cible->isVisibleTo(jeu->zone()));
-    EXPECT_FALSE(jeu->Miroirs[0]->isVisibleTo(jeu->zone()));
+    EXPECT_FALSE(jeu->Laser->isVisible());
+    EXPECT_FALSE(jeu->Cible->isVisible());
+    EXPECT_FALSE(jeu->Miroirs[0]->isVisible());
     EXPECT_FALSE(jeu->gauTpsNiveau->isVisibleTo(jeu));
     EXPECT_FALSE(jeu->gauTpsLaser->isVisibleTo(jeu));
     EXPECT_FALSE(rayonEn({200, 220}));
@@ -121,7 +120,7 @@ TEST_F(Partie, GagnerLeDernierNiveau) {
     // "&Recommencer le niveau" still reloads the last level.
     repondre({true});
     jeu->mnuRecom->trigger();
-    EXPECT_TRUE(jeu->Laser->isVisibleTo(jeu->zone()));
+    EXPECT_TRUE(jeu->Laser->isVisible());
     EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
     jeu->FormActivate();
     EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
@@ -177,7 +176,7 @@ TEST_F(Partie, PerduParLeTempsDeLEmetteur) {
     jeu->tmrTpsNiveauTimer();
     ASSERT_EQ(boites().boites().size(), 1u);
     EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
-    EXPECT_TRUE(jeu->Laser->Actif) << "a No keeps the emitter as it was";
+    EXPECT_TRUE(jeu->Laser->Actif()) << "a No keeps the emitter as it was";
 }
 
 TEST_F(Partie, LesDeuxTempsEcoulesDansLeMemeTic) {
@@ -200,8 +199,8 @@ TEST_F(Partie, RayonRenvoyeDansLEmetteur) {
     chrono.start();
     jeu->tmrDessineTimer();
     const qint64 duree = chrono.elapsed();
-    EXPECT_EQ(jeu->DernierTir, rrLaser);
-    EXPECT_EQ(jeu->Laser->Temps, 0);
+    EXPECT_EQ(jeu->DernierTir(), rrLaser);
+    EXPECT_EQ(jeu->Laser->Temps(), 0);
     EXPECT_FALSE(rayonEn({200, 220})) << "the beam is erased";
     ASSERT_EQ(boites().boites().size(), 1u);
     EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
@@ -226,11 +225,11 @@ TEST_F(Partie, RecommencerConfirmeOuRefuse) {
     EXPECT_FALSE(boites().boites()[0].ouiParDefaut);
     EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
     EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 59);
-    EXPECT_TRUE(jeu->Laser->Actif);
+    EXPECT_TRUE(jeu->Laser->Actif());
 
     repondre({true});
     jeu->mnuRecom->trigger();
-    EXPECT_FALSE(jeu->Laser->Actif);
+    EXPECT_FALSE(jeu->Laser->Actif());
     EXPECT_FALSE(rayonEn({200, 220})) << "no beam left after a restart";
     EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 60);
     EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
@@ -243,34 +242,34 @@ TEST_F(Partie, UnObstacleSauteApresDeuxSecondesDeRayonAvecUnePause) {
     TObstacle* mur = jeu->Obstacles[0];
     tourner(m, 225);
     allumerEtTracer();
-    EXPECT_EQ(jeu->DernierTir, rrObstacle);
-    EXPECT_EQ(jeu->ObstacleTouche, 0);
+    EXPECT_EQ(jeu->DernierTir(), rrObstacle);
+    EXPECT_EQ(jeu->ObstacleTouche(), 0);
     EXPECT_TRUE(mur->tmrDecompte->isActive());
     for (int i = 0; i < 12; ++i)
         mur->Decompte();
     // The beam leaves the wall: its countdown pauses.
     tourner(m, 0);
     jeu->tmrDessineTimer();
-    EXPECT_EQ(jeu->DernierTir, rrSortie);
+    EXPECT_EQ(jeu->DernierTir(), rrSortie);
     EXPECT_FALSE(mur->tmrDecompte->isActive());
-    EXPECT_EQ(mur->Compteur, 8);
+    EXPECT_EQ(mur->Compteur(), 8);
     tourner(m, 225);
     jeu->tmrDessineTimer();
     EXPECT_TRUE(mur->tmrDecompte->isActive());
     repondre({false});
     for (int i = 0; i < 8; ++i)
         mur->Decompte();
-    EXPECT_FALSE(mur->isVisibleTo(jeu->zone()));
-    EXPECT_TRUE(jeu->Retracer);
+    EXPECT_FALSE(mur->isVisible());
+    EXPECT_TRUE(jeu->Retracer());
     jeu->tmrDessineTimer();
-    EXPECT_EQ(jeu->DernierTir, rrCible);
+    EXPECT_EQ(jeu->DernierTir(), rrCible);
 }
 
 TEST_F(Partie, SansEmetteurAllumeLeTicNeTraceRien) {
     demarrer({niveauAMiroir("Repos", "R")});
-    jeu->Retracer = true;
+    jeu->setRetracer(true);
     jeu->tmrDessineTimer();
-    EXPECT_TRUE(jeu->Retracer);
+    EXPECT_TRUE(jeu->Retracer());
     EXPECT_FALSE(rayonEn({200, 220}));
 }
 
@@ -322,7 +321,7 @@ TEST_F(Partie, NouvellePartieAvecMotDePasse) {
     EXPECT_EQ(b[1].titre, QStringLiteral("Erreur de mot de passe"));
     EXPECT_EQ(b[1].texte, QStringLiteral("Ce n'est pas le bon mot de passe"));
     EXPECT_EQ(jeu->NumNiveau, 2);
-    EXPECT_FALSE(jeu->Laser->Actif)
+    EXPECT_FALSE(jeu->Laser->Actif())
         << "a level started from the dialog starts with the emitter off";
     EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
 }
@@ -379,20 +378,6 @@ TEST_F(Partie, FichierVideOkNeFaitRien) {
     jeu->mnuNouvelle->trigger();
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(jeu->NumNiveau, 0);
-}
-
-// --- The level clock and the focus -----------------------------------------------------------
-
-TEST_F(Partie, LHorlogeRepartAuRetourDUneFenetreDuProgrammeSeulement) {
-    demarrer({niveauAMiroir("Horloge", "H")});
-    jeu->tmrTpsNiveau->stop();
-    // The activation that follows a Yes/No box does not count.
-    jeu->setProperty(Dialogues::ProprieteIgnorerActivation, true);
-    QEvent activation(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(jeu, &activation);
-    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
-    QCoreApplication::sendEvent(jeu, &activation);
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
 }
 
 } // namespace

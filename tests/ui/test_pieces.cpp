@@ -2,7 +2,9 @@
 // obstacle's countdown.
 
 #include "Banc.h"
+#include "test_editeur_commun.h"
 
+#include "editor/TfrmEditeur.h"
 #include "game/TfrmBrivanto.h"
 #include "pieces/TCible.h"
 #include "pieces/TLaser.h"
@@ -27,6 +29,13 @@ struct Plateau : ::testing::Test {
     Banc banc{{niveauDeBase()}};
     TfrmBrivanto& jeu = banc.jeu();
     void SetUp() override { jeu.ChargeNiveau(1); }
+    // The same level on the editor's board, where the pieces are in edit mode.
+    TfrmEditeur& editeur(bool grille) {
+        TfrmEditeur& e = ouvrirEditeur(banc);
+        if (e.mnuGrille->isChecked() != grille)
+            e.mnuGrille->trigger();
+        return e;
+    }
 };
 
 // --- Mirror ----------------------------------------------------------------------------------
@@ -47,11 +56,11 @@ TEST_P(TourneVersLeCurseur, EnJeuLeBoutonGaucheSeul) {
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
     TMiroir* m = jeu.Miroirs[0];
-    ASSERT_EQ(m->Angle, 0);
+    ASSERT_EQ(m->Angle(), 0);
     m->UMouseMove(Gauche, GetParam().x, GetParam().y);
     // The face rule then keeps the face: from 0, 90 becomes 270 and 270 becomes 90.
-    EXPECT_EQ(m->Angle, GetParam().attendu);
-    EXPECT_TRUE(jeu.Retracer);
+    EXPECT_EQ(m->Angle(), GetParam().attendu);
+    EXPECT_TRUE(jeu.Retracer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, TourneVersLeCurseur,
@@ -70,10 +79,10 @@ TEST_F(Plateau, EnJeuSansLeBoutonGaucheSeulRienNeTourne) {
                                Touche::Gauche | Touche::Droit,
                                Touche::Droit};
     for (EtatsSouris e : cas) {
-        jeu.Retracer = false;
+        jeu.setRetracer(false);
         m->UMouseMove(e, 20, -30);
-        EXPECT_EQ(m->Angle, 0);
-        EXPECT_TRUE(jeu.Retracer) << "every move marks the beam";
+        EXPECT_EQ(m->Angle(), 0);
+        EXPECT_TRUE(jeu.Retracer()) << "every move marks the beam";
     }
 }
 
@@ -90,11 +99,9 @@ class GlisserSurLaGrille : public ::testing::TestWithParam<CasGrille> {};
 
 TEST_P(GlisserSurLaGrille, LeMiroirAvanceParPasDeDix) {
     Banc banc({niveauDeBase()});
-    TfrmBrivanto& jeu = banc.jeu();
-    jeu.ChargeNiveau(1);
-    TMiroir* m = jeu.Miroirs[0];
-    m->Edition = true;
-    jeu.Grille = true;
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    ASSERT_TRUE(e.Grille);
+    TMiroir* m = e.Miroirs[0];
     m->UMouseMove(Gauche, GetParam().x, 20);
     EXPECT_EQ(m->Left(), 300 + GetParam().deplacement);
     EXPECT_EQ(m->Top(), 200);
@@ -105,14 +112,13 @@ INSTANTIATE_TEST_SUITE_P(Cas, GlisserSurLaGrille,
                                            CasGrille{-5, -20}, CasGrille{20, 0}));
 
 TEST_F(Plateau, EnEditionCtrlTourneEtMontreLeCurseurDeRotation) {
-    TMiroir* m = jeu.Miroirs[0];
-    m->Edition = true;
+    TMiroir* m = editeur(false).Miroirs[0];
     m->UMouseMove(Touche::Ctrl, 20, -30);
     EXPECT_EQ(m->curseur(), 2);
-    EXPECT_EQ(m->Angle, 0) << "Ctrl alone only shows the cursor";
+    EXPECT_EQ(m->Angle(), 0) << "Ctrl alone only shows the cursor";
     EXPECT_EQ(m->pos(), QPoint(300, 200));
     m->UMouseMove(Touche::Ctrl | Touche::Gauche, 20, -30);
-    EXPECT_EQ(m->Angle, 270);
+    EXPECT_EQ(m->Angle(), 270);
     EXPECT_EQ(m->pos(), QPoint(300, 200));
     m->UMouseMove(EtatsSouris(), 20, 20);
     EXPECT_EQ(m->curseur(), 0);
@@ -125,95 +131,99 @@ TEST_F(Plateau, LaGommeEffaceEnEditionSeulement) {
     TMiroir* m = jeu.Miroirs[0];
     jeu.Outil = 6;
     m->UserClick();
-    EXPECT_TRUE(m->isVisibleTo(jeu.zone())) << "play mode: nothing";
-    m->Edition = true;
-    jeu.Outil = 1;
+    EXPECT_TRUE(m->isVisible()) << "play mode: nothing";
+    TfrmEditeur& e = editeur(true);
+    m = e.Miroirs[0];
+    e.Outil = 1;
     m->UserClick();
-    EXPECT_TRUE(m->isVisibleTo(jeu.zone()));
-    jeu.Outil = 6;
+    EXPECT_TRUE(m->isVisible());
+    e.Outil = 6;
     m->UserClick();
-    EXPECT_FALSE(m->isVisibleTo(jeu.zone()));
-    EXPECT_EQ(jeu.NbMiroirs, 1);
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(e.NbMiroirs(), 1);
 }
 
 // --- Emitter ---------------------------------------------------------------------------------
 
 TEST_F(Plateau, LEmetteurDepenseSonTempsSeulementAllume) {
     TLaser* l = jeu.Laser;
-    ASSERT_EQ(l->Temps, 3);
+    ASSERT_EQ(l->Temps(), 3);
     l->UserClick();
-    EXPECT_TRUE(l->Actif);
+    EXPECT_TRUE(l->Actif());
     EXPECT_TRUE(l->tmrTpsLaser->isActive());
-    EXPECT_TRUE(jeu.Retracer);
+    EXPECT_TRUE(jeu.Retracer());
     l->CompteTps();
     l->CompteTps();
     l->UserClick();
-    EXPECT_FALSE(l->Actif);
+    EXPECT_FALSE(l->Actif());
     EXPECT_FALSE(l->tmrTpsLaser->isActive());
-    EXPECT_EQ(l->Temps, 1);
+    EXPECT_EQ(l->Temps(), 1);
     l->UserClick();
     l->CompteTps();
-    EXPECT_EQ(l->Temps, 0);
+    EXPECT_EQ(l->Temps(), 0);
     l->CompteTps();
-    EXPECT_EQ(l->Temps, 0);
+    EXPECT_EQ(l->Temps(), 0);
     // Used up: a click cannot switch it on again.
     l->ChangeActif(false);
     l->UserClick();
-    EXPECT_FALSE(l->Actif);
+    EXPECT_FALSE(l->Actif());
     EXPECT_FALSE(l->tmrTpsLaser->isActive());
 }
 
-TEST_F(Plateau, TempsIllimiteEtEditionNeDecomptentPas) {
-    TLaser* l = jeu.Laser;
-    l->Temps = 255;
+TEST(Emetteur, TempsIllimiteEtEditionNeDecomptentPas) {
+    Niveau illimite = niveauDeBase();
+    illimite.emetteur.temps = 255;
+    Banc banc({illimite});
+    TLaser* l = banc.jeu().Laser;
+    banc.jeu().ChargeNiveau(1);
+    l = banc.jeu().Laser;
     l->ChangeActif(true);
     for (int i = 0; i < 5; ++i)
         l->CompteTps();
-    EXPECT_EQ(l->Temps, 255);
-    l->Temps = 9;
-    l->Edition = true;
-    l->CompteTps();
-    EXPECT_EQ(l->Temps, 9);
+    EXPECT_EQ(l->Temps(), 255);
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    e.orienterEmetteur(0, 9);
+    e.Laser->CompteTps();
+    EXPECT_EQ(e.Laser->Temps(), 9);
 }
 
-TEST_F(Plateau, ChangeAngleChargeLImageSansToucherAuRayon) {
-    TLaser* l = jeu.Laser;
-    jeu.Retracer = false;
-    l->ChangeAngle(270);
-    EXPECT_EQ(l->Angle, 270);
-    EXPECT_FALSE(jeu.Retracer);
-    EXPECT_EQ(l->image(), banc.programme().images().image(QStringLiteral("images/Laser4.bmp")));
+TEST_F(Plateau, LImageDeLEmetteurSuitSonOrientation) {
+    TfrmEditeur& e = editeur(true);
+    e.orienterEmetteur(270, 3);
+    e.actualiser();
+    EXPECT_EQ(e.Laser->Angle(), 270);
+    EXPECT_EQ(e.Laser->image(),
+              banc.programme().images().image(QStringLiteral("images/Laser4.bmp")));
 }
 
 TEST_F(Plateau, DoubleClicEnJeuBasculeUneSeuleFois) {
     TLaser* l = jeu.Laser;
     l->UserClick();
     l->UserDblClick();
-    EXPECT_TRUE(l->Actif);
+    EXPECT_TRUE(l->Actif());
 }
 
 TEST_F(Plateau, LEmetteurNeGlisseQuEnEditionAuBoutonGauche) {
     TLaser* l = jeu.Laser;
     l->UserMouseMove(Gauche, 35, 35);
     EXPECT_EQ(l->pos(), QPoint(100, 200));
-    l->Edition = true;
+    TfrmEditeur& e = editeur(false);
+    l = e.Laser;
     l->UserMouseMove(Touche::Gauche | Touche::Ctrl, 35, 35);
     EXPECT_EQ(l->pos(), QPoint(100, 200));
-    jeu.Retracer = false;
+    e.setRetracer(false);
     l->UserMouseMove(Gauche, 35, 35);
     EXPECT_EQ(l->pos(), QPoint(115, 215));
-    EXPECT_TRUE(jeu.Retracer);
+    EXPECT_TRUE(e.Retracer());
 }
 
 TEST_F(Plateau, LaCibleGlisseSurLaGrilleEtGardeSaSorte) {
-    TCible* c = jeu.Cible;
-    c->Edition = true;
-    jeu.Grille = true;
+    TCible* c = editeur(true).Cible;
     const QSize taille = c->size();
     c->UserMouseMove(Gauche, 7, 23);
     // (7, 23) is taken as (0, 20): the centre comes under that point.
     EXPECT_EQ(c->pos(), QPoint(600 - taille.width() / 2, 100 + 20 - taille.height() / 2));
-    EXPECT_EQ(c->Sorte, 0);
+    EXPECT_EQ(c->Sorte(), 0);
     EXPECT_EQ(c->size(), taille);
     c->UserMouseMove(Touche::Droit, 30, 30);
     EXPECT_EQ(c->pos(), QPoint(600 - taille.width() / 2, 100 + 20 - taille.height() / 2));
@@ -232,7 +242,7 @@ TEST_F(Plateau, LObstacleExploseEnVingtImagesAvecUnePause) {
     EXPECT_EQ(o->tmrDecompte->interval(), 100);
     for (int i = 0; i < 10; ++i)
         o->Decompte();
-    EXPECT_EQ(o->Compteur, 10);
+    EXPECT_EQ(o->Compteur(), 10);
     EXPECT_EQ(o->image(), imageDe(banc, "images/expl11.bmp"));
     o->Destruction(false);
     EXPECT_FALSE(o->tmrDecompte->isActive());
@@ -242,21 +252,21 @@ TEST_F(Plateau, LObstacleExploseEnVingtImagesAvecUnePause) {
     EXPECT_EQ(o->image(), imageDe(banc, "images/expl12.bmp"));
     for (int i = 0; i < 8; ++i)
         o->Decompte();
-    EXPECT_TRUE(o->isVisibleTo(jeu.zone()));
-    jeu.Retracer = false;
+    EXPECT_TRUE(o->isVisible());
+    jeu.setRetracer(false);
     o->Decompte();
-    EXPECT_EQ(o->Compteur, 0);
+    EXPECT_EQ(o->Compteur(), 0);
     EXPECT_EQ(o->image(), imageDe(banc, "images/expl21.bmp"));
-    EXPECT_FALSE(o->isVisibleTo(jeu.zone()));
+    EXPECT_FALSE(o->isVisible());
     EXPECT_FALSE(o->tmrDecompte->isActive());
-    EXPECT_TRUE(jeu.Retracer);
+    EXPECT_TRUE(jeu.Retracer());
     o->Destruction(true);
     EXPECT_FALSE(o->tmrDecompte->isActive()) << "a destroyed obstacle stays destroyed";
 
     // A new load brings it back intact.
     jeu.ChargeNiveau(1);
-    EXPECT_TRUE(o->isVisibleTo(jeu.zone()));
-    EXPECT_EQ(o->Compteur, 20);
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_EQ(o->Compteur(), 20);
     EXPECT_EQ(o->image(), imageDe(banc, "images/Obs1.bmp"));
 }
 
@@ -267,12 +277,12 @@ TEST_F(Plateau, LObstacleIndestructibleNeDecompteJamais) {
     EXPECT_EQ(o->image(), imageDe(banc, "images/Obs2.bmp"));
 }
 
-TEST_F(Plateau, LaGommeCacheLObstacleSansEffacerLeRayon) {
-    TObstacle* o = jeu.Obstacles[0];
-    o->Edition = true;
-    jeu.Outil = 6;
+TEST_F(Plateau, LaGommeCacheLObstacle) {
+    TfrmEditeur& e = editeur(true);
+    TObstacle* o = e.Obstacles[0];
+    e.Outil = 6;
     o->UserClick();
-    EXPECT_FALSE(o->isVisibleTo(jeu.zone()));
+    EXPECT_FALSE(o->isVisible());
 }
 
 } // namespace

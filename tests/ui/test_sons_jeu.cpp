@@ -100,11 +100,17 @@ TEST(SonsDuJeu, LeDebutDuNiveauCoupeLaFanfare) {
 
 TEST(SonsDuJeu, LeClicNeSEntendQueSurLePlateauDeJeu) {
     Banc banc({niveauSimple()}, true);
-    TMiroir surLEditeur(&banc.programme().editeur());
-    surLEditeur.MAJAngle(0);
+    banc.jeu().mnuEditeur->trigger();
+    TfrmEditeur& e = banc.programme().editeur();
+    ASSERT_FALSE(banc.jeu().PlayerMiroir->enLecture());
+    e.Miroirs[0]->MAJAngle(5);
+    EXPECT_EQ(e.Miroirs[0]->Angle(), 5);
     EXPECT_FALSE(banc.jeu().PlayerMiroir->enLecture());
-    TMiroir surLeJeu(&banc.jeu());
-    surLeJeu.MAJAngle(0);
+    banc.dialogues().scripter({{true, {}}});
+    e.close();
+    banc.jeu().ChargeNiveau(1);
+    patienter(400); // the click of the level's own mirror ends
+    banc.jeu().Miroirs[0]->MAJAngle(5);
     EXPECT_TRUE(banc.jeu().PlayerMiroir->enLecture());
 }
 
@@ -116,8 +122,8 @@ TEST(SonsDuJeu, UnEffetManquantEstSignaleEtArreteLaSuite) {
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({{true, {}}});
     jeu.Laser->ChangeActif(true);
-    while (jeu.Miroirs[0]->Angle != 225)
-        jeu.Miroirs[0]->MAJAngle((jeu.Miroirs[0]->Angle + 355) % 360);
+    while (jeu.Miroirs[0]->Angle() != 225)
+        jeu.Miroirs[0]->MAJAngle((jeu.Miroirs[0]->Angle() + 355) % 360);
     proteger([&] { jeu.tmrDessineTimer(); });
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     EXPECT_EQ(banc.dialogues().boites()[0].genre, BoiteMessage::Genre::Erreur);

@@ -1,22 +1,13 @@
-#include "editor/NiveauDuPlateau.h"
+#include "editor/Manques.h"
 
-#include "board/TFeuilleJeu.h"
 #include "core/Cp1252.h"
 #include "core/NiveauEdite.h"
-#include "pieces/TCible.h"
-#include "pieces/TLaser.h"
-#include "pieces/TMiroir.h"
-#include "pieces/TObstacle.h"
 
-#include <algorithm>
+#include <QList>
 
 namespace brivanto {
 
 namespace {
-
-bool present(const QWidget* piece) {
-    return piece && !piece->isHidden();
-}
 
 Manque manque(const char* titre, const char* phrase) {
     return {QString::fromUtf8(titre),
@@ -36,32 +27,25 @@ std::optional<QString> caractereRefuse(const QString& texte) {
     return std::nullopt;
 }
 
-std::string versFichier(const QString& texte) {
-    return utf8VersCp1252(texte.toStdString());
-}
-
-PieceStockee stockee(const PieceJeu& piece, int valeur) {
-    return {coordonneeStockee(piece.Left()), coordonneeStockee(piece.Top()),
-            static_cast<uint8_t>(valeur)};
-}
-
 } // namespace
 
-std::optional<Manque> premierManque(const TFeuilleJeu& p) {
-    if (p.Titre.isEmpty())
+std::optional<Manque> premierManque(const NiveauEdite& n) {
+    const QString titre = QString::fromStdString(n.titre);
+    const QString motDePasse = QString::fromStdString(n.motDePasse);
+    if (titre.isEmpty())
         return manque("Titre manquant", "Vous n'avez pas spécifié le titre du niveau.");
-    if (p.MotDePasse.isEmpty())
+    if (motDePasse.isEmpty())
         return manque("Mot de passe manquant",
                       "Vous n'avez pas spécifié le mot de passe du niveau.");
-    if (p.TpsNiveau == 0)
+    if (n.tpsNiveau == 0)
         return manque("Temps de jeu manquant",
                       "Vous n'avez pas spécifié le temps de jeu du niveau.");
-    if (!present(p.Laser))
+    if (!n.emetteurPresent())
         return manque("Laser manquant", "Vous n'avez pas placé le Laser.");
-    if (!present(p.Cible))
+    if (!n.ciblePresente())
         return manque("Cible manquante", "Vous n'avez pas placé la cible.");
-    const std::pair<const QString*, const char*> textes[] = {{&p.Titre, "Le titre"},
-                                                             {&p.MotDePasse, "Le mot de passe"}};
+    const std::pair<const QString*, const char*> textes[] = {{&titre, "Le titre"},
+                                                             {&motDePasse, "Le mot de passe"}};
     for (const auto& [texte, nom] : textes) {
         if (const auto c = caractereRefuse(*texte))
             return Manque{QStringLiteral("Caractère non enregistrable"),
@@ -71,24 +55,6 @@ std::optional<Manque> premierManque(const TFeuilleJeu& p) {
                               .arg(QString::fromUtf8(nom), *c)};
     }
     return std::nullopt;
-}
-
-Niveau niveauDuPlateau(const TFeuilleJeu& p) {
-    Niveau n;
-    n.motDePasse = versFichier(p.MotDePasse);
-    n.titre = versFichier(p.Titre);
-    n.tpsNiveau = p.TpsNiveau;
-    for (int i = 0; i < p.NbMiroirs; ++i)
-        if (present(p.Miroirs[i]))
-            n.miroirs.push_back(stockee(*p.Miroirs[i], p.Miroirs[i]->Angle / 5));
-    for (int i = 0; i < p.NbObstacles; ++i)
-        if (present(p.Obstacles[i]))
-            n.obstacles.push_back(stockee(*p.Obstacles[i], p.Obstacles[i]->Sorte));
-    const TLaser& laser = *p.Laser;
-    n.emetteur = {coordonneeStockee(laser.Left()), coordonneeStockee(laser.Top()),
-                  static_cast<uint8_t>(laser.Angle / 90), laser.Temps};
-    n.cible = stockee(*p.Cible, p.Cible->Sorte);
-    return n;
 }
 
 } // namespace brivanto

@@ -1,15 +1,12 @@
 #pragma once
-// The level on the editor board as niveaux.dat stores it, and what keeps it from being saved.
-
-#include "core/Niveau.h"
+// What keeps the level on show in the editor from being saved.
 
 #include <QString>
-#include <cstdint>
 #include <optional>
 
 namespace brivanto {
 
-class TFeuilleJeu;
+class NiveauEdite;
 
 // Why a level cannot be saved: the caption and the two-line text of the error box.
 struct Manque {
@@ -20,10 +17,6 @@ struct Manque {
 // The first thing the level lacks, in the order the designer is told: title, password, level
 // time, emitter, target; then a character of the title or password that the file's
 // Windows-1252 cannot hold. Nothing when the level can be saved.
-std::optional<Manque> premierManque(const TFeuilleJeu& plateau);
-
-// The visible pieces in slot order (mirror angle / 5, emitter angle / 90), the texts in
-// Windows-1252. The level must have its emitter and its target (see premierManque).
-Niveau niveauDuPlateau(const TFeuilleJeu& plateau);
+std::optional<Manque> premierManque(const NiveauEdite& niveau);
 
 } // namespace brivanto
