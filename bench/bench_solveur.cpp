@@ -2,58 +2,16 @@
 // alone, as it is and with one second too few on its level clock (then no path fits, and every
 // path that might is followed until it turns too many mirrors).
 
-#include "core/FichierNiveaux.h"
+#include "campagne.h"
+
 #include "core/Solveur.h"
-#include "core/TexteNiveaux.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <vector>
 
 namespace brivanto {
 namespace {
-
-std::filesystem::path texteCampagne() {
-#ifdef BRIVANTO_SOURCES
-    return std::filesystem::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt";
-#else
-    // This file lies in bench/ of the source tree.
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "levels" / "niveaux.txt";
-#endif
-}
-
-const std::vector<Niveau>& campagne() {
-    static const std::vector<Niveau> niveaux = [] {
-        std::ifstream entree(texteCampagne(), std::ios::binary);
-        if (!entree) {
-            throw std::runtime_error("niveaux.txt introuvable : " + texteCampagne().string());
-        }
-        std::ostringstream texte;
-        texte << entree.rdbuf();
-        const Octets octets = importerTexte(texte.str());
-        std::vector<Niveau> n;
-        for (int k = 1; k <= nombreNiveaux(octets); ++k) {
-            n.push_back(lireNiveau(octets, k));
-        }
-        return n;
-    }();
-    return niveaux;
-}
-
-// The last level with ten mirrors: the set ends on its hardest.
-const Niveau* dernierADixMiroirs() {
-    const std::vector<Niveau>& n = campagne();
-    for (auto i = n.rbegin(); i != n.rend(); ++i) {
-        if (i->miroirs.size() == MaxMiroirs) {
-            return &*i;
-        }
-    }
-    return nullptr;
-}
 
 void BM_CampagneEntiere(benchmark::State& state) {
     const std::vector<Niveau>& niveaux = campagne();

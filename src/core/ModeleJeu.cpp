@@ -75,6 +75,14 @@ Evenements ModeleJeu::tournerMiroir(int indice, int angle) {
     return e;
 }
 
+Evenements ModeleJeu::amenerMiroir(int indice, int angle) {
+    Evenements e;
+    if (plateau_.amenerMiroir(indice, angle)) {
+        e.jouer(Son::Miroir);
+    }
+    return e;
+}
+
 EtatObstacle ModeleJeu::etatObstacle(int indice) const {
     const int c = compteur(indice);
     if (c == 0) {

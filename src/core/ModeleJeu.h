@@ -68,6 +68,8 @@ public:
 
     // The mirrors.
     Evenements tournerMiroir(int indice, int angle);
+    // To exactly `angle`, as a drag does (see Plateau::amenerMiroir).
+    Evenements amenerMiroir(int indice, int angle);
     // Whether the beam is to be traced again at the next tick (every move of the pointer over
     // a mirror marks it).
     void setRetracer(bool retracer) { plateau_.retracer = retracer; }

@@ -72,6 +72,18 @@ bool Plateau::tournerMiroir(int indice, int angle) {
     return true;
 }
 
+bool Plateau::amenerMiroir(int indice, int angle) {
+    int& courant = miroirs[static_cast<std::size_t>(indice)].angle;
+    bool tourne = false;
+    // A new mirror's angle (1) is no multiple of 5: its first step lands on one.
+    for (int pas = 0; courant != angle && pas <= 72; ++pas) {
+        const int ecart = ((angle - courant) % 360 + 360) % 360;
+        const int suivant = ecart < 5 || ecart > 355 ? angle : courant + (ecart <= 180 ? 5 : -5);
+        tourne |= tournerMiroir(indice, ((suivant % 360) + 360) % 360);
+    }
+    return tourne;
+}
+
 void Plateau::glisser(RefPiece piece, int x, int y, bool grille) {
     if (grille) {
         x = surGrille(x);

@@ -69,6 +69,9 @@ public:
     // the beam on show goes, the mirror takes `angle` or its opposite, whichever keeps its
     // reflecting face, and the beam is to be traced again. True when the mirror turned.
     bool tournerMiroir(int indice, int angle);
+    // Turns a mirror to exactly `angle` (a multiple of 5) as a drag does, 5 degrees at a time the
+    // shorter way round, so that its face follows. True when the mirror turned.
+    bool amenerMiroir(int indice, int angle);
 
     // The editor's drag: the piece's centre comes under the pointer at (x, y), relative to the
     // piece's top-left corner, first cut down to multiples of 10 when `grille`.

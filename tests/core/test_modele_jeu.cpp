@@ -18,14 +18,9 @@ Fabrique niveauAMiroir() {
     return Fabrique(100, 200, 0, 300, 20).miroir(300, 200, 0);
 }
 
-// Turns mirror `i` five degrees at a time, as a drag does, so that its face follows.
 void tourner(ModeleJeu& m, int i, int angle) {
-    for (int garde = 0; m.plateau().miroirs[static_cast<std::size_t>(i)].angle != angle; ++garde) {
-        ASSERT_LT(garde, 72);
-        const int a = m.plateau().miroirs[static_cast<std::size_t>(i)].angle;
-        const int ecart = ((angle - a) % 360 + 360) % 360;
-        m.tournerMiroir(i, (a + (ecart <= 180 ? 5 : 355)) % 360);
-    }
+    m.amenerMiroir(i, angle);
+    ASSERT_EQ(m.plateau().miroirs[static_cast<std::size_t>(i)].angle, angle);
 }
 
 struct Modele : ::testing::Test {

@@ -3,10 +3,10 @@
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "game/TfrmBrivanto.h"
-#include "pieces/PieceJeu.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
+#include "pieces/PieceJeu.h"
 #include "platform/ApplicationBrivanto.h"
 
 #include <QAction>
@@ -102,7 +102,7 @@ void Banc::fermerModales() {
         // A player who has done all they meant to do closes the dialog.
         if (dialogue->isVisible())
             dialogue->btnAnnulClick();
-    } else if (auto* splash = qobject_cast<TfrmPresent*>(modale)) {
+    } else if (auto* splash = qobject_cast<TfrmPresent*>(modale); splash && fermerPresentations) {
         ++splashs;
         splash->tmrAttendTimer();
     }

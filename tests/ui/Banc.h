@@ -20,7 +20,7 @@
 namespace brivanto {
 class PieceJeu;
 class TfrmNouvPart;
-}
+} // namespace brivanto
 
 namespace brivanto::test {
 
@@ -55,6 +55,8 @@ public:
     // Plays the player's part in the new-game dialog, once each time it is shown; the dialog
     // is cancelled afterwards if still open.
     std::function<void(TfrmNouvPart&)> surNouvellePartie;
+    // The splash and the about window close at once unless a test plays with them itself.
+    bool fermerPresentations = true;
     int nouvellesParties = 0;
     int ecransNiveau = 0;
     int splashs = 0;

@@ -2,6 +2,7 @@
 // screen before the pieces.
 
 #include "Banc.h"
+#include "test_editeur_commun.h"
 
 #include "core/FichierNiveaux.h"
 #include "game/TfrmBrivanto.h"
@@ -102,8 +103,7 @@ TEST(ChargeNiveau, MontreLEcranDuMotDePasseAvantLesPieces) {
     jeu.ChargeNiveau(1);
     bool piecesVisibles = true;
     banc.surEcranNiveau = [&] {
-        piecesVisibles = jeu.Laser->isVisible() || jeu.Cible->isVisible() ||
-                         visibles(jeu, 10) > 0;
+        piecesVisibles = jeu.Laser->isVisible() || jeu.Cible->isVisible() || visibles(jeu, 10) > 0;
     };
     jeu.ChargeNiveau(2);
     EXPECT_FALSE(piecesVisibles);
@@ -182,6 +182,65 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                "cible9.bmp"}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// Steel needs Obs2.bmp only: without Obs1.bmp, levels of steel load, one with a brick is refused
+// before anything changes, in the game and in the editor.
+TEST(ChargeNiveau, UneImageAbsenteNeGeneQueLesNiveauxQuiLaMontrent) {
+    const auto avec = [](const char* titre, uint8_t sorte) {
+        return niveau(titre, "X", 60, {20, 20, 0, 255}, {600, 20, 0}, {{300, 200, 0}},
+                      {{100, 300, 1}, {200, 300, sorte}});
+    };
+    Banc banc(
+        {avec("Acier", 1), avec("Encore", 1), avec("Brique", 0)}, false,
+        [](const QString& dossier) { QFile::remove(dossier + QStringLiteral("images/Obs1.bmp")); });
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    jeu.ChargeNiveau(2);
+    ASSERT_EQ(jeu.NumNiveau, 2);
+    EXPECT_TRUE(jeu.Obstacles[1]->isVisible());
+    EXPECT_THROW(jeu.ChargeNiveau(3), ErreurImage);
+    EXPECT_EQ(jeu.NumNiveau, 2);
+    EXPECT_EQ(jeu.Titre(), QStringLiteral("Encore"));
+    EXPECT_TRUE(jeu.Obstacles[1]->isVisible());
+    EXPECT_EQ(jeu.Obstacles[1]->Sorte(), 1);
+    jeu.ChargeNiveau(1);
+    EXPECT_EQ(jeu.Titre(), QStringLiteral("Acier"));
+
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    ASSERT_EQ(e.NumNiveau, 1);
+    e.mnuSuivant->trigger();
+    ASSERT_EQ(e.NumNiveau, 2);
+    banc.dialogues().scripter({});
+    e.mnuSuivant->trigger();
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_NE(banc.dialogues().boites()[0].texte.indexOf(QStringLiteral("Obs1.bmp")), -1);
+    EXPECT_EQ(e.NumNiveau, 2);
+    EXPECT_EQ(e.Titre(), QStringLiteral("Encore"));
+    EXPECT_TRUE(e.Obstacles[1]->isVisible());
+    EXPECT_TRUE(e.Laser->isVisible());
+}
+
+// Every mirror of a level starts as a new mirror turned to its stored angle, whatever was
+// played before: stored at 135, it starts at 315 each time.
+TEST(ChargeNiveau, UnNiveauCommenceToujoursDeMeme) {
+    const Niveau n = niveau("Reflet", "R", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 27}});
+    Banc banc({n, n});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    TMiroir* m = jeu.Miroirs[0];
+    EXPECT_EQ(m->Angle(), 315);
+    for (int a = 320; a != 140; a = (a + 5) % 360)
+        m->MAJAngle(a);
+    banc.dialogues().scripter({{true, {}}, {true, {}}});
+    jeu.Gagne();
+    ASSERT_EQ(jeu.NumNiveau, 2);
+    EXPECT_EQ(m->Angle(), 315);
+    m->MAJAngle(320);
+    jeu.mnuRecom->trigger();
+    EXPECT_EQ(m->Angle(), 315);
+    m->MAJAngle(310);
+    EXPECT_EQ(ouvrirEditeur(banc).Miroirs[0]->Angle(), 315);
+}
 
 TEST(ChargeNiveau, TexteAccentueDuFichier) {
     Banc banc({niveau("Dernière étape", "Zoe", 30, {20, 20, 0, 255}, {600, 20, 0})});

@@ -405,7 +405,8 @@ protected:
     // Double-clicks the emitter and runs `action` in the dialog it opens.
     void doubleCliquer(std::function<void(TfrmChoixLaser&)> action) {
         PendantModale<TfrmChoixLaser> modale(std::move(action));
-        QTest::mouseDClick(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Laser, QPoint(20, 20)));
+        QTest::mouseDClick(e.zone(), Qt::LeftButton, Qt::NoModifier,
+                           surPiece(e.Laser, QPoint(20, 20)));
         ASSERT_EQ(modale.vue(), 1);
     }
 

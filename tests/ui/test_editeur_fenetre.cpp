@@ -218,7 +218,8 @@ TEST(EditeurNavigation, LesPiecesDUnNiveauPlusGrandSontEnEdition) {
     TObstacle* o = e.Obstacles[1];
     QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(o, QPoint(15, 15)));
     QTest::mouseMove(e.zone(), surPiece(o, QPoint(15 + 40, 15 + 20)));
-    QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(o, QPoint(15 + 40, 15 + 20)));
+    QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier,
+                        surPiece(o, QPoint(15 + 40, 15 + 20)));
     // The pointer within the piece snaps to (50, 30) on the grid; the centre follows it.
     EXPECT_EQ(o->pos(), QPoint(140 + 50 - 15, 300 + 30 - 15));
 }

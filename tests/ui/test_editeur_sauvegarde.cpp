@@ -151,7 +151,8 @@ TEST(EditeurSauvegarde, UnePiecePasseeAuDelaDuBordEstEnregistreeA0) {
     // The emitter dragged 50 pixels to the left of the board's edge.
     QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Laser, QPoint(20, 20)));
     QTest::mouseMove(e.zone(), surPiece(e.Laser, QPoint(-30, 20)));
-    QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Laser, QPoint(-30, 20)));
+    QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier,
+                        surPiece(e.Laser, QPoint(-30, 20)));
     ASSERT_LT(e.Laser->Left(), 0);
     ASSERT_EQ(e.Miroirs[0]->pos(), QPoint(-20, 280));
 
@@ -190,8 +191,16 @@ TEST(EditeurSauvegarde, LeNiveauReluSurLaFenetreDeJeuEstLeMeme) {
         bool operator==(const Vue&) const = default;
     };
     const auto voir = [](TFeuilleJeu& f) {
-        Vue v{f.Titre(),        f.MotDePasse(),   f.TpsNiveau(),   {}, {}, f.Laser->pos(), f.Cible->pos(),
-              f.Laser->Angle(), f.Laser->Temps(), f.Cible->Sorte()};
+        Vue v{f.Titre(),
+              f.MotDePasse(),
+              f.TpsNiveau(),
+              {},
+              {},
+              f.Laser->pos(),
+              f.Cible->pos(),
+              f.Laser->Angle(),
+              f.Laser->Temps(),
+              f.Cible->Sorte()};
         for (int i = 0; i < f.NbMiroirs(); ++i)
             v.miroirs.push_back({f.Miroirs[i]->pos(), f.Miroirs[i]->Angle()});
         for (int i = 0; i < f.NbObstacles(); ++i)

@@ -1,0 +1,44 @@
+#!/bin/sh
+# The real game on a bare X server (no window manager to activate windows): Ctrl+E opens the
+# editor with its palette, which its activation shows.
+# Usage: editeur_sans_gestionnaire.sh DOSSIER_DU_PROGRAMME
+set -u
+programme=$1
+for outil in Xvfb xdotool; do
+    command -v "$outil" >/dev/null 2>&1 || { echo "sans $outil : essai sauté"; exit 77; }
+done
+travail=$(mktemp -d)
+trap 'kill -9 "$jeu" "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
+cp -r "$programme/images" "$programme/sons" "$programme/brivanto" "$travail/"
+cp "$programme/niveaux-livres.dat" "$travail/niveaux.dat"
+
+# A free display, chosen by the server itself.
+exec 3>"$travail/ecran"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+serveur=$!
+for _ in $(seq 50); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$travail/ecran")"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb HOME="$travail"
+
+"$travail/brivanto" >"$travail/sortie" 2>&1 &
+jeu=$!
+# The splash, then the play window.
+fenetre=""
+for _ in $(seq 300); do
+    fenetre=$(xdotool search --onlyvisible --name '^Brivanto \(' 2>/dev/null | head -n 1)
+    [ -n "$fenetre" ] && break
+    sleep 0.1
+done
+[ -n "$fenetre" ] || { echo "la fenêtre de jeu ne s'ouvre pas"; exit 1; }
+xdotool windowfocus --sync "$fenetre"
+sleep 0.2
+xdotool key ctrl+e
+for _ in $(seq 50); do
+    if xdotool search --onlyvisible --name "^Palette d'outils" >/dev/null 2>&1; then
+        echo "éditeur ouvert avec sa palette"
+        exit 0
+    fi
+    sleep 0.1
+done
+echo "l'éditeur s'ouvre sans sa palette"
+exit 1

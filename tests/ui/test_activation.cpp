@@ -1,0 +1,142 @@
+// The activation handlers run when the focus comes back from another of the program's windows,
+// never when the player comes back from another program nor when one of the program's message
+// boxes closes, whatever an earlier box's answer did to the window. The window system's focus
+// changes are made by the test, as a desktop would make them.
+
+#include "Banc.h"
+#include "test_editeur_commun.h"
+
+#include "game/TfrmNiveau.h"
+#include "game/TfrmPresent.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace brivanto::test {
+namespace {
+
+// The window system moves the focus: to `fenetre`, or to another program (null).
+void focaliser(QWindow* fenetre) {
+    QWindowSystemInterface::handleWindowActivated(fenetre);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
+}
+
+void focaliser(QWidget& fenetre) {
+    focaliser(fenetre.windowHandle());
+}
+
+// Answers the next real message box, once it has the focus, with the button whose text is
+// `bouton`.
+class RepondreALaBoite {
+public:
+    explicit RepondreALaBoite(const QString& bouton)
+        : modale_([bouton](QMessageBox& boite) {
+              focaliser(boite);
+              for (QAbstractButton* b : boite.buttons())
+                  if (b->text() == bouton)
+                      b->click();
+          }) {}
+    int vue() const { return modale_.vue(); }
+
+private:
+    PendantModale<QMessageBox> modale_;
+};
+
+Niveau niveauJoue(uint8_t temps = 60) {
+    return niveau("Un", "UN", temps, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}});
+}
+
+struct Activation : ::testing::Test {
+    Banc banc{{niveauJoue(), niveauJoue()}};
+    TfrmBrivanto& jeu = banc.jeu();
+
+    void SetUp() override {
+        banc.programme().demarrer();
+        jeu.ChargeNiveau(1);
+        focaliser(jeu);
+    }
+};
+
+TEST_F(Activation, RevenirDUnAutreProgrammeNeRelancePasLHorloge) {
+    // A won level left on screen: the clock is stopped and must stay so.
+    banc.dialogues().scripter({{false, {}}});
+    jeu.Gagne();
+    ASSERT_FALSE(jeu.tmrTpsNiveau->isActive());
+    focaliser(nullptr);
+    focaliser(jeu);
+    EXPECT_FALSE(jeu.tmrTpsNiveau->isActive());
+    // Back from another of the program's windows, it does start again.
+    focaliser(banc.programme().frmNiveau());
+    focaliser(jeu);
+    EXPECT_TRUE(jeu.tmrTpsNiveau->isActive());
+}
+
+TEST_F(Activation, RevenirDUnAutreProgrammeNeRamenePasLaPalette) {
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    focaliser(e);
+    ASSERT_TRUE(banc.programme().palette().isVisible());
+    e.mnuPalette->trigger();
+    ASSERT_FALSE(banc.programme().palette().isVisible());
+    focaliser(nullptr);
+    focaliser(e);
+    EXPECT_FALSE(banc.programme().palette().isVisible());
+    EXPECT_FALSE(e.mnuPalette->isChecked());
+}
+
+TEST_F(Activation, LaFermetureDUneBoiteNeCompteJamais) {
+    banc.dialogues().arreterScript();
+    jeu.tmrTpsNiveau->setEnabled(false);
+    RepondreALaBoite non(QStringLiteral("Non"));
+    jeu.mnuRecomClick(); // "Non": the clock is put back as it was, stopped
+    ASSERT_EQ(non.vue(), 1);
+    focaliser(jeu);
+    EXPECT_FALSE(jeu.tmrTpsNiveau->isActive());
+}
+
+TEST_F(Activation, LEditeurFermeParOuiSeRouvreAvecSaPalette) {
+    for (int ouverture = 1; ouverture <= 2; ++ouverture) {
+        SCOPED_TRACE(ouverture);
+        TfrmEditeur& e = ouvrirEditeur(banc);
+        focaliser(e);
+        EXPECT_TRUE(banc.programme().palette().isVisible());
+        EXPECT_TRUE(e.mnuPalette->isChecked());
+        banc.dialogues().arreterScript();
+        RepondreALaBoite oui(QStringLiteral("Oui"));
+        e.close();
+        ASSERT_EQ(oui.vue(), 1);
+        ASSERT_FALSE(e.isVisible());
+        focaliser(jeu);
+    }
+}
+
+TEST_F(Activation, UnePerteRefuseePendantLAProposNEmpechePasLHorlogeDeRepartir) {
+    banc.fermerPresentations = false;
+    banc.dialogues().arreterScript();
+    Niveau court = niveauJoue(1);
+    banc.ecrireNiveaux({court});
+    jeu.ChargeNiveau(1);
+    focaliser(jeu);
+    int boites = 0;
+    PendantModale<TfrmPresent> aPropos([&](TfrmPresent& fenetre) {
+        focaliser(fenetre);
+        // The level's time runs out while the about window is up; the loss is answered No.
+        RepondreALaBoite non(QStringLiteral("Non"));
+        jeu.tmrTpsNiveauTimer();
+        boites = non.vue();
+        focaliser(fenetre);
+        fenetre.tmrAttendTimer();
+    });
+    jeu.mnuAProposClick();
+    ASSERT_EQ(aPropos.vue(), 1);
+    ASSERT_EQ(boites, 1);
+    ASSERT_FALSE(jeu.tmrTpsNiveau->isActive());
+    focaliser(jeu);
+    EXPECT_TRUE(jeu.tmrTpsNiveau->isActive());
+}
+
+} // namespace
+} // namespace brivanto::test
