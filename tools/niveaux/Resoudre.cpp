@@ -85,11 +85,19 @@ bool ecrireNiveau(std::ostream& sortie, int numero, const Niveau& niveau,
     return true;
 }
 
-constexpr const char* Regles =
-    "Règles : un allumage de l'émetteur lui coûte 1 s, plus 2 s par obstacle que le rayon "
-    "détruit ; son temps doit rester strictement supérieur au total. Le temps du niveau doit "
-    "couvrir ce rayon, plus 4 s par miroir tourné et 2 s par allumage ou extinction. Un rayon "
-    "renvoyé dans l'émetteur est refusé, même après une explosion. 255 : illimité.\n";
+// The rules the solver counts by, in its own figures.
+std::string regles(const OptionsSolveur& o) {
+    std::ostringstream r;
+    r << "Règles : un allumage de l'émetteur lui coûte " << o.secondesReaction << " s, plus "
+      << o.secondesParObstacle
+      << " s par obstacle que le rayon détruit ; son temps doit rester strictement supérieur au "
+         "total. Le temps du niveau doit couvrir ce rayon, plus "
+      << o.secondesParReglage << " s par miroir tourné et " << o.secondesParBascule
+      << " s par allumage ou extinction. Un rayon renvoyé dans l'émetteur est refusé, même après "
+         "une explosion. "
+      << int{TempsIllimite} << " : illimité.\n";
+    return r.str();
+}
 
 } // namespace
 
@@ -114,7 +122,7 @@ int commandeResoudre(const Arguments& arguments) {
         const int premier = demande->niveau > 0 ? demande->niveau : 1;
         const int dernier = demande->niveau > 0 ? demande->niveau : nombre;
 
-        std::cout << Regles;
+        std::cout << regles(OptionsSolveur{});
         int resolus = 0;
         for (int k = premier; k <= dernier; ++k) {
             const Niveau niveau = lireNiveau(octets, k);
