@@ -92,6 +92,10 @@ QString TFeuilleJeu::RepertoireJeu() const {
     return env_.RepertoireJeu();
 }
 
+QString TFeuilleJeu::fichierNiveaux() const {
+    return env_.fichierNiveaux();
+}
+
 QWidget* TFeuilleJeu::zone() const {
     return zone_;
 }

@@ -65,7 +65,7 @@ public:
 
     Environnement& environnement() const { return env_; }
     QString RepertoireJeu() const;
-    QString fichierNiveaux() const { return RepertoireJeu() + QStringLiteral("niveaux.dat"); }
+    QString fichierNiveaux() const;
     // The client area that holds the pieces, and the beam's layer over it.
     QWidget* zone() const;
     CoucheRayon* couche() const { return couche_; }
