@@ -3,6 +3,7 @@
 
 #include "Commandes.h"
 #include "DemandeNiveau.h"
+#include "DossierImages.h"
 
 #include "core/Bmp.h"
 #include "core/Explosion.h"
@@ -31,9 +32,8 @@ int commandeTracer(const Arguments& arguments) {
             return SortieEchec;
         }
         const Niveau niveau = lireNiveau(octets, demande->niveau);
-        // Pictures are looked up beside the level file, as the game looks beside itself; a
-        // fresh board's mirrors take their stored angles through the face rule.
-        const TaillesPieces tailles = lireTaillesPieces(demande->fichier.parent_path(), niveau);
+        // A fresh board's mirrors take their stored angles through the face rule.
+        const TaillesPieces tailles = lireTaillesPieces(dossierDesImages(demande->fichier), niveau);
         const std::vector<int> angles = anglesDeDepart(niveau);
 
         std::vector<MiroirRayon> miroirs;
