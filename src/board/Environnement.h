@@ -1,7 +1,7 @@
 #pragma once
-// What a board and its pieces reach of the program around them: its folder, pictures, cursors,
-// boxes, the focus history and the editor's laser dialog. The program implements it once and
-// hands it to both boards.
+// What a board and its pieces reach of the program around them: its data folder and level file,
+// pictures, cursors, boxes, the focus history and the editor's laser dialog. The program
+// implements it once and hands it to both boards.
 
 #include <QString>
 
@@ -16,8 +16,10 @@ class Environnement {
 public:
     virtual ~Environnement() = default;
 
-    // The program's folder, with a trailing '/'.
+    // The folder of the pictures and sounds, with a trailing '/'.
     virtual QString RepertoireJeu() const = 0;
+    // The level file the game plays and the editor saves.
+    virtual QString fichierNiveaux() const = 0;
     virtual BanqueImages& images() = 0;
     virtual const Curseurs& curseurs() const = 0;
     virtual Dialogues& dialogues() = 0;

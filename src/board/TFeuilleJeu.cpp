@@ -78,6 +78,10 @@ QString TFeuilleJeu::RepertoireJeu() const {
     return env_.RepertoireJeu();
 }
 
+QString TFeuilleJeu::fichierNiveaux() const {
+    return env_.fichierNiveaux();
+}
+
 int TFeuilleJeu::compteurObstacle(int) const {
     return PasExplosion;
 }

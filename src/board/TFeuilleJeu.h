@@ -83,7 +83,7 @@ public:
 
     Environnement& environnement() const { return env_; }
     QString RepertoireJeu() const;
-    QString fichierNiveaux() const { return RepertoireJeu() + QStringLiteral("niveaux.dat"); }
+    QString fichierNiveaux() const;
     // The client area that shows the board.
     ZonePlateau* zone() const { return zone_; }
     // The widget at the bottom of the window, under the board (20 pixels, black).

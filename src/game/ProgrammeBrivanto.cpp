@@ -25,10 +25,11 @@ QIcon iconeProgramme() {
 }
 } // namespace
 
-ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues)
+ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
+                                     Dialogues& dialogues)
     : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
                                                         : repertoire + QLatin1Char('/')),
-      dialogues_(dialogues), images_(repertoire_),
+      fichierNiveaux_(fichierNiveaux), dialogues_(dialogues), images_(repertoire_),
       activations_(std::make_unique<SuiviActivation>()), son_(std::make_unique<SystemeSon>()) {
     const QIcon icone = iconeProgramme();
     frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);

@@ -1,7 +1,7 @@
 #pragma once
 // The whole program: the seven windows, created in their start-up order, and the services
-// they share (folder, pictures, cursors, boxes, sound). A test builds one on a folder of its
-// own, as often as it likes.
+// they share (data folder, level file, pictures, cursors, boxes, sound). A test builds one on a
+// folder of its own, as often as it likes.
 
 #include "board/Environnement.h"
 #include "platform/BanqueImages.h"
@@ -23,9 +23,10 @@ class TfrmPalette;
 
 class ProgrammeBrivanto : public Environnement {
 public:
-    // `repertoire` is the program's folder (its files are niveaux.dat, images/, sons/);
-    // `dialogues` shows, or scripts, every box.
-    ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues);
+    // `repertoire` holds images/ and sons/; `fichierNiveaux` is the level file the game plays
+    // and the editor saves; `dialogues` shows, or scripts, every box.
+    ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
+                      Dialogues& dialogues);
     ~ProgrammeBrivanto() override;
 
     // Shows the play window, opened maximised; its first showing shows the splash first.
@@ -44,6 +45,7 @@ public:
 
     // Environnement
     QString RepertoireJeu() const override { return repertoire_; }
+    QString fichierNiveaux() const override { return fichierNiveaux_; }
     BanqueImages& images() override { return images_; }
     const Curseurs& curseurs() const override { return curseurs_; }
     Dialogues& dialogues() override { return dialogues_; }
@@ -52,6 +54,7 @@ public:
 
 private:
     QString repertoire_;
+    QString fichierNiveaux_;
     Dialogues& dialogues_;
     BanqueImages images_;
     Curseurs curseurs_;

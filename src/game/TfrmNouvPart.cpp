@@ -49,8 +49,7 @@ void TfrmNouvPart::showEvent(QShowEvent* ev) {
 void TfrmNouvPart::FormShow() {
     lsbTitres->clear();
     motsDePasse_.clear();
-    const Octets octets =
-        lireFichier((env_.RepertoireJeu() + QStringLiteral("niveaux.dat")).toStdString());
+    const Octets octets = lireFichier(env_.fichierNiveaux().toStdString());
     std::vector<EnTeteNiveau> entetes;
     auto remplir = [&] {
         for (const EnTeteNiveau& n : entetes) {

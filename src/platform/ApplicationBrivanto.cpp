@@ -12,6 +12,8 @@ namespace brivanto {
 ApplicationBrivanto::ApplicationBrivanto(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Brivanto"));
     setApplicationDisplayName(QStringLiteral("Brivanto"));
+    // Lets the desktop tie the windows to the installed menu entry and its icon.
+    setDesktopFileName(QStringLiteral("org.brivanto.Brivanto"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* traduction = new QTranslator(this);
     if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

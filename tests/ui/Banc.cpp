@@ -57,7 +57,8 @@ Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
     if (preparer)
         preparer(dossier());
     dialogues().scripter({});
-    programme_ = std::make_unique<ProgrammeBrivanto>(dossier(), dialogues());
+    programme_ = std::make_unique<ProgrammeBrivanto>(
+        dossier(), dossier() + QStringLiteral("niveaux.dat"), dialogues());
     programme_->jeu().mnuBruitages->setChecked(bruitages);
     fermeur_.setInterval(5);
     QObject::connect(&fermeur_, &QTimer::timeout, [this] { fermerModales(); });

@@ -42,4 +42,11 @@ std::vector<Sortie> imagesRessources() {
     return sorties;
 }
 
+std::vector<Sortie> iconesBureau() {
+    std::vector<Sortie> sorties;
+    for (const int cote : {16, 32, 48, 64, 128, 256})
+        sorties.push_back({QString("%1x%1/apps/brivanto.png").arg(cote), dessineIcone(cote)});
+    return sorties;
+}
+
 } // namespace brivanto::images

@@ -17,4 +17,8 @@ std::vector<Sortie> imagesDuJeu();
 // The pictures compiled into the program as resources, saved as PNG.
 std::vector<Sortie> imagesRessources();
 
+// The program's icon for the desktop's menus, in the sizes of the icon theme's folders
+// ("48x48/apps/brivanto.png"), saved as PNG.
+std::vector<Sortie> iconesBureau();
+
 } // namespace brivanto::images

@@ -1,5 +1,5 @@
-// Draws every picture of the game: the piece bitmaps of the "images" folder and the
-// pictures built into the program as resources.
+// Draws every picture of the game: the piece bitmaps of the "images" folder, the pictures
+// built into the program as resources and the icons the desktop shows.
 #include "Catalogue.h"
 
 #include <QDir>
@@ -28,15 +28,17 @@ bool ecrit(const QString& dossier, const std::vector<brivanto::images::Sortie>& 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
+    if (argc != 4) {
         std::fprintf(stderr, "Usage : brivanto-images <dossier des images> "
-                             "<dossier des ressources>\n");
+                             "<dossier des ressources> <dossier des icônes>\n");
         return 2;
     }
     const QString images = QString::fromLocal8Bit(argv[1]);
     const QString ressources = QString::fromLocal8Bit(argv[2]);
+    const QString icones = QString::fromLocal8Bit(argv[3]);
     if (!ecrit(images, brivanto::images::imagesDuJeu(), "BMP") ||
-        !ecrit(ressources, brivanto::images::imagesRessources(), "PNG"))
+        !ecrit(ressources, brivanto::images::imagesRessources(), "PNG") ||
+        !ecrit(icones, brivanto::images::iconesBureau(), "PNG"))
         return 1;
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "Commandes.h"
 #include "DemandeNiveau.h"
+#include "DossierImages.h"
 
 #include "core/Bmp.h"
 #include "core/Cp1252.h"
@@ -117,8 +118,7 @@ int commandeResoudre(const Arguments& arguments) {
             signalerErreur(nomFichier + " : le fichier ne contient aucun niveau");
             return SortieEchec;
         }
-        // Pictures are looked up beside the level file, as the game looks beside itself.
-        const std::filesystem::path dossier = demande->fichier.parent_path();
+        const std::filesystem::path dossier = dossierDesImages(demande->fichier);
         const int premier = demande->niveau > 0 ? demande->niveau : 1;
         const int dernier = demande->niveau > 0 ? demande->niveau : nombre;
 

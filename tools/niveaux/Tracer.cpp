@@ -3,6 +3,7 @@
 
 #include "Commandes.h"
 #include "DemandeNiveau.h"
+#include "DossierImages.h"
 
 #include "core/FichierNiveaux.h"
 #include "core/Plateau.h"
@@ -26,10 +27,10 @@ int commandeTracer(const Arguments& arguments) {
             return SortieEchec;
         }
         const Niveau niveau = lireNiveau(octets, demande->niveau);
-        // Pictures are looked up beside the level file, as the game looks beside itself; the
-        // board is a freshly loaded one.
+        // Pictures are looked up beside the level file, as the game looks beside itself (or in
+        // the installed game's folder); the board is a freshly loaded one.
         Plateau plateau =
-            plateauDuNiveau(niveau, lireTaillesPieces(demande->fichier.parent_path(), niveau));
+            plateauDuNiveau(niveau, lireTaillesPieces(dossierDesImages(demande->fichier), niveau));
         plateau.largeur = demande->largeur;
         plateau.hauteur = demande->hauteur;
         const auto [x, y] = plateau.centreEmetteur();

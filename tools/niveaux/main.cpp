@@ -22,7 +22,8 @@ constexpr Commande Commandes[] = {
     {"importer", commandeImporter, "importer TEXTE FICHIER",
      "écrit le fichier de niveaux FICHIER d'après le texte TEXTE"},
     {"tracer", commandeTracer, "tracer FICHIER N [--largeur W] [--hauteur H]",
-     "trace le rayon du niveau N (images lues dans le dossier images voisin de FICHIER) : "
+     "trace le rayon du niveau N (images lues dans le dossier images voisin de FICHIER, "
+     "sinon dans celui du jeu installé) : "
      "l'issue, puis les points du chemin, un « x y » par ligne"},
     {"resoudre", commandeResoudre, "resoudre FICHIER [N] [--largeur W] [--hauteur H]",
      "dit si chaque niveau (ou le niveau N) peut être gagné dans ses temps, et comment"},

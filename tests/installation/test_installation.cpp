@@ -1,0 +1,235 @@
+// The game as `cmake --install` lays it out under a temporary prefix: what lies where, the
+// installed game started as the desktop starts it, the level tool on the player's own file, and
+// the editor saving into the player's data folder, never under the prefix.
+
+#include "core/Cp1252.h"
+#include "core/Emplacements.h"
+#include "core/FichierNiveaux.h"
+#include "editor/TfrmEditeur.h"
+#include "game/ProgrammeBrivanto.h"
+#include "game/TfrmBrivanto.h"
+#include "game/TfrmNouvPart.h"
+#include "platform/ApplicationBrivanto.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace brivanto::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const Identifiant = "org.brivanto.Brivanto";
+
+QString q(const fs::path& chemin) {
+    return QString::fromStdString(chemin.string());
+}
+
+// Every file below a folder with its size and time of change: two equal surveys mean nothing
+// was written there in between.
+using Releve = std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>>;
+
+Releve releve(const fs::path& dossier) {
+    Releve r;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(dossier)) {
+        const std::string nom = fs::relative(e.path(), dossier).string();
+        r[nom] = {e.is_regular_file() ? e.file_size() : 0, e.last_write_time()};
+    }
+    return r;
+}
+
+std::set<std::string> noms(const fs::path& dossier) {
+    std::set<std::string> n;
+    for (const fs::directory_entry& e : fs::directory_iterator(dossier))
+        n.insert(e.path().filename().string());
+    return n;
+}
+
+// The value of `cle` in a desktop entry.
+std::string valeurBureau(const fs::path& entree, const std::string& cle) {
+    std::ifstream f(entree);
+    for (std::string ligne; std::getline(f, ligne);)
+        if (ligne.rfind(cle + "=", 0) == 0)
+            return ligne.substr(cle.size() + 1);
+    return {};
+}
+
+class Installation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temporaire_.isValid());
+        fs::create_directories(home());
+        QProcess cmake;
+        cmake.setProcessChannelMode(QProcess::MergedChannels);
+        cmake.start(QStringLiteral(BRIVANTO_CMAKE),
+                    {QStringLiteral("--install"), QStringLiteral(BRIVANTO_CONSTRUCTION),
+                     QStringLiteral("--prefix"), q(prefixe())});
+        ASSERT_TRUE(cmake.waitForFinished(120000));
+        ASSERT_EQ(cmake.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAll().toStdString();
+    }
+
+    fs::path racine() const { return temporaire_.path().toStdString(); }
+    fs::path prefixe() const { return racine() / "prefixe"; }
+    fs::path home() const { return racine() / "home"; }
+    fs::path donnees() const { return prefixe() / "share" / "brivanto"; }
+
+    // A player's session: HOME in the test's folder and no XDG_* variable but those given.
+    QProcessEnvironment session(const std::map<QString, QString>& xdg = {}) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& cle : env.keys())
+            if (cle.startsWith(QLatin1String("XDG_")))
+                env.remove(cle);
+        env.insert(QStringLiteral("HOME"), q(home()));
+        for (const auto& [cle, valeur] : xdg)
+            env.insert(cle, valeur);
+        return env;
+    }
+
+    QTemporaryDir temporaire_;
+};
+
+TEST_F(Installation, LeJeuSesDonneesEtCeQueLeBureauLitSontRangesSousLePrefixe) {
+    // bin/ holds the two programs alone: a level file there would make the installed game take
+    // its folder for a build tree and write under the prefix.
+    EXPECT_EQ(noms(prefixe() / "bin"), (std::set<std::string>{"brivanto", "brivanto-niveaux"}));
+    EXPECT_EQ(lireFichier(donnees() / "niveaux-livres.dat"), lireFichier(BRIVANTO_NIVEAUX_LIVRES));
+    for (const char* sousDossier : {"images", "sons"}) {
+        SCOPED_TRACE(sousDossier);
+        const std::set<std::string> construits =
+            noms(fs::path(BRIVANTO_DOSSIER_DONNEES) / sousDossier);
+        EXPECT_FALSE(construits.empty());
+        EXPECT_EQ(noms(donnees() / sousDossier), construits);
+    }
+
+    const fs::path partage = prefixe() / "share";
+    const fs::path entree = partage / "applications" / (std::string(Identifiant) + ".desktop");
+    const std::string icone = valeurBureau(entree, "Icon");
+    EXPECT_EQ(valeurBureau(entree, "Exec"), "brivanto");
+    ASSERT_FALSE(icone.empty());
+    for (int cote : {16, 32, 48, 64, 128, 256}) {
+        const std::string taille = std::to_string(cote) + "x" + std::to_string(cote);
+        SCOPED_TRACE(taille);
+        const QImage image(q(partage / "icons/hicolor" / taille / "apps" / (icone + ".png")));
+        EXPECT_EQ(image.size(), QSize(cote, cote));
+        // Drawn, not blank: its centre is opaque.
+        EXPECT_EQ(image.isNull() ? 0 : qAlpha(image.pixel(cote / 2, cote / 2)), 255);
+    }
+    for (const fs::path& fichier :
+         {partage / "metainfo" / (std::string(Identifiant) + ".metainfo.xml"),
+          partage / "man/man1/brivanto-niveaux.1.gz", partage / "doc/brivanto/copyright"})
+        EXPECT_TRUE(fs::is_regular_file(fichier)) << fichier;
+}
+
+// The desktop's command, as a player whose home is new to the game: the level file is made in
+// the player's data folder, and the game runs until it is stopped.
+TEST_F(Installation, LeJeuInstalleDemarreEtFaitSonFichierDeNiveauxChezLeJoueur) {
+    const fs::path xdg = racine() / "donnees-xdg";
+    const fs::path parDefaut = home() / ".local/share/brivanto";
+    const struct {
+        const char* nom;
+        std::map<QString, QString> variables;
+        fs::path attendu;
+        fs::path absent;
+    } cas[] = {
+        {"sans XDG_DATA_HOME", {}, parDefaut / "niveaux.dat", xdg / "brivanto"},
+        {"avec XDG_DATA_HOME",
+         {{QStringLiteral("XDG_DATA_HOME"), q(xdg)}},
+         xdg / "brivanto/niveaux.dat",
+         parDefaut},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Releve avant = releve(prefixe());
+        QProcess jeu;
+        jeu.setProcessEnvironment(session(c.variables));
+        jeu.setWorkingDirectory(q(home()));
+        jeu.start(q(prefixe() / "bin" / "brivanto"), {});
+        ASSERT_TRUE(jeu.waitForStarted());
+        QElapsedTimer t;
+        t.start();
+        while (!fs::exists(c.attendu) && jeu.state() == QProcess::Running && t.elapsed() < 30000)
+            jeu.waitForFinished(50);
+        EXPECT_TRUE(fs::exists(c.attendu));
+        jeu.waitForFinished(2000);
+        EXPECT_EQ(jeu.state(), QProcess::Running) << "code " << jeu.exitCode() << "\n"
+                                                  << jeu.readAllStandardError().toStdString();
+        jeu.kill();
+        jeu.waitForFinished();
+
+        if (fs::exists(c.attendu)) {
+            EXPECT_EQ(lireFichier(c.attendu), lireFichier(donnees() / "niveaux-livres.dat"));
+        }
+        EXPECT_FALSE(fs::exists(c.absent));
+        EXPECT_EQ(releve(prefixe()), avant);
+        fs::remove_all(parDefaut);
+        fs::remove_all(xdg);
+    }
+}
+
+// The player's level file has no pictures beside it: the installed tool takes the game's.
+TEST_F(Installation, LOutilInstalleMesureLesPiecesDUnFichierDuJoueur) {
+    const fs::path fichier = home() / "niveaux.dat";
+    fs::copy_file(donnees() / "niveaux-livres.dat", fichier);
+    for (const char* commande : {"tracer", "resoudre"}) {
+        SCOPED_TRACE(commande);
+        QProcess outil;
+        outil.setProcessEnvironment(session());
+        outil.start(q(prefixe() / "bin" / "brivanto-niveaux"),
+                    {QString::fromUtf8(commande), q(fichier), QStringLiteral("1")});
+        ASSERT_TRUE(outil.waitForFinished(30000));
+        EXPECT_EQ(outil.exitCode(), 0) << outil.readAllStandardError().toStdString();
+    }
+}
+
+// The program built on the places found for the installed binary: the editor loads level 1
+// with the installed pictures, saves it into the player's file, and the new-game dialog lists
+// what was saved. The prefix is left as installed.
+TEST_F(Installation, LEditeurEnregistreDansLeFichierDuJoueurEtPasSousLePrefixe) {
+    const Emplacements e =
+        trouverEmplacements(prefixe() / "bin", BRIVANTO_DONNEES_INSTALLEES, {home().string(), ""});
+    EXPECT_EQ(e.fichierNiveaux, home() / ".local/share/brivanto/niveaux.dat");
+    preparerFichierNiveaux(e);
+    const Releve avant = releve(prefixe());
+
+    Dialogues& dialogues = ApplicationBrivanto::instance()->dialogues();
+    dialogues.scripter({});
+    {
+        ProgrammeBrivanto programme(q(e.donnees), q(e.fichierNiveaux), dialogues);
+        programme.jeu().mnuBruitages->setChecked(false);
+        EXPECT_EQ(programme.RepertoireJeu(), q(donnees()) + QLatin1Char('/'));
+        programme.montrerEditeur();
+        TfrmEditeur& editeur = programme.editeur();
+        for (const BoiteMessage& b : dialogues.boites())
+            ADD_FAILURE() << b.titre.toStdString() << " : " << b.texte.toStdString();
+        ASSERT_EQ(editeur.NumNiveau, 1);
+
+        editeur.niveau().titre = "Reflet du joueur";
+        editeur.mnuSauve->trigger();
+        EXPECT_TRUE(dialogues.boites().empty());
+        EXPECT_EQ(cp1252VersUtf8(lireNiveau(lireFichier(e.fichierNiveaux), 1).titre),
+                  "Reflet du joueur");
+
+        programme.frmNouvPart().FormShow();
+        ASSERT_GT(programme.frmNouvPart().lsbTitres->count(), 0);
+        EXPECT_EQ(programme.frmNouvPart().lsbTitres->item(0)->text(),
+                  QStringLiteral("Reflet du joueur"));
+        editeur.hide();
+    }
+    dialogues.arreterScript();
+
+    EXPECT_EQ(lireFichier(donnees() / "niveaux-livres.dat"), lireFichier(BRIVANTO_NIVEAUX_LIVRES));
+    EXPECT_EQ(releve(prefixe()), avant);
+}
+
+} // namespace
+} // namespace brivanto::test
