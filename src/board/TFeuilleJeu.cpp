@@ -43,6 +43,8 @@ TFeuilleJeu::TFeuilleJeu(Environnement& environnement, QWidget* parent)
     panel_->setPalette(pal);
     colonne->addWidget(panel_);
     setCentralWidget(centre);
+    // The board takes the keys.
+    zone_->setFocus();
 }
 
 TFeuilleJeu::~TFeuilleJeu() {

@@ -102,6 +102,17 @@ public:
         (void)bouton, (void)X, (void)Y;
     }
     virtual void FormDblClick() {}
+    // A key on the board; true when the board used it.
+    virtual bool FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
+        (void)touche, (void)modificateurs;
+        return false;
+    }
+    // The mouse wheel over a mirror, by whole notches (up: positive).
+    virtual void roueSurMiroir(int indice, int crans) { (void)indice, (void)crans; }
+    // The mirror the keyboard has chosen, shown highlighted, or -1.
+    virtual int miroirEnEvidence() const { return -1; }
+    // A word shown on the empty board.
+    virtual QString texteAccueil() const { return {}; }
 
 protected:
     bool event(QEvent* ev) override;

@@ -1,11 +1,15 @@
 #pragma once
-// The board's client area: paints the pieces of the level on show and the beam over them, and
-// hands the mouse to the piece under it the way a picture control would (Qt's implicit grab
-// keeps moves and the release with the piece pressed); releases and double clicks on the free
-// board go to the board.
+// The board's client area: shows the board's logical area of 800 x 600 level pixels scaled to
+// fill it, aspect kept, centred on black, with the pieces of the level on show and the beam
+// over them; hands the mouse, mapped back to level pixels, to the piece under it the way a
+// picture control would (Qt's implicit grab keeps moves and the release with the piece
+// pressed); releases and double clicks on the free board, and the keys, go to the board.
 
 #include <QCursor>
-#include <QPointer>
+#include <QHash>
+#include <QImage>
+#include <QTimer>
+#include <QTransform>
 #include <QWidget>
 
 namespace brivanto {
@@ -24,23 +28,48 @@ public:
     bool curseurPlateauDefini() const { return curseurDefini_; }
     const QCursor& curseurPlateau() const { return curseur_; }
 
-    // The topmost piece on the board at `p` (board pixels), or none.
+    // Level pixels to the widget's pixels and back.
+    QTransform versEcran() const;
+    qreal echelle() const;
+    QPoint versEcran(QPoint niveau) const;
+    QPoint versNiveau(QPointF ecran) const;
+
+    // The topmost piece on the board at `p` (level pixels), or none.
     PieceJeu* pieceEn(QPoint p) const;
+    // Shows a mirror's angle beside it for a moment (a turn by key or wheel).
+    void montrerAngle(int indice);
+    // The mirror whose angle shows, or -1.
+    int angleMontre() const;
 
 protected:
     void paintEvent(QPaintEvent* ev) override;
+    void resizeEvent(QResizeEvent* ev) override;
+    bool event(QEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
     void mousePressEvent(QMouseEvent* ev) override;
     void mouseMoveEvent(QMouseEvent* ev) override;
     void mouseReleaseEvent(QMouseEvent* ev) override;
     void mouseDoubleClickEvent(QMouseEvent* ev) override;
+    void wheelEvent(QWheelEvent* ev) override;
 
 private:
     void suivreCurseur(PieceJeu* survolee);
+    void peindrePieces(QPainter& p);
+    void peindreRayon(QPainter& p);
+    void peindreAides(QPainter& p);
+    // A piece's picture at the device scale, kept until the scale changes.
+    const QImage& imageAEchelle(const PieceJeu& piece, qreal echelleAppareil);
 
     TFeuilleJeu& plateau_;
     PieceJeu* saisie_ = nullptr; // the piece that took the press, until the last release
+    int angleSaisie_ = -1;       // a grabbed mirror's angle when pressed
     QCursor curseur_;
     bool curseurDefini_ = false;
+    int angleMontre_ = -1; // a mirror turned by key or wheel, for a moment
+    QTimer finAngle_;
+    int roue_ = 0; // wheel turn not yet a whole notch
+    QHash<quint64, QImage> images_;
+    qreal echelleImages_ = 0;
 };
 
 } // namespace brivanto

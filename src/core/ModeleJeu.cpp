@@ -127,8 +127,8 @@ Evenements ModeleJeu::tickDessin() {
     const int touche = plateau_.obstacleTouche;
     switch (dernierTir_) {
     case rrLaser:
+        // The beam that lost stays on show while the loss is told.
         plateau_.tempsEmetteur = 0;
-        plateau_.effacerRayon();
         e.jouer(Son::LasCasse);
         e.perte = CausePerte::RayonRenvoye;
         break;

@@ -84,8 +84,9 @@ public:
     Evenements decompte(int indice);
 
     // The redraw tick: when something changed and the emitter is on, the beam is traced and
-    // its end decides: the target wins, the emitter breaks and loses, an obstacle starts its
-    // countdown and every other one pauses; elsewhere the obstacle struck last pauses.
+    // its end decides: the target wins, the emitter breaks (its time drops to 0) and loses, an
+    // obstacle starts its countdown and every other one pauses; elsewhere the obstacle struck
+    // last pauses. A winning or losing beam stays on show.
     Evenements tickDessin();
     TResultatRayon dernierTir() const { return dernierTir_; }
     int obstacleTouche() const { return plateau_.obstacleTouche; }

@@ -33,15 +33,16 @@ TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     btnLaser1->setChecked(true);
 
     Label1 = new QLabel(QStringLiteral("Temps en secondes (255 = infini) :"), this);
-    Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(32, 76, 169, 17);
-    // A wrapped text takes the height it needs.
-    Label1->resize(169, std::max(17, Label1->heightForWidth(169)));
+    // One line, whole in any font: the field moves right and the dialog grows if need be.
+    const int largeur = std::max(169, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4);
+    Label1->setGeometry(32, 76, largeur, 17);
+    const int champ = std::max(208, 32 + largeur + 7);
+    setFixedSize(std::max(300, champ + 49 + 32), 142);
 
     edtTpsLaser = new ChampFiltre(this);
     edtTpsLaser->setObjectName(QStringLiteral("edtTpsLaser"));
-    edtTpsLaser->setGeometry(208, 72, 49, 21);
+    edtTpsLaser->setGeometry(champ, 72, 49, 21);
     edtTpsLaser->setText(QStringLiteral("0"));
     edtTpsLaser->setFiltre(filtreTempsLaser);
 

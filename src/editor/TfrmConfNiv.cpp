@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <algorithm>
 #include <stdexcept>
 
 namespace brivanto {
@@ -51,6 +52,19 @@ TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     btnAnnuler->setGeometry(224, 112, 97, 33);
     btnAnnuler->setAutoDefault(false);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The labels' texts are whole on one line in any font: the fields move right, the dialog
+    // grows, as much as the widest label needs.
+    int largeur = 0;
+    for (QLabel* l : {lblTitre, lblPasse, Label1}) {
+        largeur = std::max(largeur, l->fontMetrics().horizontalAdvance(l->text()) + 4);
+        l->resize(std::max(l->width(), largeur), l->height());
+    }
+    const int champs = std::max(192, 16 + largeur + 8);
+    for (QLineEdit* e :
+         {edtTitre, static_cast<QLineEdit*>(edtPasse), static_cast<QLineEdit*>(edtTpsNiv)})
+        e->move(champs, e->y());
+    setFixedSize(champs + 201 + 11, 153);
 
     setTabOrder(edtTitre, edtPasse);
     setTabOrder(edtPasse, edtTpsNiv);

@@ -67,14 +67,21 @@ TfrmPalette::TfrmPalette(ProgrammeBrivanto& programme)
     // The editor keeps the keyboard (its menu shortcuts) when the palette comes up.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
+    // Its tooltips show while the editor, not the palette, is the active window.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setFixedSize(LargeurClient, HauteurClient);
+
     tbrBarre = new QWidget(this);
     tbrBarre->setObjectName(QStringLiteral("tbrBarre"));
-    tbrBarre->setGeometry(0, 0, LargeurBarre, 2 * HauteurBouton);
+    tbrBarre->setGeometry(0, 0, LargeurClient, HauteurClient);
+    // Four columns and two rows share the whole client area: no empty row below the buttons.
+    const auto bord = [](int total, int parts, int i) { return total * i / parts; };
     for (const DefinitionBouton& d : Boutons) {
         auto* b = new QToolButton(tbrBarre);
         b->setObjectName(QLatin1String(d.nomObjet));
-        b->setGeometry(d.colonne * LargeurBouton, d.ligne * HauteurBouton, LargeurBouton,
-                       HauteurBouton);
+        const int x = bord(LargeurClient, 4, d.colonne), y = bord(HauteurClient, 2, d.ligne);
+        b->setGeometry(x, y, bord(LargeurClient, 4, d.colonne + 1) - x,
+                       bord(HauteurClient, 2, d.ligne + 1) - y);
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setAutoRaise(true);
@@ -93,22 +100,23 @@ TfrmPalette::TfrmPalette(ProgrammeBrivanto& programme)
     FormCreate();
 }
 
-QRect TfrmPalette::cadreSurEcran(const QRect& ecran) {
-    const int largeur = LargeurBarre + 2;
-    const int hauteur = 3 * HauteurBouton;
-    return QRect(ecran.left() + ecran.width() - largeur, ecran.top() + 50, largeur, hauteur);
+QRect TfrmPalette::clientSurEcran(const QRect& ecran, const QMargins& cadre) {
+    return QRect(ecran.left() + ecran.width() - cadre.right() - LargeurClient,
+                 ecran.top() + 50 + cadre.top(), LargeurClient, HauteurClient);
 }
 
 void TfrmPalette::FormCreate() {
     const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QRect cadre = cadreSurEcran(ecran ? ecran->geometry() : QRect(0, 0, 1024, 768));
-    // The outer size includes the caption bar and borders, which the window system adds around
-    // the client area; they are known once the window exists (none on some platforms).
+    // The caption bar and borders, which the window system adds around the client area, are
+    // known once the window exists (none on some platforms).
     const QRect exterieur = frameGeometry();
-    const int bordsL = exterieur.width() - width();
-    const int bordsH = exterieur.height() - height();
-    resize(cadre.width() - bordsL, cadre.height() - bordsH);
-    move(cadre.topLeft());
+    const QRect interieur = geometry();
+    const QMargins cadre(interieur.left() - exterieur.left(), interieur.top() - exterieur.top(),
+                         exterieur.right() - interieur.right(),
+                         exterieur.bottom() - interieur.bottom());
+    const QRect client =
+        clientSurEcran(ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768), cadre);
+    setGeometry(client);
 }
 
 void TfrmPalette::showEvent(QShowEvent* ev) {

@@ -27,13 +27,14 @@ public:
     QToolButton* tbtObsIndes = nullptr;
     QToolButton* btnGomme = nullptr;
 
-    static constexpr int LargeurBouton = 27;
-    static constexpr int HauteurBouton = 26;
-    static constexpr int LargeurBarre = 113;
+    // The client area, which the two rows of buttons fill.
+    static constexpr int LargeurClient = 115;
+    static constexpr int HauteurClient = 78;
 
-    // The window's outer rectangle on a screen: 3 buttons high, the bar + 2 wide, 50 pixels
-    // below the screen's top, against its right edge.
-    static QRect cadreSurEcran(const QRect& ecran);
+    // Where the client area goes on a screen (its free area) when the window system frames it
+    // with `cadre`: the frame's top 50 pixels below the screen's top, its right side against
+    // the screen's right edge.
+    static QRect clientSurEcran(const QRect& ecran, const QMargins& cadre);
 
     void FormCreate();
     // A tool button was clicked: the tool becomes the board's, with its cursor.

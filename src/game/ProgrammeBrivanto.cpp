@@ -26,10 +26,11 @@ QIcon iconeProgramme() {
 } // namespace
 
 ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
-                                     Dialogues& dialogues)
+                                     const QString& fichierPreferences, Dialogues& dialogues)
     : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
                                                         : repertoire + QLatin1Char('/')),
-      fichierNiveaux_(fichierNiveaux), dialogues_(dialogues), images_(repertoire_),
+      fichierNiveaux_(fichierNiveaux), dialogues_(dialogues), preferences_(fichierPreferences),
+      images_(repertoire_),
       activations_(std::make_unique<SuiviActivation>()), son_(std::make_unique<SystemeSon>()) {
     const QIcon icone = iconeProgramme();
     frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);
@@ -39,7 +40,7 @@ ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& f
     frmPalette_ = std::make_unique<TfrmPalette>(*this);
     frmChoixLaser_ = std::make_unique<TfrmChoixLaser>();
     frmConfNiv_ = std::make_unique<TfrmConfNiv>(*frmEditeur_);
-    frmNouvPart_ = std::make_unique<TfrmNouvPart>(*this, nullptr);
+    frmNouvPart_ = std::make_unique<TfrmNouvPart>(*this, preferences_, nullptr);
     frmNiveau_ = std::make_unique<TfrmNiveau>(nullptr);
 }
 

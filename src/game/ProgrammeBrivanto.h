@@ -6,6 +6,7 @@
 #include "board/Environnement.h"
 #include "platform/BanqueImages.h"
 #include "platform/Curseurs.h"
+#include "platform/Preferences.h"
 
 #include <memory>
 
@@ -24,9 +25,10 @@ class TfrmPalette;
 class ProgrammeBrivanto : public Environnement {
 public:
     // `repertoire` holds images/ and sons/; `fichierNiveaux` is the level file the game plays
-    // and the editor saves; `dialogues` shows, or scripts, every box.
+    // and the editor saves; `fichierPreferences` keeps the options and the player's progress;
+    // `dialogues` shows, or scripts, every box.
     ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
-                      Dialogues& dialogues);
+                      const QString& fichierPreferences, Dialogues& dialogues);
     ~ProgrammeBrivanto() override;
 
     // Shows the play window, opened maximised; its first showing shows the splash first.
@@ -42,6 +44,7 @@ public:
     TfrmNouvPart& frmNouvPart() { return *frmNouvPart_; }
     TfrmNiveau& frmNiveau() { return *frmNiveau_; }
     SystemeSon& son() { return *son_; }
+    Preferences& preferences() { return preferences_; }
 
     // Environnement
     QString RepertoireJeu() const override { return repertoire_; }
@@ -56,6 +59,7 @@ private:
     QString repertoire_;
     QString fichierNiveaux_;
     Dialogues& dialogues_;
+    Preferences preferences_;
     BanqueImages images_;
     Curseurs curseurs_;
     std::unique_ptr<SuiviActivation> activations_;

@@ -16,6 +16,7 @@
 #include "platform/LecteurMedia.h"
 #include "platform/Menus.h"
 #include "platform/Minuterie.h"
+#include "platform/Preferences.h"
 #include "platform/Protection.h"
 
 #include <QAction>
@@ -121,6 +122,10 @@ void TfrmBrivanto::creerJauges() {
 // --- Start-up and the window's life ---------------------------------------------------------
 
 void TfrmBrivanto::FormCreate() {
+    // The options as the player last left them.
+    Preferences& preferences = programme_.preferences();
+    mnuMusique->setChecked(preferences.musique());
+    mnuBruitages->setChecked(preferences.bruitages());
     if (mnuMusique->isChecked()) {
         // Start-up goes on without music when the tune cannot be played.
         proteger([this] { demarrerMusique(); });
@@ -253,6 +258,73 @@ void TfrmBrivanto::suivreModele() {
         Laser->tmrTpsLaser->setEnabled(modele_.actif());
 }
 
+// --- Keys and wheel ------------------------------------------------------------------------
+
+QString TfrmBrivanto::texteAccueil() const {
+    const bool vide = NumNiveau == 0 || tousGagnes_;
+    return vide ? QStringLiteral("F2 : nouvelle partie") : QString();
+}
+
+bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
+    if (!modele_.charge() || tousGagnes_)
+        return false;
+    switch (touche) {
+    case Qt::Key_Tab:
+        choisirMiroir(1);
+        return true;
+    case Qt::Key_Backtab:
+        choisirMiroir(-1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (miroirChoisi_ < 0)
+            return false;
+        const int pas = modificateurs & Qt::ShiftModifier ? 45 : 5;
+        tournerAuClavier(miroirChoisi_, touche == Qt::Key_Left ? pas : -pas);
+        return true;
+    }
+    case Qt::Key_Space:
+        if (Laser && Laser->isVisible())
+            Laser->UserClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmBrivanto::roueSurMiroir(int indice, int crans) {
+    if (!modele_.charge() || tousGagnes_)
+        return;
+    tournerAuClavier(indice, 5 * crans);
+}
+
+// The next mirror on the board in slot order (the previous one for -1), round the end.
+void TfrmBrivanto::choisirMiroir(int sens) {
+    const Plateau& p = modele_.plateau();
+    const int n = p.nbMiroirs;
+    // With none chosen yet, Tab starts from the first mirror and Shift+Tab from the last.
+    const int depart = miroirChoisi_ >= 0 ? miroirChoisi_ : (sens > 0 ? -1 : n);
+    for (int essai = 1; essai <= n; ++essai) {
+        const int i = ((depart + sens * essai) % n + n) % n;
+        if (p.miroirs[static_cast<std::size_t>(i)].boite.visible) {
+            miroirChoisi_ = i;
+            break;
+        }
+    }
+    zone()->update();
+}
+
+// A turn by key or wheel is a drag's turn: the mirror's turning operation with the angle
+// `ecart` degrees away, then the beam marked for tracing, as every move over a mirror does.
+void TfrmBrivanto::tournerAuClavier(int indice, int ecart) {
+    TMiroir* m = Miroirs[static_cast<std::size_t>(indice)];
+    if (!m || !m->isVisible())
+        return;
+    m->MAJAngle(((m->Angle() + ecart) % 360 + 360) % 360);
+    setRetracer(true);
+    zone()->montrerAngle(indice);
+}
+
 // --- Level loading --------------------------------------------------------------------------
 
 void TfrmBrivanto::masquerAncien() {
@@ -275,6 +347,8 @@ void TfrmBrivanto::installerNiveau(const Niveau& niveau, const TaillesPieces& ta
 
 void TfrmBrivanto::niveauCharge() {
     tousGagnes_ = false;
+    miroirChoisi_ = -1;
+    programme_.preferences().noterAtteint(fichierNiveaux(), NumNiveau);
     for (int i = 0; i < modele_.plateau().nbMiroirs; ++i)
         Miroirs[static_cast<std::size_t>(i)]->setCurseur(curtrnMir);
     gauTpsLaser->setMaxValue(modele_.tempsEmetteur());
@@ -305,7 +379,7 @@ void TfrmBrivanto::tmrDessineTimer() {
         return;
     actualiser();
     if (e.perte == CausePerte::RayonRenvoye)
-        zone()->repaint(); // the broken beam is gone before its sound holds the program
+        zone()->repaint(); // the beam that broke the emitter shows before its sound holds all
     jouer(e);
     if (e.gagne)
         Gagne();
@@ -327,6 +401,7 @@ void TfrmBrivanto::tmrTpsNiveauTimer() {
 
 void TfrmBrivanto::Gagne() {
     tmrTpsNiveau->setEnabled(false);
+    programme_.preferences().noterGagne(fichierNiveaux(), NumNiveau);
     jouerEffet(QStringLiteral("sons/cheer.wav"), false);
     if (NumNiveau < NbNiveaux) {
         if (programme_.dialogues().question(
@@ -353,12 +428,23 @@ void TfrmBrivanto::Gagne() {
 }
 
 void TfrmBrivanto::Perdu(CausePerte cause) {
-    (void)cause;
     tmrTpsNiveau->setEnabled(false);
     jouerEffet(QStringLiteral("sons/perdu.wav"), false);
-    if (programme_.dialogues().question(
-            this, QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?"),
-            QStringLiteral("Perdu"), true)) {
+    QString texte = QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?");
+    switch (cause) {
+    case CausePerte::RayonRenvoye:
+        texte += QStringLiteral("\nLe rayon est revenu dans l'émetteur.");
+        break;
+    case CausePerte::EmetteurEpuise:
+        texte += QStringLiteral("\nL'émetteur n'a plus d'énergie.");
+        break;
+    case CausePerte::TempsEcoule:
+        texte += QStringLiteral("\nLe temps du niveau est écoulé.");
+        break;
+    case CausePerte::Aucune:
+        break;
+    }
+    if (programme_.dialogues().question(this, texte, QStringLiteral("Perdu"), true)) {
         EffaceRayon();
         tmrTpsNiveau->setEnabled(false);
         rechargerNiveau();
@@ -403,6 +489,7 @@ void TfrmBrivanto::demarrerMusique() {
 }
 
 void TfrmBrivanto::mnuMusiqueClick() {
+    programme_.preferences().setMusique(mnuMusique->isChecked());
     // The action has already turned its check mark over.
     if (mnuMusique->isChecked())
         demarrerMusique();
@@ -418,6 +505,7 @@ void TfrmBrivanto::PlayerMidiNotify() {
 }
 
 void TfrmBrivanto::mnuBruitagesClick() {
+    programme_.preferences().setBruitages(mnuBruitages->isChecked());
     if (!mnuBruitages->isChecked())
         PlayerWav->fermer();
 }

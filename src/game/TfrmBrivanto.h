@@ -93,6 +93,13 @@ public:
     void destruction(int indice, bool demarrer) override { modele_.destruction(indice, demarrer); }
     void decompte(int indice) override;
 
+    // Keys and wheel on the board: Tab / Shift+Tab choose a mirror, the arrows turn it (5 or,
+    // with Shift, 45 degrees), Space switches the emitter; the wheel turns the mirror under it.
+    bool FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) override;
+    void roueSurMiroir(int indice, int crans) override;
+    int miroirEnEvidence() const override { return miroirChoisi_; }
+    QString texteAccueil() const override;
+
 signals:
     // The program must end (the quit question was answered Yes).
     void fin();
@@ -111,10 +118,13 @@ private:
     void rechargerNiveau();
     // Plays the sounds the model's change made.
     void jouer(const Evenements& evenements);
+    void choisirMiroir(int sens);
+    void tournerAuClavier(int indice, int ecart);
 
     ProgrammeBrivanto& programme_;
     ModeleJeu modele_;
     bool tousGagnes_ = false;
+    int miroirChoisi_ = -1; // chosen with Tab
 };
 
 } // namespace brivanto

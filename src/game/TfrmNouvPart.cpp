@@ -4,16 +4,20 @@
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "platform/Dialogues.h"
+#include "platform/Preferences.h"
 #include "platform/Protection.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace brivanto {
 
-TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement) {
+TfrmNouvPart::TfrmNouvPart(Environnement& environnement, Preferences& preferences,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement),
+      preferences_(preferences) {
     setObjectName(QStringLiteral("frmNouvPart"));
     setWindowTitle(QStringLiteral("Nouvelle Partie"));
     setFixedSize(300, 230);
@@ -31,8 +35,7 @@ TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
 
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
     connect(btnAnnul, &QPushButton::clicked, this, &TfrmNouvPart::btnAnnulClick);
-    connect(lsbTitres, &QListWidget::itemDoubleClicked, this,
-            [this] { proteger([this] { btnOkClick(); }); });
+    lsbTitres->viewport()->installEventFilter(this);
 }
 
 int TfrmNouvPart::choisir() {
@@ -46,15 +49,32 @@ void TfrmNouvPart::showEvent(QShowEvent* ev) {
     proteger([this] { FormShow(); });
 }
 
+bool TfrmNouvPart::eventFilter(QObject* objet, QEvent* ev) {
+    if (objet == lsbTitres->viewport() && ev->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(ev)->button() == Qt::LeftButton) {
+        proteger([this] { btnOkClick(); });
+        return true;
+    }
+    return QDialog::eventFilter(objet, ev);
+}
+
 void TfrmNouvPart::FormShow() {
     lsbTitres->clear();
     motsDePasse_.clear();
-    const Octets octets = lireFichier(env_.fichierNiveaux().toStdString());
+    const QString fichier = env_.fichierNiveaux();
+    atteints_ = preferences_.niveauxAtteints(fichier);
+    const QSet<int> gagnes = preferences_.niveauxGagnes(fichier);
+    const Octets octets = lireFichier(fichier.toStdString());
     std::vector<EnTeteNiveau> entetes;
     auto remplir = [&] {
         for (const EnTeteNiveau& n : entetes) {
             motsDePasse_.append(QString::fromStdString(cp1252VersUtf8(n.motDePasse)));
-            lsbTitres->addItem(QString::fromStdString(cp1252VersUtf8(n.titre)));
+            const int numero = static_cast<int>(motsDePasse_.size());
+            QString ligne = QStringLiteral("%1. %2").arg(numero).arg(
+                QString::fromStdString(cp1252VersUtf8(n.titre)));
+            if (gagnes.contains(numero))
+                ligne += QStringLiteral(" ✓");
+            lsbTitres->addItem(ligne);
         }
     };
     // Whatever was read before a failure stays listed.
@@ -77,8 +97,8 @@ void TfrmNouvPart::btnOkClick() {
         ++i;
     if (n == 0)
         return;
-    if (i == 0) {
-        resultat_ = 1;
+    if (i == 0 || atteints_.contains(i + 1)) {
+        resultat_ = i + 1;
         done(resultat_);
         return;
     }

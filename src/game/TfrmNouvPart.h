@@ -1,8 +1,9 @@
 #pragma once
-// The new-game dialog: the titles of every level; the first starts at once, the others ask for
-// their password.
+// The new-game dialog: the titles of every level, numbered, those won marked; the first and
+// those the player has reached start at once, the others ask for their password.
 
 #include <QDialog>
+#include <QSet>
 #include <QStringList>
 
 class QLabel;
@@ -12,11 +13,12 @@ class QPushButton;
 namespace brivanto {
 
 class Environnement;
+class Preferences;
 
 class TfrmNouvPart : public QDialog {
     Q_OBJECT
 public:
-    TfrmNouvPart(Environnement& environnement, QWidget* parent);
+    TfrmNouvPart(Environnement& environnement, Preferences& preferences, QWidget* parent);
 
     QLabel* lblDem = nullptr;
     QListWidget* lsbTitres = nullptr;
@@ -33,10 +35,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* ev) override;
+    // A double click anywhere in the list does what "Ok" does.
+    bool eventFilter(QObject* objet, QEvent* ev) override;
     void reject() override; // Escape and the close box
 
 private:
     Environnement& env_;
+    Preferences& preferences_;
+    // The levels the player has already reached start without their password.
+    QSet<int> atteints_;
     // One password per level of the file (up to 255).
     QStringList motsDePasse_;
     int resultat_ = -1;

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         const brivanto::Emplacements e = emplacementsDuProgramme();
         programme = std::make_unique<brivanto::ProgrammeBrivanto>(
             QString::fromStdString(e.donnees.string()),
-            QString::fromStdString(e.fichierNiveaux.string()), app.dialogues());
+            QString::fromStdString(e.fichierNiveaux.string()),
+            brivanto::Preferences::fichierParDefaut(), app.dialogues());
     } catch (const std::exception& e) {
         // Without its level file or its play window the program cannot run.
         app.signalerErreur(e);

@@ -5,6 +5,9 @@
 #include "platform/BanqueImages.h"
 #include "platform/Protection.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brivanto {
 
 PieceJeu::PieceJeu(TFeuilleJeu* plateau, RefPiece ref) : plateau_(*plateau), ref_(ref) {}
@@ -32,6 +35,21 @@ bool PieceJeu::isVisible() const {
         break;
     }
     return boite().visible;
+}
+
+QImage PieceJeu::imageAEchelle(qreal echelle) const {
+    if (echelle == 1.0 || image_.isNull())
+        return image_;
+    const QSize cible(std::max(1, qRound(image_.width() * echelle)),
+                      std::max(1, qRound(image_.height() * echelle)));
+    if (echelle < 1.0)
+        return image_.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int entier = static_cast<int>(std::ceil(echelle));
+    const QImage blocs = image_.scaled(image_.size() * entier, Qt::IgnoreAspectRatio,
+                                       Qt::FastTransformation);
+    return blocs.size() == cible
+               ? blocs
+               : blocs.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void PieceJeu::appui(Qt::MouseButton bouton) {

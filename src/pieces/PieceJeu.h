@@ -43,6 +43,9 @@ public:
     int centreY() const { return Top() + Height() / 2; }
 
     const QImage& image() const { return image_; }
+    // The picture for a board drawn `echelle` device pixels to the level pixel: whole pixels
+    // grown as blocks (then smoothed down to a fractional scale), so that it stays sharp.
+    virtual QImage imageAEchelle(qreal echelle) const;
     // The picture follows the model (a mirror's angle, a kind, an explosion frame).
     virtual void actualiserImage() = 0;
 

@@ -6,6 +6,7 @@
 #include "platform/Curseurs.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace brivanto {
 
@@ -30,28 +31,41 @@ void TMiroir::actualiserImage() {
         Dessine();
 }
 
-void TMiroir::Dessine() {
+QImage TMiroir::dessin(int angle, qreal echelle) {
     const int W = TailleMiroir, H = TailleMiroir;
     const int cx = W / 2, cy = H / 2;
-    angleDessine_ = Angle();
-    const TraitsMiroir t = traitsMiroir(angleDessine_);
-    QImage image(W, H, QImage::Format_RGB32);
+    const TraitsMiroir t = traitsMiroir(angle);
+    const int cote = std::max(1, qRound(W * echelle));
+    QImage image(cote, cote, QImage::Format_RGB32);
     image.fill(Qt::black);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor(199, 106, 37), 1));
-        p.setBrush(Qt::black);
-        p.drawEllipse(QRect(0, 0, W - 1, H - 1));
-        p.setPen(QPen(QColor(153, 93, 49), 1));
-        p.setBrush(QColor(153, 93, 49));
-        p.drawEllipse(QRect(cx - 4, cy - 4, 7, 7));
-        p.setPen(QPen(QColor(75, 44, 154), 3, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(t.barreDe.x, t.barreDe.y, t.barreA.x, t.barreA.y);
-        p.setPen(QPen(Qt::white, 1));
-        p.drawLine(t.bordDe.x, t.bordDe.y, t.bordA.x, t.bordA.y);
+    QPainter p(&image);
+    const bool pixels = echelle == 1.0;
+    p.setRenderHint(QPainter::Antialiasing, !pixels);
+    if (!pixels) {
+        // Pixel centres, as the 1:1 drawing has them.
+        p.scale(echelle, echelle);
+        p.translate(0.5, 0.5);
     }
-    setImage(image);
+    p.setPen(QPen(QColor(199, 106, 37), 1));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRect(0, 0, W - 1, H - 1));
+    p.setPen(QPen(QColor(153, 93, 49), 1));
+    p.setBrush(QColor(153, 93, 49));
+    p.drawEllipse(QRect(cx - 4, cy - 4, 7, 7));
+    p.setPen(QPen(QColor(75, 44, 154), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(t.barreDe.x, t.barreDe.y, t.barreA.x, t.barreA.y);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawLine(t.bordDe.x, t.bordDe.y, t.bordA.x, t.bordA.y);
+    return image;
+}
+
+void TMiroir::Dessine() {
+    angleDessine_ = Angle();
+    setImage(dessin(angleDessine_, 1.0));
+}
+
+QImage TMiroir::imageAEchelle(qreal echelle) const {
+    return angleDessine_ < 0 || echelle == 1.0 ? image() : dessin(angleDessine_, echelle);
 }
 
 void TMiroir::UMouseMove(EtatsSouris etats, int X, int Y) {

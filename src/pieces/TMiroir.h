@@ -21,12 +21,18 @@ public:
     void UMouseMove(EtatsSouris etats, int X, int Y);
 
     void actualiserImage() override;
+    // Drawn again at the scale, line by line: sharp at any size.
+    QImage imageAEchelle(qreal echelle) const override;
     void mouvementSouris(EtatsSouris etats, int x, int y) override { UMouseMove(etats, x, y); }
 
 protected:
     void clic() override { UserClick(); }
 
 private:
+    // The ring, the pivot, the bar and the white edge at `angle`, `echelle` pixels to the
+    // level pixel; at 1 exactly the game's own pixels.
+    static QImage dessin(int angle, qreal echelle);
+
     int angleDessine_ = -1;
 };
 

@@ -10,8 +10,9 @@
 namespace brivanto {
 
 ApplicationBrivanto::ApplicationBrivanto(int& argc, char** argv) : QApplication(argc, argv) {
+    // The name the desktop shows for the program. No display name: Qt would add it to every
+    // window's caption.
     setApplicationName(QStringLiteral("Brivanto"));
-    setApplicationDisplayName(QStringLiteral("Brivanto"));
     // Lets the desktop tie the windows to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral("org.brivanto.Brivanto"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

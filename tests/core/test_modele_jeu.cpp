@@ -69,7 +69,8 @@ TEST_F(Modele, LeRayonRenvoyeDansLEmetteurLeCasse) {
     EXPECT_EQ(e.perte, CausePerte::RayonRenvoye);
     EXPECT_TRUE(e.joue(Son::LasCasse));
     EXPECT_EQ(m.tempsEmetteur(), 0);
-    EXPECT_FALSE(m.plateau().rayonAffiche());
+    // The beam that lost stays on show while the loss is told.
+    EXPECT_TRUE(m.plateau().rayonAffiche());
     EXPECT_TRUE(m.emetteurEpuise());
     // Still on: the loss, not the break, decides what follows.
     EXPECT_TRUE(m.actif());

@@ -204,7 +204,8 @@ TEST_F(Installation, LEditeurEnregistreDansLeFichierDuJoueurEtPasSousLePrefixe) 
     Dialogues& dialogues = ApplicationBrivanto::instance()->dialogues();
     dialogues.scripter({});
     {
-        ProgrammeBrivanto programme(q(e.donnees), q(e.fichierNiveaux), dialogues);
+        ProgrammeBrivanto programme(q(e.donnees), q(e.fichierNiveaux),
+                                    q(home() / ".config/brivanto/brivanto.conf"), dialogues);
         programme.jeu().mnuBruitages->setChecked(false);
         EXPECT_EQ(programme.RepertoireJeu(), q(donnees()) + QLatin1Char('/'));
         programme.montrerEditeur();

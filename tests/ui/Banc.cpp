@@ -58,7 +58,7 @@ Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
         preparer(dossier());
     dialogues().scripter({});
     programme_ = std::make_unique<ProgrammeBrivanto>(
-        dossier(), dossier() + QStringLiteral("niveaux.dat"), dialogues());
+        dossier(), dossier() + QStringLiteral("niveaux.dat"), fichierPreferences(), dialogues());
     programme_->jeu().mnuBruitages->setChecked(bruitages);
     fermeur_.setInterval(5);
     QObject::connect(&fermeur_, &QTimer::timeout, [this] { fermerModales(); });
@@ -111,11 +111,12 @@ void Banc::fermerModales() {
 
 bool rayonEn(const TFeuilleJeu& plateau, QPoint p) {
     const QImage rendu = plateau.zone()->grab().toImage();
-    return rendu.pixelColor(p) == QColor(255, 255, 0);
+    const QColor c = rendu.pixelColor(plateau.zone()->versEcran(p));
+    return c.red() > 200 && c.green() > 200 && c.blue() < 100;
 }
 
 QPoint surPiece(const PieceJeu* piece, QPoint p) {
-    return piece->pos() + p;
+    return piece->plateau().zone()->versEcran(piece->pos() + p);
 }
 
 void patienter(int ms) {

@@ -42,6 +42,8 @@ public:
     ~Banc();
 
     QString dossier() const { return dossier_.path() + QLatin1Char('/'); }
+    // The player's settings of this program: a fresh file in the test's folder.
+    QString fichierPreferences() const { return dossier() + QStringLiteral("brivanto.conf"); }
     void ecrireNiveaux(const Octets& octets);
     void ecrireNiveaux(const std::vector<Niveau>& niveaux) { ecrireNiveaux(fichierDe(niveaux)); }
     Octets lireNiveaux() const;
@@ -75,7 +77,8 @@ void patienter(int ms);
 // Whether the beam is drawn on the board at `p` (board pixels), as the board paints it.
 bool rayonEn(const TFeuilleJeu& plateau, QPoint p);
 
-// The point of the board's client area over point `p` of a piece (its top-left corner first).
+// The point of the board's client area (widget pixels) over point `p` of a piece (its top-left
+// corner first).
 QPoint surPiece(const PieceJeu* piece, QPoint p = QPoint());
 
 } // namespace brivanto::test

@@ -77,17 +77,20 @@ TEST(EditeurPalette, ChaqueBoutonDonneSonOutilEtSonCurseur) {
         else
             EXPECT_TRUE(memeCurseur(e.zone()->cursor(), curseurs.curseur(c.curseur)));
         EXPECT_EQ(c.bouton->toolTip(), QString::fromUtf8(c.bulle));
-        EXPECT_EQ(c.bouton->size(), QSize(27, 26));
+        EXPECT_GE(c.bouton->width(), 27);
+        EXPECT_EQ(c.bouton->height(), 39);
         const QImage actif(QStringLiteral(":/palette/%1.png").arg(QLatin1String(c.image)));
         const QImage inactif(
             QStringLiteral(":/palette/inactif/%1.png").arg(QLatin1String(c.image)));
         EXPECT_TRUE(memeImage(c.bouton->icon().pixmap(20, 20), actif));
         EXPECT_TRUE(memeImage(c.bouton->icon().pixmap(QSize(20, 20), QIcon::Disabled), inactif));
     }
-    // The two rows: four buttons, then three.
-    EXPECT_EQ(p.tbtCible->pos(), QPoint(81, 0));
-    EXPECT_EQ(p.tbtObsDestruct->pos(), QPoint(0, 26));
-    EXPECT_EQ(p.btnGomme->pos(), QPoint(54, 26));
+    // The two rows, four buttons then three, fill the client area: no empty row.
+    EXPECT_EQ(p.size(), QSize(115, 78));
+    EXPECT_EQ(p.tbtCible->geometry().right(), 114);
+    EXPECT_EQ(p.tbtObsDestruct->pos(), QPoint(0, 39));
+    EXPECT_EQ(p.btnGomme->geometry().bottom(), 77);
+    EXPECT_EQ(p.btnGomme->pos(), QPoint(57, 39));
 }
 
 TEST(EditeurPalette, UnBoutonInactifNeChangeRien) {
@@ -103,9 +106,10 @@ TEST(EditeurPalette, UnBoutonInactifNeChangeRien) {
 }
 
 TEST(EditeurPalette, FenetreOutilAuBordDroitDeLEcran) {
-    EXPECT_EQ(TfrmPalette::cadreSurEcran(QRect(0, 0, 1024, 768)), QRect(909, 50, 115, 78));
-    EXPECT_EQ(TfrmPalette::cadreSurEcran(QRect(1280, 0, 1920, 1080)),
-              QRect(1280 + 1920 - 115, 50, 115, 78));
+    EXPECT_EQ(TfrmPalette::clientSurEcran(QRect(0, 0, 1024, 768), {}), QRect(909, 50, 115, 78));
+    // A frame of 2-pixel borders and a 20-pixel caption keeps the whole window on screen.
+    EXPECT_EQ(TfrmPalette::clientSurEcran(QRect(1280, 0, 1920, 1080), QMargins(2, 20, 2, 2)),
+              QRect(1280 + 1920 - 2 - 115, 70, 115, 78));
 
     Banc banc(niveauxSimples(1));
     TfrmPalette& p = banc.programme().palette();
@@ -115,9 +119,14 @@ TEST(EditeurPalette, FenetreOutilAuBordDroitDeLEcran) {
     EXPECT_TRUE(p.tbtFleche->isChecked());
     ouvrirEditeur(banc);
     patienter(20);
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(p.frameGeometry(), TfrmPalette::cadreSurEcran(ecran));
-    EXPECT_EQ(p.frameGeometry().right(), ecran.right());
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect dedans = p.geometry(), dehors = p.frameGeometry();
+    const QMargins cadre(dedans.left() - dehors.left(), dedans.top() - dehors.top(),
+                         dehors.right() - dedans.right(), dehors.bottom() - dedans.bottom());
+    EXPECT_EQ(p.geometry(), TfrmPalette::clientSurEcran(ecran, cadre));
+    EXPECT_EQ(dehors.right(), ecran.right());
+    EXPECT_EQ(dehors.top(), ecran.top() + 50);
+    EXPECT_TRUE(p.testAttribute(Qt::WA_AlwaysShowToolTips));
 }
 
 // --- Key filters, on their own ---------------------------------------------------------------
@@ -227,10 +236,21 @@ protected:
 
 TEST_F(DialogueProprietes, DispositionEtRemplissage) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Propriétés du niveau"));
-    EXPECT_EQ(d.size(), QSize(404, 153));
-    EXPECT_EQ(d.edtTitre->geometry(), QRect(192, 8, 201, 21));
-    EXPECT_EQ(d.edtPasse->geometry(), QRect(192, 40, 201, 21));
-    EXPECT_EQ(d.edtTpsNiv->geometry(), QRect(192, 72, 201, 21));
+    // The fields sit right of the widest label, whose text shows whole on one line.
+    EXPECT_GE(d.width(), 404);
+    EXPECT_EQ(d.height(), 153);
+    for (QLabel* l : {d.lblTitre, d.lblPasse, d.Label1}) {
+        SCOPED_TRACE(l->text().toStdString());
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+        EXPECT_LT(l->geometry().right(), d.edtTitre->x());
+        EXPECT_LE(l->geometry().right(), d.width());
+    }
+    const int x = d.edtTitre->x();
+    EXPECT_GE(x, 192);
+    EXPECT_EQ(d.edtTitre->geometry(), QRect(x, 8, 201, 21));
+    EXPECT_EQ(d.edtPasse->geometry(), QRect(x, 40, 201, 21));
+    EXPECT_EQ(d.edtTpsNiv->geometry(), QRect(x, 72, 201, 21));
+    EXPECT_LE(d.edtTitre->geometry().right(), d.width());
     EXPECT_EQ(d.btnOk->geometry(), QRect(96, 112, 89, 33));
     EXPECT_EQ(d.btnAnnuler->geometry(), QRect(224, 112, 97, 33));
     EXPECT_EQ(d.lblTitre->text(), QStringLiteral("Titre : "));
@@ -360,7 +380,8 @@ TEST(DialogueLaser, DispositionImagesEtFiltre) {
     Banc banc(niveauxSimples(1));
     TfrmChoixLaser& d = banc.programme().frmChoixLaser();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Choix de l'orientation du laser"));
-    EXPECT_EQ(d.size(), QSize(300, 142));
+    EXPECT_GE(d.width(), 300);
+    EXPECT_EQ(d.height(), 142);
     const int gauches[] = {32, 88, 144, 200};
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
@@ -376,7 +397,12 @@ TEST(DialogueLaser, DispositionImagesEtFiltre) {
     }
     EXPECT_TRUE(d.btnLaser1->isChecked());
     EXPECT_EQ(d.Label1->text(), QStringLiteral("Temps en secondes (255 = infini) :"));
-    EXPECT_EQ(d.edtTpsLaser->geometry(), QRect(208, 72, 49, 21));
+    // The label shows whole on one line, the field right of it.
+    EXPECT_GE(d.Label1->width(), d.Label1->fontMetrics().horizontalAdvance(d.Label1->text()));
+    EXPECT_EQ(d.Label1->height(), 17);
+    EXPECT_LT(d.Label1->geometry().right(), d.edtTpsLaser->x());
+    EXPECT_EQ(d.edtTpsLaser->geometry(), QRect(std::max(208, d.edtTpsLaser->x()), 72, 49, 21));
+    EXPECT_LE(d.edtTpsLaser->geometry().right(), d.width());
     EXPECT_EQ(d.edtTpsLaser->text(), QStringLiteral("0"));
     EXPECT_EQ(d.btnOk->geometry(), QRect(56, 104, 81, 33));
     EXPECT_EQ(d.btnAnnuler->geometry(), QRect(152, 104, 81, 33));

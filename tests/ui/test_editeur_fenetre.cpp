@@ -413,7 +413,8 @@ TEST(EditeurProprietes, DoubleClicSurLePlateauEtF5OuvrentLeDialogue) {
             titreLu = d.edtTitre->text();
             d.reject();
         });
-        QTest::mouseDClick(e.zone(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 400));
+        QTest::mouseDClick(e.zone(), Qt::LeftButton, Qt::NoModifier,
+                           e.zone()->versEcran(QPoint(400, 400)));
         EXPECT_EQ(modale.vue(), 1);
     }
     EXPECT_EQ(titreLu, QStringLiteral("Sous les toits"));

@@ -136,7 +136,8 @@ TEST_F(Partie, PerduParLeTempsDuNiveau) {
     ASSERT_EQ(boites().boites().size(), 1u);
     const BoiteMessage& q = boites().boites()[0];
     EXPECT_EQ(q.titre, QStringLiteral("Perdu"));
-    EXPECT_EQ(q.texte, QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?"));
+    EXPECT_EQ(q.texte, QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?\n"
+                                      "Le temps du niveau est écoulé."));
     EXPECT_TRUE(q.ouiParDefaut);
     EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
     // No, then back to the window from another of the program's windows: the clock resumes and
@@ -310,8 +311,8 @@ TEST_F(Partie, NouvellePartieAvecMotDePasse) {
         d.btnOkClick();
     };
     jeu->mnuNouvelle->trigger();
-    EXPECT_EQ(titres, (QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo"),
-                                   QStringLiteral("Charlie")}));
+    EXPECT_EQ(titres, (QStringList{QStringLiteral("1. Alpha"), QStringLiteral("2. Bravo"),
+                                   QStringLiteral("3. Charlie")}));
     const auto& b = boites().boites();
     ASSERT_EQ(b.size(), 4u);
     EXPECT_EQ(b[0].genre, Genre::Saisie);
