@@ -223,7 +223,7 @@ TEST_F(Installation, LEditeurEnregistreDansLeFichierDuJoueurEtPasSousLePrefixe) 
         programme.frmNouvPart().FormShow();
         ASSERT_GT(programme.frmNouvPart().lsbTitres->count(), 0);
         EXPECT_EQ(programme.frmNouvPart().lsbTitres->item(0)->text(),
-                  QStringLiteral("Reflet du joueur"));
+                  QStringLiteral("1. Reflet du joueur"));
         editeur.hide();
     }
     dialogues.arreterScript();
