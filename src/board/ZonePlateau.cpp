@@ -64,12 +64,15 @@ QTransform ZonePlateau::versEcran() const {
 }
 
 QPoint ZonePlateau::versEcran(QPoint niveau) const {
-    // The middle of the level pixel, so that mapping back gives the same pixel.
-    return versEcran().map(QPointF(niveau) + QPointF(0.5, 0.5)).toPoint();
+    // The screen pixel under the middle of the level pixel: mapping it back (its own middle)
+    // gives the same level pixel at any scale of 1 or more.
+    const QPointF p = versEcran().map(QPointF(niveau) + QPointF(0.5, 0.5));
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 
 QPoint ZonePlateau::versNiveau(QPointF ecran) const {
-    const QPointF p = versEcran().inverted().map(ecran);
+    // The pointer stands for the screen pixel it is on: its middle is mapped.
+    const QPointF p = versEcran().inverted().map(ecran + QPointF(0.5, 0.5));
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }
 

@@ -30,8 +30,8 @@ ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& f
     : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
                                                         : repertoire + QLatin1Char('/')),
       fichierNiveaux_(fichierNiveaux), dialogues_(dialogues), preferences_(fichierPreferences),
-      images_(repertoire_),
-      activations_(std::make_unique<SuiviActivation>()), son_(std::make_unique<SystemeSon>()) {
+      images_(repertoire_), activations_(std::make_unique<SuiviActivation>()),
+      son_(std::make_unique<SystemeSon>()) {
     const QIcon icone = iconeProgramme();
     frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);
     frmBrivanto_->setWindowIcon(icone);

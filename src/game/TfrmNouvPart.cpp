@@ -14,8 +14,7 @@
 
 namespace brivanto {
 
-TfrmNouvPart::TfrmNouvPart(Environnement& environnement, Preferences& preferences,
-                           QWidget* parent)
+TfrmNouvPart::TfrmNouvPart(Environnement& environnement, Preferences& preferences, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement),
       preferences_(preferences) {
     setObjectName(QStringLiteral("frmNouvPart"));

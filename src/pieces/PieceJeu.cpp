@@ -45,8 +45,8 @@ QImage PieceJeu::imageAEchelle(qreal echelle) const {
     if (echelle < 1.0)
         return image_.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const int entier = static_cast<int>(std::ceil(echelle));
-    const QImage blocs = image_.scaled(image_.size() * entier, Qt::IgnoreAspectRatio,
-                                       Qt::FastTransformation);
+    const QImage blocs =
+        image_.scaled(image_.size() * entier, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return blocs.size() == cible
                ? blocs
                : blocs.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -2,6 +2,8 @@
 
 #include "platform/SuiviActivation.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +17,22 @@ namespace {
 void marquerBoite(QWidget& boite) {
     boite.setProperty(SuiviActivation::ProprieteBoite, true);
 }
+
+// Wide enough for the window system to show the whole caption beside its own buttons: a small
+// box would otherwise have it cut short ("Mot de pa...").
+int largeurPourTitre(const QWidget& boite, const QString& titre) {
+    QFont gras = boite.font();
+    gras.setBold(true);
+    return QFontMetrics(gras).horizontalAdvance(titre) + 160;
+}
+
+void elargirPourTitre(QMessageBox& boite, const QString& titre) {
+    // A message box sizes itself to its text: a spacer across its grid holds it wider.
+    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
+        grille->addItem(new QSpacerItem(largeurPourTitre(boite, titre), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Minimum),
+                        grille->rowCount(), 0, 1, grille->columnCount());
+}
 } // namespace
 
 void Dialogues::scripter(std::deque<ReponseScriptee> reponses) {
@@ -26,9 +44,12 @@ void Dialogues::scripter(std::deque<ReponseScriptee> reponses) {
 void Dialogues::arreterScript() {
     scripte_ = false;
     reponses_.clear();
+    surBoite_ = nullptr;
 }
 
 ReponseScriptee Dialogues::repondre(BoiteMessage boite) {
+    if (surBoite_)
+        surBoite_(boite);
     boites_.push_back(std::move(boite));
     if (reponses_.empty())
         return ReponseScriptee{false, {}};
@@ -47,6 +68,7 @@ bool Dialogues::question(QWidget* parent, const QString& texte, const QString& t
     boite.setDefaultButton(ouiParDefaut ? oui : non);
     boite.setEscapeButton(non);
     marquerBoite(boite);
+    elargirPourTitre(boite, titre);
     boite.exec();
     return boite.clickedButton() == oui;
 }
@@ -59,6 +81,7 @@ void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& tit
     QMessageBox boite(QMessageBox::Critical, titre, texte, QMessageBox::NoButton, parent);
     boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     marquerBoite(boite);
+    elargirPourTitre(boite, titre);
     boite.exec();
 }
 
@@ -69,6 +92,7 @@ void Dialogues::information(QWidget* parent, const QString& texte, const QString
     }
     QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::NoButton, parent);
     boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    elargirPourTitre(boite, titre);
     boite.exec();
 }
 
@@ -86,6 +110,7 @@ bool Dialogues::saisie(QWidget* parent, const QString& titre, const QString& inv
     boite.setTextValue(texte);
     boite.setOkButtonText(QStringLiteral("OK"));
     boite.setCancelButtonText(QStringLiteral("Annuler"));
+    boite.setMinimumWidth(largeurPourTitre(boite, titre));
     if (boite.exec() != QDialog::Accepted)
         return false;
     texte = boite.textValue();

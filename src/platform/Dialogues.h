@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -42,6 +43,11 @@ public:
     void scripter(std::deque<ReponseScriptee> reponses);
     void ajouterReponse(ReponseScriptee r) { reponses_.push_back(std::move(r)); }
     void arreterScript();
+    // Runs while each scripted box is "open", before its answer is taken: what a player would
+    // see on screen behind the box.
+    void setSurBoite(std::function<void(const BoiteMessage&)> surBoite) {
+        surBoite_ = std::move(surBoite);
+    }
     bool scripte() const { return scripte_; }
     const std::vector<BoiteMessage>& boites() const { return boites_; }
     void oublierBoites() { boites_.clear(); }
@@ -53,6 +59,7 @@ private:
     bool scripte_ = false;
     std::deque<ReponseScriptee> reponses_;
     std::vector<BoiteMessage> boites_;
+    std::function<void(const BoiteMessage&)> surBoite_;
 };
 
 } // namespace brivanto

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real game on a bare X server (no window manager to activate windows): Ctrl+E opens the
-# editor with its palette, which its activation shows.
+# editor with its palette, which its activation shows; the windows' captions are exactly their
+# own, with nothing added.
 # Usage: editeur_sans_gestionnaire.sh DOSSIER_DU_PROGRAMME
 set -u
 programme=$1
@@ -25,7 +26,7 @@ jeu=$!
 # The splash, then the play window.
 fenetre=""
 for _ in $(seq 300); do
-    fenetre=$(xdotool search --onlyvisible --name '^Brivanto \(' 2>/dev/null | head -n 1)
+    fenetre=$(xdotool search --onlyvisible --name '^Brivanto \(.*\)$' 2>/dev/null | head -n 1)
     [ -n "$fenetre" ] && break
     sleep 0.1
 done
@@ -34,7 +35,9 @@ xdotool windowfocus --sync "$fenetre"
 sleep 0.2
 xdotool key ctrl+e
 for _ in $(seq 50); do
-    if xdotool search --onlyvisible --name "^Palette d'outils" >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --name "^Palette d'outils\$" >/dev/null 2>&1; then
+        xdotool search --onlyvisible --name '^Editeur de Niveau$' >/dev/null 2>&1 ||
+            { echo "titre de l'éditeur inattendu"; exit 1; }
         echo "éditeur ouvert avec sa palette"
         exit 0
     fi

@@ -57,12 +57,21 @@ Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
     if (preparer)
         preparer(dossier());
     dialogues().scripter({});
-    programme_ = std::make_unique<ProgrammeBrivanto>(
-        dossier(), dossier() + QStringLiteral("niveaux.dat"), fichierPreferences(), dialogues());
+    creerProgramme();
     programme_->jeu().mnuBruitages->setChecked(bruitages);
     fermeur_.setInterval(5);
     QObject::connect(&fermeur_, &QTimer::timeout, [this] { fermerModales(); });
     fermeur_.start();
+}
+
+void Banc::creerProgramme() {
+    programme_ = std::make_unique<ProgrammeBrivanto>(
+        dossier(), dossier() + QStringLiteral("niveaux.dat"), fichierPreferences(), dialogues());
+}
+
+void Banc::redemarrer() {
+    programme_.reset();
+    creerProgramme();
 }
 
 Banc::~Banc() {

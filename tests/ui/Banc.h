@@ -49,6 +49,9 @@ public:
     Octets lireNiveaux() const;
 
     ProgrammeBrivanto& programme() { return *programme_; }
+    // The program ends and starts again on the same folder and settings, as a player's next
+    // run does (the options as it left them).
+    void redemarrer();
     TfrmBrivanto& jeu();
     Dialogues& dialogues();
 
@@ -64,6 +67,7 @@ public:
     int splashs = 0;
 
 private:
+    void creerProgramme();
     void fermerModales();
 
     QTemporaryDir dossier_;

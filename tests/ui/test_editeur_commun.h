@@ -55,7 +55,8 @@ inline void cliquer(PieceJeu* piece) {
                       surPiece(piece, QPoint(piece->Width() / 2, piece->Height() / 2)));
 }
 
-// A click on the free board at `p` (level pixels) with `bouton`: the release is what places a piece.
+// A click on the free board at `p` (level pixels) with `bouton`: the release is what places a
+// piece.
 inline void cliquerPlateau(TfrmEditeur& e, QPoint p, Qt::MouseButton bouton = Qt::LeftButton) {
     QTest::mouseClick(e.zone(), bouton, Qt::NoModifier, e.zone()->versEcran(p));
 }

@@ -1,0 +1,168 @@
+// What the game remembers from one run to the next, in a settings file of the test's own: the
+// sound options, and per level file the levels reached and won, which the new-game list
+// numbers, marks, and opens without their password. And why a level was lost.
+
+#include "Banc.h"
+
+#include "game/TfrmBrivanto.h"
+#include "game/TfrmNouvPart.h"
+#include "pieces/TLaser.h"
+#include "pieces/TMiroir.h"
+#include "platform/LecteurMedia.h"
+#include "platform/Preferences.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace brivanto::test {
+namespace {
+
+Niveau niveauNomme(const char* titre, const char* passe) {
+    return niveau(titre, passe, 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}});
+}
+
+TEST(Progression, LesOptionsDeSonSontRetrouveesAuLancementSuivant) {
+    Banc banc({niveauNomme("Un", "UN")});
+    EXPECT_TRUE(banc.jeu().mnuMusique->isChecked()) << "a first run plays music";
+    banc.jeu().mnuMusique->trigger();
+    banc.jeu().mnuBruitages->setChecked(true);
+    banc.jeu().mnuBruitages->trigger();
+    banc.redemarrer();
+    EXPECT_FALSE(banc.jeu().mnuMusique->isChecked());
+    EXPECT_FALSE(banc.jeu().mnuBruitages->isChecked());
+    EXPECT_FALSE(banc.jeu().PlayerMidi->ouvert()) << "no tune at start when it is off";
+    banc.jeu().mnuMusique->trigger();
+    banc.redemarrer();
+    EXPECT_TRUE(banc.jeu().mnuMusique->isChecked());
+}
+
+// Lines of the new-game list when it is shown, and what the player's choice of `ligne` gives.
+struct Liste {
+    QStringList lignes;
+    int resultat = 0;
+};
+
+Liste choisir(Banc& banc, int ligne) {
+    Liste l;
+    banc.surNouvellePartie = [&](TfrmNouvPart& d) {
+        for (int i = 0; i < d.lsbTitres->count(); ++i)
+            l.lignes << d.lsbTitres->item(i)->text();
+        d.lsbTitres->setCurrentRow(ligne);
+        d.btnOkClick();
+    };
+    l.resultat = banc.programme().frmNouvPart().choisir();
+    banc.surNouvellePartie = nullptr;
+    return l;
+}
+
+TEST(Progression, LaListeNumeroteMarqueLesGagnesEtOuvreLesNiveauxAtteints) {
+    Banc banc(
+        {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC")});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    banc.dialogues().scripter({{true, {}}});
+    jeu.Gagne(); // "Niveau suivant": Yes, level 2 is reached
+    ASSERT_EQ(jeu.NumNiveau, 2);
+    banc.redemarrer();
+
+    banc.dialogues().scripter({});
+    const Liste l = choisir(banc, 1);
+    EXPECT_EQ(l.lignes, (QStringList{QStringLiteral("1. Alpha ✓"), QStringLiteral("2. Bravo"),
+                                     QStringLiteral("3. Charlie")}));
+    EXPECT_EQ(l.resultat, 2);
+    EXPECT_TRUE(banc.dialogues().boites().empty()) << "a level reached asks no password";
+
+    // A level not reached still needs its password.
+    banc.dialogues().scripter({{true, QStringLiteral("faux")}});
+    choisir(banc, 2);
+    ASSERT_EQ(banc.dialogues().boites().size(), 2u);
+    EXPECT_EQ(banc.dialogues().boites()[0].titre, QStringLiteral("Mot de passe"));
+    EXPECT_EQ(banc.dialogues().boites()[1].titre, QStringLiteral("Erreur de mot de passe"));
+}
+
+TEST(Progression, ChaqueFichierDeNiveauxASaProgression) {
+    Banc banc({niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB")});
+    Preferences& p = banc.programme().preferences();
+    p.noterAtteint(banc.dossier() + QStringLiteral("niveaux.dat"), 2);
+    p.noterGagne(banc.dossier() + QStringLiteral("niveaux.dat"), 1);
+    EXPECT_EQ(p.niveauxAtteints(banc.dossier() + QStringLiteral("niveaux.dat")), QSet<int>{2});
+    EXPECT_TRUE(p.niveauxAtteints(banc.dossier() + QStringLiteral("autres.dat")).isEmpty());
+    // The same file named another way is the same file.
+    EXPECT_EQ(p.niveauxGagnes(banc.dossier() + QStringLiteral("images/../niveaux.dat")),
+              QSet<int>{1});
+}
+
+TEST(Progression, UnDoubleClicNImporteOuDansLaListeFaitCommeOk) {
+    Banc banc({niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB")});
+    banc.dialogues().scripter({{true, QStringLiteral("bb")}});
+    int resultat = 0;
+    banc.surNouvellePartie = [&](TfrmNouvPart& d) {
+        // Below the last line: nothing is selected, so "Ok" asks for the last level's password.
+        QTest::mouseDClick(d.lsbTitres->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(20, d.lsbTitres->viewport()->height() - 5));
+        resultat = d.resultat();
+    };
+    banc.programme().frmNouvPart().choisir();
+    EXPECT_EQ(resultat, 2);
+}
+
+// --- Why a level was lost --------------------------------------------------------------------
+
+struct CasPerte {
+    const char* nom;
+    Niveau niveau;
+    int angleMiroir;
+    std::function<void(TfrmBrivanto&)> perdre;
+    const char* cause;
+};
+
+class Perte : public ::testing::TestWithParam<CasPerte> {};
+
+TEST_P(Perte, LaBoiteDitPourquoi) {
+    const CasPerte& c = GetParam();
+    Banc banc({c.niveau});
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.ChargeNiveau(1);
+    TMiroir* m = jeu.Miroirs[0];
+    for (int a = 5; m->Angle() != c.angleMiroir; a += 5)
+        m->MAJAngle(a % 360);
+    jeu.Laser->UserClick();
+    bool rayon = false;
+    banc.dialogues().scripter({{false, {}}});
+    banc.dialogues().setSurBoite([&](const BoiteMessage&) { rayon = rayonEn(jeu, {200, 220}); });
+    c.perdre(jeu);
+    ASSERT_FALSE(banc.dialogues().boites().empty());
+    const BoiteMessage& b = banc.dialogues().boites()[0];
+    EXPECT_EQ(b.titre, QStringLiteral("Perdu"));
+    EXPECT_EQ(b.texte, QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?\n") +
+                           QString::fromUtf8(c.cause));
+    EXPECT_TRUE(rayon) << "the beam that lost stays drawn while the box is open";
+    EXPECT_FALSE(rayonEn(jeu, {200, 220})) << "answered, the beam goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, Perte,
+    ::testing::Values(
+        CasPerte{"rayonRenvoye", niveauNomme("Retour", "R"), 270,
+                 [](TfrmBrivanto& j) { j.tmrDessineTimer(); },
+                 "Le rayon est revenu dans l'émetteur."},
+        CasPerte{"emetteurEpuise",
+                 niveau("Court", "C", 60, {100, 200, 0, 1}, {300, 20, 0}, {{300, 200, 0}}), 180,
+                 [](TfrmBrivanto& j) {
+                     j.tmrDessineTimer();
+                     j.Laser->CompteTps();
+                     j.tmrTpsNiveauTimer();
+                 },
+                 "L'émetteur n'a plus d'énergie."},
+        CasPerte{"tempsEcoule",
+                 niveau("Bref", "B", 1, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}}), 180,
+                 [](TfrmBrivanto& j) {
+                     j.tmrDessineTimer();
+                     j.tmrTpsNiveauTimer();
+                 },
+                 "Le temps du niveau est écoulé."}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+} // namespace
+} // namespace brivanto::test
