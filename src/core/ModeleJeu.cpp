@@ -24,6 +24,8 @@ Evenements ModeleJeu::charger(const Niveau& niveau, const TaillesPieces& tailles
     // a countdown that is not running.
     nouveau.obstacleTouche = plateau_.obstacleTouche;
     plateau_ = nouveau;
+    niveau_ = niveau;
+    tailles_ = tailles;
     charge_ = true;
     actif_ = false;
     compteurs_.fill(PasExplosion);
@@ -150,6 +152,27 @@ Evenements ModeleJeu::tickDessin() {
         break;
     }
     return e;
+}
+
+Niveau ModeleJeu::niveauRestant() const {
+    Niveau n = niveau_;
+    n.obstacles.clear();
+    for (std::size_t i = 0; i < niveau_.obstacles.size(); ++i) {
+        if (plateau_.obstacles[i].visible) {
+            n.obstacles.push_back(niveau_.obstacles[i]);
+        }
+    }
+    n.emetteur.temps = plateau_.tempsEmetteur;
+    n.tpsNiveau = static_cast<uint8_t>(tempsRestant_);
+    return n;
+}
+
+std::vector<int> ModeleJeu::anglesActuels() const {
+    std::vector<int> angles;
+    for (int i = 0; i < plateau_.nbMiroirs; ++i) {
+        angles.push_back(plateau_.miroirs[static_cast<std::size_t>(i)].angle);
+    }
+    return angles;
 }
 
 bool ModeleJeu::secondeNiveau() {

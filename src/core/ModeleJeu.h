@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace brivanto {
 
@@ -101,8 +102,18 @@ public:
 
     void effacerRayon() { plateau_.effacerRayon(); }
 
+    // The level as loaded, and its pieces' sizes.
+    const Niveau& niveau() const { return niveau_; }
+    const TaillesPieces& tailles() const { return tailles_; }
+    // What is left to play, as a level: the obstacles still standing, the time left on both
+    // clocks. Its mirrors are the level's, their angles now in anglesActuels().
+    Niveau niveauRestant() const;
+    std::vector<int> anglesActuels() const;
+
 private:
     Plateau plateau_;
+    Niveau niveau_;
+    TaillesPieces tailles_;
     bool charge_ = false;
     std::string titre_;
     std::string motDePasse_;

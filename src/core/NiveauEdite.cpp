@@ -131,6 +131,22 @@ void NiveauEdite::orienterEmetteur(int angle, uint8_t temps, SourceTailles& tail
     plateau_.retracer = true;
 }
 
+bool NiveauEdite::memeContenu(const NiveauEdite& autre) const {
+    const Plateau& a = plateau_;
+    const Plateau& b = autre.plateau_;
+    const std::size_t m = static_cast<std::size_t>(a.nbMiroirs);
+    const std::size_t o = static_cast<std::size_t>(a.nbObstacles);
+    return titre == autre.titre && motDePasse == autre.motDePasse && tpsNiveau == autre.tpsNiveau &&
+           octetsCharges_ == autre.octetsCharges_ && a.nbMiroirs == b.nbMiroirs &&
+           a.nbObstacles == b.nbObstacles &&
+           std::equal(a.miroirs.begin(), a.miroirs.begin() + m, b.miroirs.begin()) &&
+           std::equal(a.obstacles.begin(), a.obstacles.begin() + o, b.obstacles.begin()) &&
+           std::equal(a.sortesObstacles.begin(), a.sortesObstacles.begin() + o,
+                      b.sortesObstacles.begin()) &&
+           a.emetteur == b.emetteur && a.angleEmetteur == b.angleEmetteur &&
+           a.tempsEmetteur == b.tempsEmetteur && a.cible == b.cible && a.sorteCible == b.sorteCible;
+}
+
 Niveau NiveauEdite::versNiveau() const {
     const auto stockee = [](const Boite& b, int valeur) {
         return PieceStockee{coordonneeStockee(b.gauche), coordonneeStockee(b.haut),

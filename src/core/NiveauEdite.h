@@ -57,6 +57,9 @@ public:
     // untouched keeps its bytes. The emitter and the target must be on the board.
     Niveau versNiveau() const;
 
+    // The same level: texts, pieces slot by slot (erased ones included); the beam aside.
+    bool memeContenu(const NiveauEdite& autre) const;
+
 private:
     int slotMiroir();
     int slotObstacle();

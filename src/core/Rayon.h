@@ -29,11 +29,13 @@ struct Boite {
     int largeur = 0;
     int hauteur = 0;
     bool visible = true;
+    bool operator==(const Boite&) const = default;
 };
 
 struct MiroirRayon {
     Boite boite;
     int angle = 0; // degrees, 0 to 359
+    bool operator==(const MiroirRayon&) const = default;
 };
 
 // What the tracer reads of a board. The arrays are the board's slots 0 to count - 1; the

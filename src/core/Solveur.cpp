@@ -217,7 +217,8 @@ public:
               int64_t maxNoeuds)
         : plateau_(plateau), horloges_(horloges), maxNoeuds_(maxNoeuds) {
         avant_.fill(0);
-        std::copy(depart.begin(), depart.end(), avant_.begin());
+        std::copy_n(depart.begin(), std::min<std::size_t>(depart.size(), MaxMiroirs),
+                    avant_.begin());
         assigne_.fill(Libre);
     }
 
@@ -398,9 +399,15 @@ std::vector<int> anglesDeDepart(const Niveau& niveau) {
 
 ResultatSolveur resoudre(const Niveau& niveau, const TaillesPieces& tailles, int largeur,
                          int hauteur, const OptionsSolveur& options) {
+    return resoudreDepuis(niveau, tailles, anglesDeDepart(niveau), largeur, hauteur, options);
+}
+
+ResultatSolveur resoudreDepuis(const Niveau& niveau, const TaillesPieces& tailles,
+                               const std::vector<int>& angles, int largeur, int hauteur,
+                               const OptionsSolveur& options) {
     PlateauRecherche plateau(niveau, tailles, largeur, hauteur);
     const Horloges horloges(niveau, options);
-    Recherche recherche(plateau, horloges, anglesDeDepart(niveau), options.maxNoeuds);
+    Recherche recherche(plateau, horloges, angles, options.maxNoeuds);
     recherche.explorer();
 
     ResultatSolveur resultat;

@@ -80,7 +80,14 @@ struct ResultatSolveur {
 // the face rule of a new mirror (so perhaps its opposite).
 std::vector<int> anglesDeDepart(const Niveau& niveau);
 
-ResultatSolveur resoudre(const Niveau& niveau, const TaillesPieces& tailles, int largeur = 800,
-                         int hauteur = 600, const OptionsSolveur& options = {});
+ResultatSolveur resoudre(const Niveau& niveau, const TaillesPieces& tailles,
+                         int largeur = LargeurPlateau, int hauteur = HauteurPlateau,
+                         const OptionsSolveur& options = {});
+
+// The same from a position of play: each mirror at `angles` (one per mirror of `niveau`), the
+// level's clocks holding what is left of them. A turn counts from those angles.
+ResultatSolveur resoudreDepuis(const Niveau& niveau, const TaillesPieces& tailles,
+                               const std::vector<int>& angles, int largeur = LargeurPlateau,
+                               int hauteur = HauteurPlateau, const OptionsSolveur& options = {});
 
 } // namespace brivanto

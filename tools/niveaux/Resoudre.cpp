@@ -9,6 +9,7 @@
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "core/Solveur.h"
+#include "core/TexteSolution.h"
 
 #include <filesystem>
 #include <iostream>
@@ -19,34 +20,6 @@
 namespace brivanto {
 
 namespace {
-
-std::string pluriel(int n, const std::string& mot) {
-    return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
-}
-
-std::string texteTemps(int temps) {
-    return temps == TempsIllimite ? std::string("illimité") : std::to_string(temps) + " s";
-}
-
-void ecrireEtape(std::ostream& sortie, int numero, const EtapeSolution& e) {
-    sortie << "  Étape " << numero << " : ";
-    for (std::size_t i = 0; i < e.miroirs.size(); ++i) {
-        const ReglageMiroir& r = e.miroirs[i];
-        sortie << (i > 0 ? ", " : "") << "miroir " << r.miroir + 1 << " → " << r.angle << "°"
-               << (r.tourne ? "" : " (déjà en place)");
-    }
-    if (e.miroirs.empty()) {
-        sortie << "aucun miroir";
-    }
-    for (std::size_t i = 0; i < e.obstaclesDetruits.size(); ++i) {
-        sortie << (i == 0 ? " ; détruit l'obstacle " : " puis l'obstacle ")
-               << e.obstaclesDetruits[i] + 1;
-    }
-    if (e.gagnante) {
-        sortie << " ; atteint la cible";
-    }
-    sortie << " ; rayon " << e.secondesRayon << " s\n";
-}
 
 // Writes the verdict of one level; true when it can be won.
 bool ecrireNiveau(std::ostream& sortie, int numero, const Niveau& niveau,
@@ -62,27 +35,10 @@ bool ecrireNiveau(std::ostream& sortie, int numero, const Niveau& niveau,
         }
         return false;
     }
-    sortie << "résoluble en " << pluriel(static_cast<int>(r.etapes.size()), "étape") << ", "
-           << pluriel(r.changements, "miroir") << " à tourner"
+    sortie << "résoluble en " << resumeSolution(r)
            << (r.complet ? "" : " (recherche interrompue : solution peut-être pas la plus courte)")
            << "\n";
-    int joueur = 0;
-    for (std::size_t i = 0; i < r.etapes.size(); ++i) {
-        ecrireEtape(sortie, static_cast<int>(i) + 1, r.etapes[i]);
-        joueur += r.etapes[i].secondesJoueur;
-    }
-    const int emetteur = niveau.emetteur.temps;
-    sortie << "  Émetteur : " << r.secondesRayon << " s de rayon, temps " << texteTemps(emetteur);
-    if (emetteur != TempsIllimite) {
-        sortie << " (marge " << emetteur - r.secondesRayon << " s)";
-    }
-    sortie << "\n  Niveau : " << r.secondesRayon << " s de rayon + " << joueur
-           << " s de manœuvres = " << r.secondesNiveau << " s, temps "
-           << texteTemps(niveau.tpsNiveau);
-    if (niveau.tpsNiveau != TempsIllimite) {
-        sortie << " (marge " << niveau.tpsNiveau - r.secondesNiveau << " s)";
-    }
-    sortie << "\n";
+    ecrireEtapesEtTemps(sortie, niveau, r);
     return true;
 }
 
