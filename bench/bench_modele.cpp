@@ -3,6 +3,7 @@
 
 #include "campagne.h"
 
+#include "core/Indice.h"
 #include "core/ModeleJeu.h"
 #include "core/Solveur.h"
 
@@ -64,6 +65,78 @@ void BM_TraceNiveauFinal(benchmark::State& state) {
     state.counters["segments"] = t.nbSegments;
 }
 BENCHMARK(BM_TraceNiveauFinal);
+
+} // namespace
+} // namespace brivanto
+
+namespace brivanto {
+namespace {
+
+// Every shipped level played half way: the first half of its solution's turns made, the
+// emitter on long enough to blow what they uncover, five seconds of the level clock gone. The
+// hint's search from there, for all levels in turn.
+std::vector<ModeleJeu> partiesEntamees() {
+    std::vector<ModeleJeu> parties;
+    for (const Niveau& n : campagne()) {
+        ModeleJeu m;
+        m.charger(n, {});
+        const ResultatSolveur r = resoudre(n, {});
+        std::vector<ReglageMiroir> tours;
+        for (const EtapeSolution& e : r.etapes)
+            for (const ReglageMiroir& reglage : e.miroirs)
+                if (reglage.tourne)
+                    tours.push_back(reglage);
+        for (std::size_t i = 0; i < tours.size() / 2; ++i)
+            m.amenerMiroir(tours[i].miroir, tours[i].angle);
+        m.changerActif(true);
+        for (int etape = 0; etape < 3 && !m.tickDessin().gagne; ++etape) {
+            if (m.dernierTir() != rrObstacle)
+                break;
+            for (int k = 0; k < PasExplosion; ++k)
+                m.decompte(m.obstacleTouche());
+            m.secondeEmetteur();
+            m.secondeEmetteur();
+        }
+        m.changerActif(false);
+        for (int s = 0; s < 5; ++s)
+            m.secondeNiveau();
+        parties.push_back(m);
+    }
+    return parties;
+}
+
+void BM_IndicesDesPartiesEntamees(benchmark::State& state) {
+    const std::vector<ModeleJeu> parties = partiesEntamees();
+    int trouves = 0;
+    for (auto _ : state) {
+        trouves = 0;
+        for (const ModeleJeu& m : parties)
+            trouves += indiceDepuis(m).sorte != Indice::Sorte::Impossible;
+    }
+    state.counters["niveaux"] = static_cast<double>(parties.size());
+    state.counters["avec_indice"] = trouves;
+}
+BENCHMARK(BM_IndicesDesPartiesEntamees)->Unit(benchmark::kMillisecond);
+
+// The slowest of them alone.
+void BM_IndicePlusLent(benchmark::State& state) {
+    const std::vector<ModeleJeu> parties = partiesEntamees();
+    std::size_t lent = 0;
+    int64_t pire = -1;
+    for (std::size_t i = 0; i < parties.size(); ++i) {
+        const ModeleJeu& m = parties[i];
+        const ResultatSolveur r = resoudreDepuis(m.niveauRestant(), m.tailles(), m.anglesActuels());
+        if (r.noeuds > pire) {
+            pire = r.noeuds;
+            lent = i;
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(indiceDepuis(parties[lent]));
+    state.counters["niveau"] = static_cast<double>(lent + 1);
+    state.counters["segments"] = static_cast<double>(pire);
+}
+BENCHMARK(BM_IndicePlusLent)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace brivanto

@@ -113,6 +113,10 @@ public:
     virtual int miroirEnEvidence() const { return -1; }
     // A word shown on the empty board.
     virtual QString texteAccueil() const { return {}; }
+    // A press of the mouse on the board begins a gesture, the last release ends it: the
+    // editor counts each gesture as one change.
+    virtual void debutGeste() {}
+    virtual void finGeste() {}
 
 protected:
     bool event(QEvent* ev) override;

@@ -220,6 +220,8 @@ void ZonePlateau::suivreCurseur(PieceJeu* survolee) {
 }
 
 void ZonePlateau::mousePressEvent(QMouseEvent* ev) {
+    if (ev->buttons() == ev->button())
+        proteger([this] { plateau_.debutGeste(); });
     const QPoint p = versNiveau(ev->position());
     if (!saisie_) {
         saisie_ = pieceEn(p);
@@ -250,16 +252,19 @@ void ZonePlateau::mouseReleaseEvent(QMouseEvent* ev) {
             update(); // the angle shown while turning goes
         }
         piece->relachement(ev->button(), piece->isVisible() && piece->geometry().contains(p));
-        return;
+    } else if (ZoneNiveau.contains(p)) {
+        // Nothing is placed beyond the board's edges.
+        const Qt::MouseButton bouton = ev->button();
+        proteger([&] { plateau_.FormMouseUp(bouton, p.x(), p.y()); });
     }
-    // Nothing is placed beyond the board's edges.
-    if (!ZoneNiveau.contains(p))
-        return;
-    const Qt::MouseButton bouton = ev->button();
-    proteger([&] { plateau_.FormMouseUp(bouton, p.x(), p.y()); });
+    if (ev->buttons() == Qt::NoButton)
+        proteger([this] { plateau_.finGeste(); });
 }
 
 void ZonePlateau::mouseDoubleClickEvent(QMouseEvent* ev) {
+    // The second press of a double click.
+    if (ev->buttons() == ev->button())
+        proteger([this] { plateau_.debutGeste(); });
     const QPoint p = versNiveau(ev->position());
     if (!saisie_)
         saisie_ = pieceEn(p);

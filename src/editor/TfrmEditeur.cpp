@@ -2,6 +2,7 @@
 
 #include "editor/TfrmConfNiv.h"
 #include "editor/TfrmPalette.h"
+#include "editor/Verifier.h"
 #include "game/ProgrammeBrivanto.h"
 #include "game/TfrmBrivanto.h"
 #include "platform/BanqueImages.h"
@@ -46,6 +47,17 @@ TfrmEditeur::~TfrmEditeur() {
 
 void TfrmEditeur::creerMenus() {
     mnuEditeur = menuBar()->addMenu(QStringLiteral("&Editeur"));
+    mnuAnnuler =
+        ajouterAction(mnuEditeur, QStringLiteral("&Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                      this, [this] { mnuAnnulerClick(); });
+    mnuRetablir =
+        ajouterAction(mnuEditeur, QStringLiteral("&Rétablir"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                      this, [this] { mnuRetablirClick(); });
+    mnuRetablir->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuAnnuler->setEnabled(false);
+    mnuRetablir->setEnabled(false);
+    mnuEditeur->addSeparator();
     mnuPalette =
         ajouterAction(mnuEditeur, QStringLiteral("&Palette"), QKeySequence(Qt::CTRL | Qt::Key_P),
                       this, [this] { mnuPaletteClick(); });
@@ -79,12 +91,27 @@ void TfrmEditeur::creerMenus() {
                              QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { mnuSauveClick(); });
     mnuAjout = ajouterAction(mnuNiveau, QStringLiteral("&Ajouter"),
                              QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { mnuAjoutClick(); });
+    mnuNiveau->addSeparator();
+    mnuVerifier = ajouterAction(mnuNiveau, QStringLiteral("&Vérifier"), Qt::Key_F7, this,
+                                [this] { mnuVerifierClick(); });
+    mnuEssayer = ajouterAction(mnuNiveau, QStringLiteral("&Essayer"), Qt::Key_F9, this,
+                               [this] { mnuEssayerClick(); });
 }
 
 void TfrmEditeur::creerIndicateur() {
     auto* ligne = new QHBoxLayout(Panel1());
-    ligne->setContentsMargins(0, 0, 0, 0);
+    ligne->setContentsMargins(6, 0, 0, 0);
     ligne->setSpacing(0);
+    lblEtat = new QLabel(Panel1());
+    lblEtat->setObjectName(QStringLiteral("lblEtat"));
+    QPalette blanc = lblEtat->palette();
+    blanc.setColor(QPalette::WindowText, Qt::white);
+    lblEtat->setPalette(blanc);
+    ligne->addWidget(lblEtat);
+    finEtat_ = new QTimer(this);
+    finEtat_->setSingleShot(true);
+    finEtat_->setInterval(2000);
+    connect(finEtat_, &QTimer::timeout, lblEtat, &QLabel::clear);
     ligne->addStretch(1);
     lblIndNiv = new QLabel(QStringLiteral("0 / 0"), Panel1());
     lblIndNiv->setObjectName(QStringLiteral("lblIndNiv"));
@@ -114,7 +141,28 @@ void TfrmEditeur::showEvent(QShowEvent* ev) {
     TFeuilleJeu::showEvent(ev);
 }
 
+void TfrmEditeur::montrerEtat(const QString& texte) {
+    lblEtat->setText(texte);
+    finEtat_->start();
+}
+
+void TfrmEditeur::revenirDEssai() {
+    retourEssai_ = true;
+    montrerAgrandie();
+    raise();
+    activateWindow();
+}
+
 void TfrmEditeur::FormShow() {
+    if (retourEssai_) {
+        // Back from a try: the level on show, edits and history are as they were.
+        retourEssai_ = false;
+        tmrDessine->setEnabled(true);
+        setRetracer(true);
+        actualiser();
+        return;
+    }
+    historique_.vider();
     const int demande = programme_.jeu().NumNiveau == 0 ? 1 : programme_.jeu().NumNiveau;
     // Whatever an earlier opening left here is not a level of this file.
     NumNiveau = 0;
@@ -236,9 +284,13 @@ void TfrmEditeur::masquerAncien() {
 
 void TfrmEditeur::installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) {
     niveau_.charger(niveau, tailles);
+    // Another level on show: its own history begins.
+    historique_.vider();
 }
 
 void TfrmEditeur::suivreModele() {
+    mnuAnnuler->setEnabled(historique_.peutAnnuler());
+    mnuRetablir->setEnabled(historique_.peutRetablir());
     // The palette's emitter and target tools are free while the level lacks the piece.
     TfrmPalette& palette = programme_.palette();
     palette.tbtEmetteur->setEnabled(!niveau_.emetteurPresent());
@@ -272,6 +324,88 @@ void TfrmEditeur::setProprietes(const QString& titre, const QString& motDePasse,
     niveau_.tpsNiveau = temps;
 }
 
+// --- History of changes --------------------------------------------------------------------
+
+template <class F> void TfrmEditeur::modifier(F f) {
+    if (gesteOuvert_) {
+        f();
+        return;
+    }
+    debutGeste();
+    try {
+        f();
+    } catch (...) {
+        finGeste();
+        throw;
+    }
+    finGeste();
+}
+
+void TfrmEditeur::debutGeste() {
+    // A gesture left open (a dialog took the release) ends here.
+    if (gesteOuvert_)
+        finGeste();
+    avantGeste_ = niveau_;
+    gesteOuvert_ = true;
+}
+
+void TfrmEditeur::finGeste() {
+    if (!gesteOuvert_)
+        return;
+    gesteOuvert_ = false;
+    if (!niveau_.memeContenu(avantGeste_)) {
+        historique_.noter(avantGeste_);
+        actualiser();
+    }
+}
+
+void TfrmEditeur::mnuAnnulerClick() {
+    // A gesture whose release a dialog took is a step of its own.
+    finGeste();
+    if (historique_.annuler(niveau_))
+        actualiser();
+}
+
+void TfrmEditeur::mnuRetablirClick() {
+    finGeste();
+    if (historique_.retablir(niveau_))
+        actualiser();
+}
+
+// --- Trying and checking the level ----------------------------------------------------------
+
+bool TfrmEditeur::jouable(const QString& action) {
+    const auto manque = [&](const char* titre, const char* phrase) {
+        programme_.dialogues().erreur(
+            this, QString::fromUtf8(phrase) + QStringLiteral("\nImpossible ") + action + '.',
+            QString::fromUtf8(titre));
+        return false;
+    };
+    if (NumNiveau == 0)
+        return manque("Aucun niveau", "Le fichier ne contient aucun niveau.");
+    if (!niveau_.emetteurPresent())
+        return manque("Laser manquant", "Vous n'avez pas placé le Laser.");
+    if (!niveau_.ciblePresente())
+        return manque("Cible manquante", "Vous n'avez pas placé la cible.");
+    return true;
+}
+
+void TfrmEditeur::mnuVerifierClick() {
+    if (!jouable(QStringLiteral("de vérifier")))
+        return;
+    const Niveau niveau = niveau_.versNiveau();
+    const QString texte = QString::fromStdString(
+        texteVerification(verifierAvecAttente(niveau, programme_.images()), niveau));
+    programme_.dialogues().information(this, texte.trimmed(), QStringLiteral("Vérification"));
+}
+
+void TfrmEditeur::mnuEssayerClick() {
+    if (!jouable(QStringLiteral("d'essayer")))
+        return;
+    const Niveau niveau = niveau_.versNiveau();
+    programme_.essayerNiveau(niveau, taillesDuNiveau(programme_.images(), niveau));
+}
+
 // --- Menus (levels) -------------------------------------------------------------------------
 
 void TfrmEditeur::mnuSuivantClick() {
@@ -289,7 +423,7 @@ void TfrmEditeur::mnuPrecClick() {
 }
 
 void TfrmEditeur::mnuPropriClick() {
-    programme_.frmConfNiv().exec();
+    modifier([this] { programme_.frmConfNiv().exec(); });
 }
 
 void TfrmEditeur::FormDblClick() {

@@ -3,11 +3,13 @@
 // niveaux.dat, places, drags and erases pieces, and saves or adds levels.
 
 #include "board/TFeuilleJeu.h"
+#include "core/HistoriqueEdition.h"
 #include "core/NiveauEdite.h"
 
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace brivanto {
 
@@ -21,6 +23,8 @@ public:
     ~TfrmEditeur() override;
 
     QMenu* mnuEditeur = nullptr;
+    QAction* mnuAnnuler = nullptr;
+    QAction* mnuRetablir = nullptr;
     QAction* mnuPalette = nullptr;
     QAction* mnuGrille = nullptr;
     QAction* mnuAffLaser = nullptr;
@@ -33,7 +37,11 @@ public:
     QAction* N1 = nullptr;
     QAction* mnuSauve = nullptr;
     QAction* mnuAjout = nullptr;
+    QAction* mnuVerifier = nullptr;
+    QAction* mnuEssayer = nullptr;
     QLabel* lblIndNiv = nullptr;
+    // "Niveau enregistré", for a moment after a save.
+    QLabel* lblEtat = nullptr;
     Minuterie* tmrDessine = nullptr;
 
     // The level on show, apart from the widgets.
@@ -63,6 +71,14 @@ public:
     void mnuPropriClick();
     void mnuSauveClick();
     void mnuAjoutClick();
+    void mnuAnnulerClick();
+    void mnuRetablirClick();
+    void mnuVerifierClick();
+    void mnuEssayerClick();
+    // Back from a try: the level on show is as it was, nothing is read again.
+    void revenirDEssai();
+    // A word in the bottom bar for two seconds.
+    void montrerEtat(const QString& texte);
 
     void tmrDessineTimer();
 
@@ -86,6 +102,8 @@ public:
     void effacerPiece(RefPiece piece) override;
     void orienterEmetteur(int angle, uint8_t temps) override;
     bool enEdition() const override { return true; }
+    void debutGeste() override;
+    void finGeste() override;
 
 protected:
     void masquerAncien() override;
@@ -103,9 +121,20 @@ private:
     // No level could be loaded (an empty file): an empty board waiting for "&Ajouter".
     void preparerPlateauVide();
     void ecrireIndicateur();
+    // Runs `f`, a change of the level on show, as one step of the history (within a mouse
+    // gesture, the gesture is the step).
+    template <class F> void modifier(F f);
+    // Whether the level on show can be played at all (emitter and target on the board); says
+    // what it lacks otherwise, and that `action` cannot be done.
+    bool jouable(const QString& action);
 
     ProgrammeBrivanto& programme_;
     NiveauEdite niveau_;
+    HistoriqueEdition historique_;
+    NiveauEdite avantGeste_;
+    bool gesteOuvert_ = false;
+    bool retourEssai_ = false;
+    QTimer* finEtat_ = nullptr;
     TResultatRayon dernierTir_ = rrSortie;
     bool ajoutEnAttente_ = false;
 };

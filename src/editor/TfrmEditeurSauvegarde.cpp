@@ -5,6 +5,7 @@
 #include "core/FichierNiveaux.h"
 #include "editor/Manques.h"
 #include "editor/TfrmEditeur.h"
+#include "editor/Verifier.h"
 #include "game/ProgrammeBrivanto.h"
 #include "platform/Dialogues.h"
 
@@ -49,6 +50,14 @@ void TfrmEditeur::mnuSauveClick() {
         return;
     }
     const Niveau niveau = niveau_.versNiveau();
+    // A level no player could win, or partly off the board, is saved only on purpose.
+    const Verification v = verifierAvecAttente(niveau, programme_.images());
+    if (!v.accepte() && !programme_.dialogues().question(
+                            this,
+                            QString::fromStdString(texteVerification(v, niveau)).trimmed() +
+                                QStringLiteral("\n\nEnregistrer quand même ?"),
+                            QStringLiteral("Enregistrer"), false))
+        return;
     const std::string chemin = fichierNiveaux().toStdString();
     Octets octets = lireFichier(chemin);
     const bool ecrit = siFichierPlein(programme_.dialogues(), this, "Impossible d'enregistrer.",
@@ -57,6 +66,7 @@ void TfrmEditeur::mnuSauveClick() {
         return;
     ecrireFichierAtomique(chemin, octets);
     ajoutEnAttente_ = false;
+    montrerEtat(QStringLiteral("Niveau enregistré"));
 }
 
 void TfrmEditeur::mnuAjoutClick() {
@@ -81,6 +91,7 @@ void TfrmEditeur::mnuAjoutClick() {
     NumNiveau = NbNiveaux;
     ajoutEnAttente_ = true;
     niveau_.vider();
+    historique_.vider();
     actualiser();
     // The new level is the last one: nothing follows it, and going back drops it.
     mnuPrec->setEnabled(NumNiveau > 1);

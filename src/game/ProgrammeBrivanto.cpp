@@ -42,6 +42,8 @@ ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& f
     frmConfNiv_ = std::make_unique<TfrmConfNiv>(*frmEditeur_);
     frmNouvPart_ = std::make_unique<TfrmNouvPart>(*this, preferences_, nullptr);
     frmNiveau_ = std::make_unique<TfrmNiveau>(nullptr);
+    QObject::connect(frmBrivanto_.get(), &TfrmBrivanto::essaiFini, frmEditeur_.get(),
+                     [this] { frmEditeur_->revenirDEssai(); });
 }
 
 // The windows go before the services they use.
@@ -63,6 +65,12 @@ void ProgrammeBrivanto::montrerEditeur() {
     frmEditeur_->montrerAgrandie();
     frmEditeur_->raise();
     frmEditeur_->activateWindow();
+}
+
+void ProgrammeBrivanto::essayerNiveau(const Niveau& niveau, const TaillesPieces& tailles) {
+    frmEditeur_->hide();
+    frmPalette_->hide();
+    frmBrivanto_->commencerEssai(niveau, tailles);
 }
 
 int ProgrammeBrivanto::choisirLaser(int bouton, QString& temps) {

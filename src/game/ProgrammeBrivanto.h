@@ -4,6 +4,8 @@
 // folder of its own, as often as it likes.
 
 #include "board/Environnement.h"
+#include "core/Niveau.h"
+#include "core/TaillesPieces.h"
 #include "platform/BanqueImages.h"
 #include "platform/Curseurs.h"
 #include "platform/Preferences.h"
@@ -35,6 +37,8 @@ public:
     void demarrer();
     // Shows the editor and gives it the focus, also where no window manager would.
     void montrerEditeur();
+    // The editor's level played on the play window; the editor comes back as it was after.
+    void essayerNiveau(const Niveau& niveau, const TaillesPieces& tailles);
 
     TfrmBrivanto& jeu() { return *frmBrivanto_; }
     TfrmEditeur& editeur() { return *frmEditeur_; }

@@ -2,6 +2,7 @@
 
 #include "board/ZonePlateau.h"
 #include "core/Cp1252.h"
+#include "core/Indice.h"
 #include "core/Regles.h"
 #include "game/ProgrammeBrivanto.h"
 #include "game/TfrmNiveau.h"
@@ -10,6 +11,7 @@
 #include "pieces/TLaser.h"
 #include "pieces/TMiroir.h"
 #include "pieces/TObstacle.h"
+#include "platform/CurseurAttente.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Jauge.h"
@@ -67,6 +69,10 @@ void TfrmBrivanto::creerMenus() {
     mnuRecom = ajouterAction(mnuPartie, QStringLiteral("&Recommencer le niveau"),
                              QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { mnuRecomClick(); });
     mnuRecom->setEnabled(false);
+    mnuIndice =
+        ajouterAction(mnuPartie, QStringLiteral("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                      this, [this] { mnuIndiceClick(); });
+    mnuIndice->setEnabled(false);
     mnuPartie->addSeparator();
     mnuQuitter =
         ajouterAction(mnuPartie, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -266,6 +272,10 @@ QString TfrmBrivanto::texteAccueil() const {
 }
 
 bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
+    if (touche == Qt::Key_Escape && enEssai()) {
+        finirEssai();
+        return true;
+    }
     if (!modele_.charge() || tousGagnes_)
         return false;
     switch (touche) {
@@ -346,9 +356,13 @@ void TfrmBrivanto::installerNiveau(const Niveau& niveau, const TaillesPieces& ta
 }
 
 void TfrmBrivanto::niveauCharge() {
+    programme_.preferences().noterAtteint(fichierNiveaux(), NumNiveau);
+    lancerNiveau();
+}
+
+void TfrmBrivanto::lancerNiveau() {
     tousGagnes_ = false;
     miroirChoisi_ = -1;
-    programme_.preferences().noterAtteint(fichierNiveaux(), NumNiveau);
     for (int i = 0; i < modele_.plateau().nbMiroirs; ++i)
         Miroirs[static_cast<std::size_t>(i)]->setCurseur(curtrnMir);
     gauTpsLaser->setMaxValue(modele_.tempsEmetteur());
@@ -359,6 +373,7 @@ void TfrmBrivanto::niveauCharge() {
     gauTpsNiveau->show();
     tmrTpsNiveau->setEnabled(true);
     mnuRecom->setEnabled(true);
+    mnuIndice->setEnabled(true);
     jouerEffet(QStringLiteral("sons/Debut.wav"), true);
 }
 
@@ -401,6 +416,14 @@ void TfrmBrivanto::tmrTpsNiveauTimer() {
 
 void TfrmBrivanto::Gagne() {
     tmrTpsNiveau->setEnabled(false);
+    if (enEssai()) {
+        changerActif(false);
+        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
+        programme_.dialogues().information(this, QStringLiteral("C'est gagné"),
+                                           QStringLiteral("Essai"));
+        finirEssai();
+        return;
+    }
     programme_.preferences().noterGagne(fichierNiveaux(), NumNiveau);
     jouerEffet(QStringLiteral("sons/cheer.wav"), false);
     if (NumNiveau < NbNiveaux) {
@@ -444,7 +467,15 @@ void TfrmBrivanto::Perdu(CausePerte cause) {
     case CausePerte::Aucune:
         break;
     }
-    if (programme_.dialogues().question(this, texte, QStringLiteral("Perdu"), true)) {
+    const bool recommencer =
+        programme_.dialogues().question(this, texte, QStringLiteral("Perdu"), true);
+    // A try ends with its loss, whatever the answer.
+    if (enEssai()) {
+        EffaceRayon();
+        finirEssai();
+        return;
+    }
+    if (recommencer) {
         EffaceRayon();
         tmrTpsNiveau->setEnabled(false);
         rechargerNiveau();
@@ -474,10 +505,107 @@ void TfrmBrivanto::mnuRecomClick() {
             this, QStringLiteral("Êtes-vous sûr(e) de vouloir recommencer ce niveau ?"),
             QStringLiteral("Nouvelle partie"), false)) {
         EffaceRayon();
-        rechargerNiveau();
+        if (enEssai())
+            installerEssai();
+        else
+            rechargerNiveau();
     } else {
         tmrTpsNiveau->setEnabled(enMarche);
     }
+}
+
+// --- The hint -------------------------------------------------------------------------------
+
+void TfrmBrivanto::mnuIndiceClick() {
+    if (!modele_.charge() || tousGagnes_)
+        return;
+    Indice indice;
+    {
+        const CurseurAttente attente;
+        indice = indiceDepuis(modele_);
+    }
+    switch (indice.sorte) {
+    case Indice::Sorte::Tourner: {
+        const int i = indice.reglage.miroir;
+        jouer(modele_.amenerMiroir(i, indice.reglage.angle));
+        setRetracer(true);
+        miroirChoisi_ = i;
+        zone()->montrerAngle(i);
+        actualiser();
+        break;
+    }
+    case Indice::Sorte::Allumer:
+        programme_.dialogues().information(
+            this, QStringLiteral("Tous les miroirs sont en place : allumez l'émetteur."),
+            QStringLiteral("Indice"));
+        break;
+    case Indice::Sorte::Impossible:
+        programme_.dialogues().information(
+            this,
+            QStringLiteral("Plus aucune solution ne tient dans le temps qui reste.\n"
+                           "Recommencez le niveau (Ctrl+R)."),
+            QStringLiteral("Indice"));
+        break;
+    }
+}
+
+// --- Trying the editor's level --------------------------------------------------------------
+
+void TfrmBrivanto::commencerEssai(const Niveau& niveau, const TaillesPieces& tailles) {
+    PartieDeCote partie;
+    partie.modele = modele_;
+    partie.numNiveau = NumNiveau;
+    partie.nbNiveaux = NbNiveaux;
+    partie.tousGagnes = tousGagnes_;
+    partie.miroirChoisi = miroirChoisi_;
+    partie.recommencer = mnuRecom->isEnabled();
+    partie.maxNiveau = gauTpsNiveau->MaxValue();
+    partie.resteNiveau = gauTpsNiveau->Progress();
+    partie.maxLaser = gauTpsLaser->MaxValue();
+    partie.resteLaser = gauTpsLaser->Progress();
+    partie.jauges = !gauTpsNiveau->isHidden();
+    avantEssai_ = partie;
+    essai_ = niveau;
+    taillesEssai_ = tailles;
+    // The try plays one level: no other game begins meanwhile.
+    mnuNouvelle->setEnabled(false);
+    mnuEditeur->setEnabled(false);
+    montrerAgrandie();
+    raise();
+    activateWindow();
+    installerEssai();
+}
+
+void TfrmBrivanto::installerEssai() {
+    tmrTpsNiveau->setEnabled(false);
+    modele_.masquer();
+    jouer(modele_.charger(essai_, taillesEssai_));
+    actualiser();
+    lancerNiveau();
+}
+
+void TfrmBrivanto::finirEssai() {
+    tmrTpsNiveau->setEnabled(false);
+    const PartieDeCote partie = *avantEssai_;
+    avantEssai_.reset();
+    modele_ = partie.modele;
+    NumNiveau = partie.numNiveau;
+    NbNiveaux = partie.nbNiveaux;
+    tousGagnes_ = partie.tousGagnes;
+    miroirChoisi_ = partie.miroirChoisi;
+    mnuRecom->setEnabled(partie.recommencer);
+    mnuIndice->setEnabled(partie.recommencer);
+    gauTpsNiveau->setMaxValue(partie.maxNiveau);
+    gauTpsNiveau->setProgress(partie.resteNiveau);
+    gauTpsLaser->setMaxValue(partie.maxLaser);
+    gauTpsLaser->setProgress(partie.resteLaser);
+    gauTpsNiveau->setVisible(partie.jauges);
+    gauTpsLaser->setVisible(partie.jauges);
+    mnuNouvelle->setEnabled(true);
+    mnuEditeur->setEnabled(true);
+    actualiser();
+    hide();
+    emit essaiFini();
 }
 
 // --- Sound ----------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "board/TFeuilleJeu.h"
 #include "core/ModeleJeu.h"
 
+#include <optional>
+
 class QAction;
 class QMenu;
 
@@ -26,6 +28,7 @@ public:
     QMenu* mnuPartie = nullptr;
     QAction* mnuNouvelle = nullptr;
     QAction* mnuRecom = nullptr;
+    QAction* mnuIndice = nullptr;
     QAction* mnuQuitter = nullptr;
     QMenu* mnuOptions = nullptr;
     QMenu* mnuSons = nullptr;
@@ -62,6 +65,13 @@ public:
     void Perdu(CausePerte cause = CausePerte::Aucune);
     void mnuNouvelleClick();
     void mnuRecomClick();
+    // The next mirror to turn, turned to its angle in the cheapest win left; or why not.
+    void mnuIndiceClick();
+
+    // The editor's level played as it stands, without its password screen, the window's own
+    // game put aside; a win, a loss or Escape ends the try, the own game coming back.
+    void commencerEssai(const Niveau& niveau, const TaillesPieces& tailles);
+    bool enEssai() const { return avantEssai_.has_value(); }
 
     // Sound.
     void mnuMusiqueClick();
@@ -103,6 +113,8 @@ public:
 signals:
     // The program must end (the quit question was answered Yes).
     void fin();
+    // A try has ended; the window is hidden again.
+    void essaiFini();
 
 protected:
     void masquerAncien() override;
@@ -120,6 +132,25 @@ private:
     void jouer(const Evenements& evenements);
     void choisirMiroir(int sens);
     void tournerAuClavier(int indice, int ecart);
+    // The clocks and bars of a level just loaded, its mirrors' cursor, its start sound.
+    void lancerNiveau();
+    void installerEssai();
+    void finirEssai();
+
+    // The window's own game, while a try has the board.
+    struct PartieDeCote {
+        ModeleJeu modele;
+        uint8_t numNiveau = 0;
+        uint8_t nbNiveaux = 0;
+        bool tousGagnes = false;
+        int miroirChoisi = -1;
+        bool recommencer = false;
+        int maxNiveau = 0, resteNiveau = 0, maxLaser = 0, resteLaser = 0;
+        bool jauges = false;
+    };
+    std::optional<PartieDeCote> avantEssai_;
+    Niveau essai_;
+    TaillesPieces taillesEssai_;
 
     ProgrammeBrivanto& programme_;
     ModeleJeu modele_;

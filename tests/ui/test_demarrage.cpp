@@ -111,10 +111,14 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
         EXPECT_EQ(a->isChecked(), e.coche);
     }
     EXPECT_EQ(jeu.mnuSons->title(), QStringLiteral("&Son"));
-    EXPECT_EQ(jeu.mnuPartie->actions().size(), 4); // with the separator
+    EXPECT_EQ(jeu.mnuPartie->actions().size(), 5); // with the separator
+    EXPECT_EQ(jeu.mnuIndice->text(), QStringLiteral("&Indice"));
+    EXPECT_EQ(jeu.mnuIndice->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    EXPECT_FALSE(jeu.mnuIndice->isEnabled());
     // The level file can be loaded once: then "&Recommencer le niveau" is available.
     jeu.ChargeNiveau(1);
     EXPECT_TRUE(jeu.mnuRecom->isEnabled());
+    EXPECT_TRUE(jeu.mnuIndice->isEnabled());
 }
 
 TEST(Demarrage, QuestionAvantDeQuitter) {

@@ -48,6 +48,10 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
         {e.mnuPropri, "P&ropriétés", QKeySequence(Qt::Key_F5), false, false, true},
         {e.mnuSauve, "&Sauvegarder", QKeySequence(Qt::CTRL | Qt::Key_S), false, false, true},
         {e.mnuAjout, "&Ajouter", QKeySequence(Qt::CTRL | Qt::Key_N), false, false, true},
+        {e.mnuAnnuler, "&Annuler", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false, false},
+        {e.mnuRetablir, "&Rétablir", QKeySequence(Qt::CTRL | Qt::Key_Y), false, false, false},
+        {e.mnuVerifier, "&Vérifier", QKeySequence(Qt::Key_F7), false, false, true},
+        {e.mnuEssayer, "&Essayer", QKeySequence(Qt::Key_F9), false, false, true},
     };
     for (const Element& el : elements) {
         SCOPED_TRACE(el.legende);
@@ -57,13 +61,18 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
         EXPECT_EQ(el.action->isChecked(), el.coche);
         EXPECT_EQ(el.action->isEnabled(), el.actif);
     }
-    // The separators stand where they should: before "&Quitter" and before "&Sauvegarder".
+    EXPECT_TRUE(
+        e.mnuRetablir->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    // The separators stand where they should: after "&Rétablir", before "&Quitter", before
+    // "&Sauvegarder" and after "&Ajouter".
     const QList<QAction*> editeur = e.mnuEditeur->actions();
-    ASSERT_EQ(editeur.size(), 5);
-    EXPECT_TRUE(editeur[3]->isSeparator());
+    ASSERT_EQ(editeur.size(), 8);
+    EXPECT_TRUE(editeur[2]->isSeparator());
+    EXPECT_TRUE(editeur[6]->isSeparator());
     const QList<QAction*> niveau = e.mnuNiveau->actions();
-    ASSERT_EQ(niveau.size(), 6);
+    ASSERT_EQ(niveau.size(), 9);
     EXPECT_TRUE(niveau[3]->isSeparator());
+    EXPECT_TRUE(niveau[6]->isSeparator());
 
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("0 / 0"));
     EXPECT_EQ(e.lblIndNiv->width(), 64);

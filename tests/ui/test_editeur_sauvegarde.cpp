@@ -26,6 +26,19 @@ const BoiteMessage* seuleBoite(Banc& banc) {
     return boites.size() == 1 ? &boites[0] : nullptr;
 }
 
+// Saves a level that no player could win, as the designer may: the only box is the question,
+// answered Yes.
+void enregistrerQuandMeme(Banc& banc, TfrmEditeur& e) {
+    banc.dialogues().scripter({{true, {}}});
+    e.mnuSauve->trigger();
+    const BoiteMessage* b = seuleBoite(banc);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->genre, BoiteMessage::Genre::Question);
+    EXPECT_EQ(b->titre, QStringLiteral("Enregistrer"));
+    EXPECT_TRUE(b->texte.endsWith(QStringLiteral("Enregistrer quand même ?")));
+    EXPECT_FALSE(b->ouiParDefaut);
+}
+
 void placer(TfrmEditeur& e, Banc& banc, QToolButton* TfrmPalette::*outil, QPoint p) {
     cliquer(banc.programme().palette().*outil);
     cliquerPlateau(e, p);
@@ -112,9 +125,7 @@ TEST(EditeurSauvegarde, LesOctetsDuNiveauSontCeuxDuPlateau) {
     e.niveau().titre = "Écrit";
     e.niveau().motDePasse = "Zz9";
     e.niveau().tpsNiveau = 200;
-    banc.dialogues().oublierBoites();
-    e.mnuSauve->trigger();
-    EXPECT_TRUE(banc.dialogues().boites().empty());
+    enregistrerQuandMeme(banc, e);
 
     const Octets apres = banc.lireNiveaux();
     const size_t debut = static_cast<size_t>(positionNiveau(apres, 1));
@@ -180,7 +191,7 @@ TEST(EditeurSauvegarde, LeNiveauReluSurLaFenetreDeJeuEstLeMeme) {
     e.orienterEmetteur(270, 42);
     e.niveau().plateau().emetteur.gauche = 60;
     e.niveau().plateau().emetteur.haut = 250;
-    e.mnuSauve->trigger();
+    enregistrerQuandMeme(banc, e);
 
     struct Vue {
         QString titre, passe;
@@ -372,9 +383,8 @@ TEST(EditeurAjout, UnFichierSansNiveauSOuvreVideEtRecoitSonPremier) {
     e.niveau().tpsNiveau = 30;
     placer(e, banc, &TfrmPalette::tbtEmetteur, {50, 100});
     placer(e, banc, &TfrmPalette::tbtCible, {700, 100});
-    banc.dialogues().oublierBoites();
-    e.mnuSauve->trigger();
-    EXPECT_TRUE(banc.dialogues().boites().empty());
+    // Its emitter still has the one second of a new emitter: too short to win.
+    enregistrerQuandMeme(banc, e);
     const Octets f = banc.lireNiveaux();
     EXPECT_EQ(f[0], 1);
     EXPECT_EQ(positionNiveau(f, 1), 511);
