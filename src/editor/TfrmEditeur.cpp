@@ -1,5 +1,6 @@
 #include "editor/TfrmEditeur.h"
 
+#include "core/TexteUnNiveau.h"
 #include "editor/TfrmConfNiv.h"
 #include "editor/TfrmPalette.h"
 #include "editor/Verifier.h"
@@ -12,6 +13,8 @@
 #include "platform/Protection.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,6 +99,13 @@ void TfrmEditeur::creerMenus() {
                                 [this] { mnuVerifierClick(); });
     mnuEssayer = ajouterAction(mnuNiveau, QStringLiteral("&Essayer"), Qt::Key_F9, this,
                                [this] { mnuEssayerClick(); });
+    mnuNiveau->addSeparator();
+    mnuCopier =
+        ajouterAction(mnuNiveau, QStringLiteral("&Copier le niveau"),
+                      QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { mnuCopierClick(); });
+    mnuColler =
+        ajouterAction(mnuNiveau, QStringLiteral("Co&ller un niveau"),
+                      QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { mnuCollerClick(); });
 }
 
 void TfrmEditeur::creerIndicateur() {
@@ -404,6 +414,34 @@ void TfrmEditeur::mnuEssayerClick() {
         return;
     const Niveau niveau = niveau_.versNiveau();
     programme_.essayerNiveau(niveau, taillesDuNiveau(programme_.images(), niveau));
+}
+
+// --- Levels as text ------------------------------------------------------------------------
+
+void TfrmEditeur::mnuCopierClick() {
+    if (!jouable(QStringLiteral("de copier")))
+        return;
+    QApplication::clipboard()->setText(
+        QString::fromStdString(texteDUnNiveau(niveau_.versNiveau())));
+}
+
+void TfrmEditeur::mnuCollerClick() {
+    Niveau niveau;
+    try {
+        niveau = niveauDuTexte(QApplication::clipboard()->text().toStdString());
+    } catch (const std::exception& e) {
+        // A text that is no level, or a level the file could not hold.
+        programme_.dialogues().erreur(
+            this,
+            QStringLiteral("Le presse-papiers ne contient pas un niveau.\n") +
+                QString::fromUtf8(e.what()),
+            QStringLiteral("Coller un niveau"));
+        return;
+    }
+    // Its pictures first: a level that cannot be shown changes nothing.
+    const TaillesPieces tailles = taillesDuNiveau(programme_.images(), niveau);
+    modifier([&] { niveau_.charger(niveau, tailles); });
+    actualiser();
 }
 
 // --- Menus (levels) -------------------------------------------------------------------------

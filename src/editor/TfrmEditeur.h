@@ -39,6 +39,8 @@ public:
     QAction* mnuAjout = nullptr;
     QAction* mnuVerifier = nullptr;
     QAction* mnuEssayer = nullptr;
+    QAction* mnuCopier = nullptr;
+    QAction* mnuColler = nullptr;
     QLabel* lblIndNiv = nullptr;
     // "Niveau enregistré", for a moment after a save.
     QLabel* lblEtat = nullptr;
@@ -75,6 +77,9 @@ public:
     void mnuRetablirClick();
     void mnuVerifierClick();
     void mnuEssayerClick();
+    // The level on show to the clipboard as one block of the level text, and back.
+    void mnuCopierClick();
+    void mnuCollerClick();
     // Back from a try: the level on show is as it was, nothing is read again.
     void revenirDEssai();
     // A word in the bottom bar for two seconds.

@@ -52,6 +52,8 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
         {e.mnuRetablir, "&Rétablir", QKeySequence(Qt::CTRL | Qt::Key_Y), false, false, false},
         {e.mnuVerifier, "&Vérifier", QKeySequence(Qt::Key_F7), false, false, true},
         {e.mnuEssayer, "&Essayer", QKeySequence(Qt::Key_F9), false, false, true},
+        {e.mnuCopier, "&Copier le niveau", QKeySequence(Qt::CTRL | Qt::Key_C), false, false, true},
+        {e.mnuColler, "Co&ller un niveau", QKeySequence(Qt::CTRL | Qt::Key_V), false, false, true},
     };
     for (const Element& el : elements) {
         SCOPED_TRACE(el.legende);
@@ -64,15 +66,16 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
     EXPECT_TRUE(
         e.mnuRetablir->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     // The separators stand where they should: after "&Rétablir", before "&Quitter", before
-    // "&Sauvegarder" and after "&Ajouter".
+    // "&Sauvegarder", after "&Ajouter" and after "&Essayer".
     const QList<QAction*> editeur = e.mnuEditeur->actions();
     ASSERT_EQ(editeur.size(), 8);
     EXPECT_TRUE(editeur[2]->isSeparator());
     EXPECT_TRUE(editeur[6]->isSeparator());
     const QList<QAction*> niveau = e.mnuNiveau->actions();
-    ASSERT_EQ(niveau.size(), 9);
+    ASSERT_EQ(niveau.size(), 12);
     EXPECT_TRUE(niveau[3]->isSeparator());
     EXPECT_TRUE(niveau[6]->isSeparator());
+    EXPECT_TRUE(niveau[9]->isSeparator());
 
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("0 / 0"));
     EXPECT_EQ(e.lblIndNiv->width(), 64);
