@@ -49,11 +49,12 @@ struct Execution {
     std::string erreurs;
 };
 
-// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`.
+// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`. A run that
+// hangs is killed after two minutes, and fails.
 inline Execution lancerOutil(const std::filesystem::path& dossier,
                              const std::vector<std::string>& arguments) {
     const auto cite = [](const std::string& mot) { return "'" + mot + "'"; };
-    std::string commande = cite(BRIVANTO_OUTIL_NIVEAUX);
+    std::string commande = "timeout -s KILL 120 " + cite(BRIVANTO_OUTIL_NIVEAUX);
     for (const std::string& argument : arguments)
         commande += " " + cite(argument);
     commande +=
