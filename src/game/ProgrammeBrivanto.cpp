@@ -25,10 +25,12 @@ QIcon iconeProgramme() {
 }
 } // namespace
 
-ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues)
+ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues, Son son)
     : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
                                                         : repertoire + QLatin1Char('/')),
-      dialogues_(dialogues), images_(repertoire_), son_(std::make_unique<SystemeSon>()) {
+      dialogues_(dialogues), images_(repertoire_),
+      son_(son == Son::Muet ? std::make_unique<SystemeSon>(SystemeSon::SansPeripherique{})
+                            : std::make_unique<SystemeSon>()) {
     const QIcon icone = iconeProgramme();
     frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);
     frmBrivanto_->setWindowIcon(icone);

@@ -22,9 +22,13 @@ class TfrmPalette;
 
 class ProgrammeBrivanto : public Environnement {
 public:
+    // Whether the sound device is opened; without it the program runs silent, its sound files
+    // still checked as they are opened.
+    enum class Son { Peripherique, Muet };
+
     // `repertoire` is the program's folder (its files are niveaux.dat, images/, sons/);
     // `dialogues` shows, or scripts, every box.
-    ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues);
+    ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues, Son son = Son::Peripherique);
     ~ProgrammeBrivanto() override;
 
     // Shows the play window, opened maximised; its first showing shows the splash first.

@@ -57,6 +57,8 @@ int systemesOuverts = 0;
 
 } // namespace
 
+SystemeSon::SystemeSon(SansPeripherique) : silencieux_(true), raison_("son coupé à la demande") {}
+
 SystemeSon::SystemeSon(const std::string& pilote) {
     if (!pilote.empty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, pilote.c_str(), SDL_HINT_OVERRIDE);

@@ -23,6 +23,10 @@ public:
     // the first that works). Without effect while another SystemeSon holds the device open:
     // SDL has one audio device per process, which both then share.
     explicit SystemeSon(const std::string& pilote = {});
+
+    // A system that does not open the device at all: silent as on a machine without sound.
+    struct SansPeripherique {};
+    explicit SystemeSon(SansPeripherique);
     ~SystemeSon();
     SystemeSon(const SystemeSon&) = delete;
     SystemeSon& operator=(const SystemeSon&) = delete;

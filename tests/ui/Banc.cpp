@@ -48,7 +48,8 @@ void copierDossier(const QString& de, const QString& vers) {
 } // namespace
 
 Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
-           const std::function<void(const QString& dossier)>& preparer) {
+           const std::function<void(const QString& dossier)>& preparer,
+           ProgrammeBrivanto::Son son) {
     const QString donnees = QString::fromUtf8(BRIVANTO_DOSSIER_DONNEES) + QLatin1Char('/');
     copierDossier(donnees + QStringLiteral("images"), dossier() + QStringLiteral("images"));
     copierDossier(donnees + QStringLiteral("sons"), dossier() + QStringLiteral("sons"));
@@ -56,7 +57,7 @@ Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
     if (preparer)
         preparer(dossier());
     dialogues().scripter({});
-    programme_ = std::make_unique<ProgrammeBrivanto>(dossier(), dialogues());
+    programme_ = std::make_unique<ProgrammeBrivanto>(dossier(), dialogues(), son);
     programme_->jeu().mnuBruitages->setChecked(bruitages);
     fermeur_.setInterval(5);
     QObject::connect(&fermeur_, &QTimer::timeout, [this] { fermerModales(); });

@@ -33,9 +33,12 @@ Octets fichierDe(const std::vector<Niveau>& niveaux);
 class Banc {
 public:
     // `bruitages` false unticks "&Bruitages" so that level loads do not wait for their sound.
-    // `preparer` may change the program's folder before the program starts.
+    // `preparer` may change the program's folder before the program starts. The sound device
+    // is opened only for the tests of sound: opening it and the tune's soundfont for every
+    // test would make the others several times slower.
     explicit Banc(const std::vector<Niveau>& niveaux, bool bruitages = false,
-                  const std::function<void(const QString& dossier)>& preparer = {});
+                  const std::function<void(const QString& dossier)>& preparer = {},
+                  ProgrammeBrivanto::Son son = ProgrammeBrivanto::Son::Muet);
     ~Banc();
 
     QString dossier() const { return dossier_.path() + QLatin1Char('/'); }
