@@ -2,6 +2,7 @@
 
 #include "core/FichierNiveaux.h"
 #include "donnees/exemple_niveaux.h"
+#include "dossier_essai.h"
 
 #include <gtest/gtest.h>
 
@@ -458,31 +459,7 @@ TEST(AjoutDUnNiveau, UnFichierSansNiveauGardeDeLaPlacePour255Entrees) {
 
 // ---------------------------------------------------------------------------------------------
 
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        std::string modele = (fs::temp_directory_path() / "brivanto-essai-XXXXXX").string();
-        chemin_ = ::mkdtemp(modele.data());
-    }
-    ~DossierTemporaire() {
-        std::error_code ignore;
-        fs::remove_all(chemin_, ignore);
-    }
-    const fs::path& chemin() const { return chemin_; }
-    fs::path operator/(const std::string& nom) const { return chemin_ / nom; }
-    // Names in the folder, so that a test sees any temporary file left behind.
-    std::vector<std::string> noms() const {
-        std::vector<std::string> sortie;
-        for (const auto& entree : fs::directory_iterator(chemin_)) {
-            sortie.push_back(entree.path().filename().string());
-        }
-        std::sort(sortie.begin(), sortie.end());
-        return sortie;
-    }
-
-private:
-    fs::path chemin_;
-};
+using essai::DossierTemporaire;
 
 void ecrireBrut(const fs::path& chemin, const Octets& contenu) {
     std::ofstream(chemin, std::ios::binary)

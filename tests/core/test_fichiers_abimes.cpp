@@ -71,6 +71,10 @@ std::vector<CasAbime> fichiersAbimes() {
     };
 }
 
+void PrintTo(const CasAbime& cas, std::ostream* sortie) {
+    *sortie << cas.nom;
+}
+
 class FichierAbime : public testing::TestWithParam<CasAbime> {};
 
 // The text of the error `action` throws; fails unless it is an ErreurNiveaux.
@@ -141,6 +145,10 @@ std::vector<CasSain> fichiersSains() {
                                                       f[0] = 2;
                                                   })},
     };
+}
+
+void PrintTo(const CasSain& cas, std::ostream* sortie) {
+    *sortie << cas.nom;
 }
 
 class FichierSain : public testing::TestWithParam<CasSain> {};
