@@ -1,14 +1,21 @@
-// Brivanto: starts the program in its own folder and runs until the play window closes.
+// Brivanto: starts the program in its own folder and runs until the play window closes, or until
+// SIGTERM, SIGINT or SIGHUP ends it.
 
 #include "game/ProgrammeBrivanto.h"
 #include "game/TfrmBrivanto.h"
 #include "platform/ApplicationBrivanto.h"
+#include "platform/ArretParSignal.h"
 
 #include <QCoreApplication>
 #include <memory>
 
 int main(int argc, char** argv) {
     brivanto::ApplicationBrivanto app(argc, argv);
+    // A signal leaves every event loop at once: no question is asked, nothing is saved; the
+    // windows and the sound are closed on the way out.
+    brivanto::ArretParSignal arret;
+    QObject::connect(&arret, &brivanto::ArretParSignal::arret, &app,
+                     [] { QCoreApplication::exit(); });
     std::unique_ptr<brivanto::ProgrammeBrivanto> programme;
     try {
         programme = std::make_unique<brivanto::ProgrammeBrivanto>(
@@ -21,7 +28,9 @@ int main(int argc, char** argv) {
     QObject::connect(&programme->jeu(), &brivanto::TfrmBrivanto::fin, &app,
                      &QCoreApplication::quit);
     programme->demarrer();
-    const int code = app.exec();
+    // A signal taken during the splash has ended its loop already; the main one must not start.
+    const int code = arret.signalRecu() ? 0 : app.exec();
     programme.reset();
-    return code;
+    // The status a shell gives a program that a signal ended.
+    return arret.signalRecu() ? 128 + arret.signalRecu() : code;
 }
