@@ -16,10 +16,12 @@ constexpr int Signaux[] = {SIGTERM, SIGINT, SIGHUP};
 
 // What the handler may reach: a signal handler has no other way in than a global.
 volatile sig_atomic_t ecritureTube = -1;
+volatile sig_atomic_t signalArrive = 0;
 std::array<struct sigaction, std::size(Signaux)> anciens{};
 
 void surSignal(int signal) {
     const int erreur = errno;
+    signalArrive = 1;
     const unsigned char octet = static_cast<unsigned char>(signal);
     // A full pipe already holds a signal to act on: this one may be lost.
     [[maybe_unused]] const ssize_t ecrit = ::write(ecritureTube, &octet, 1);
@@ -54,8 +56,13 @@ ArretParSignal::~ArretParSignal() {
         ::sigaction(Signaux[i], &anciens[i], nullptr);
     notificateur_.reset();
     ecritureTube = -1;
+    signalArrive = 0;
     ::close(tube_[0]);
     ::close(tube_[1]);
+}
+
+bool ArretParSignal::arretDemande() {
+    return signalArrive != 0;
 }
 
 void ArretParSignal::lire() {

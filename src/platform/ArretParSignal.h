@@ -21,6 +21,10 @@ public:
     // The first signal received, 0 while none has been.
     int signalRecu() const { return recu_; }
 
+    // Whether a signal has come, known at once, even on a thread the event loop cannot reach
+    // in time: a play that blocks the UI thread until its sound ends gives way to it.
+    static bool arretDemande();
+
 signals:
     // Emitted once, on the UI thread, for the first signal.
     void arret(int signal);

@@ -1,6 +1,7 @@
 #include "platform/LecteurMedia.h"
 
 #include "core/LectureMidi.h"
+#include "platform/ArretParSignal.h"
 #include "platform/ErreurMedia.h"
 #include "platform/SystemeSon.h"
 
@@ -130,7 +131,7 @@ void LecteurMedia::jouer() {
             SystemeSon::chronometrerMusique(dureeAir_);
     }
     if (attendre)
-        while (SystemeSon::lectureEnCours(canal_))
+        while (SystemeSon::lectureEnCours(canal_) && !ArretParSignal::arretDemande())
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 

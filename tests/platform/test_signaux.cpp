@@ -2,11 +2,15 @@
 // UI thread.
 
 #include "platform/ArretParSignal.h"
+#include "platform/LecteurMedia.h"
 #include "platform/SystemeSon.h"
 
 #include <QSignalSpy>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace brivanto;
 
@@ -50,9 +54,33 @@ TEST(Signaux, ChaqueSignalDArretArriveSurLeFilDeLInterface) {
         EXPECT_EQ(arrets.count(), 1);
         EXPECT_EQ(arrets.at(0).at(0).toInt(), s);
         EXPECT_EQ(arret.signalRecu(), s);
+        EXPECT_TRUE(ArretParSignal::arretDemande());
     }
+    EXPECT_FALSE(ArretParSignal::arretDemande()) << "forgotten with the object";
     for (int s : {SIGTERM, SIGINT, SIGHUP})
         EXPECT_EQ(gestionnaire(s), SIG_DFL) << "the previous handlers come back";
+}
+
+// A waited play blocks the UI thread for the sound's length (1.3 s at a level's start): a
+// signal must not wait for its end.
+TEST(Signaux, UnSonAttenduCedeAuSignal) {
+    signauxParDefaut();
+    SystemeSon son("dummy");
+    ASSERT_FALSE(son.silencieux()) << son.raisonSilence();
+    LecteurMedia lecteur(son);
+    lecteur.setNomFichier(QStringLiteral(BRIVANTO_DOSSIER_DONNEES "/sons/cheer.wav"));
+    lecteur.ouvrir();
+    ArretParSignal arret;
+    std::thread envoi([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::kill(::getpid(), SIGTERM);
+    });
+    lecteur.setAttendre(true);
+    lecteur.jouer();
+    envoi.join();
+    EXPECT_TRUE(lecteur.enLecture()) << "the wait ended before the sound";
+    EXPECT_TRUE(ArretParSignal::arretDemande());
+    lecteur.fermer();
 }
 
 TEST(Signaux, UnSignalIgnoreAuDepartLeReste) {
