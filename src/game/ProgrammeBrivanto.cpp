@@ -7,6 +7,7 @@
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
+#include "game/TfrmPresent.h"
 #include "platform/SystemeSon.h"
 
 #include <QAction>
@@ -25,12 +26,14 @@ QIcon iconeProgramme() {
 }
 } // namespace
 
-ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues, Son son)
+ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues, Son son,
+                                     std::unique_ptr<TfrmPresent> splash)
     : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
                                                         : repertoire + QLatin1Char('/')),
       dialogues_(dialogues), images_(repertoire_),
       son_(son == Son::Muet ? std::make_unique<SystemeSon>(SystemeSon::SansPeripherique{})
-                            : std::make_unique<SystemeSon>()) {
+                            : std::make_unique<SystemeSon>()),
+      splash_(std::move(splash)) {
     const QIcon icone = iconeProgramme();
     frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);
     frmBrivanto_->setWindowIcon(icone);
@@ -55,6 +58,12 @@ ProgrammeBrivanto::~ProgrammeBrivanto() {
 }
 
 void ProgrammeBrivanto::demarrer() {
+    if (splash_) {
+        // Already up: the play window appears once it closes, and keeps it for "A propos".
+        splash_->exec();
+        splash_->setParent(frmBrivanto_.get(), splash_->windowFlags());
+        frmBrivanto_->frmPresent = splash_.release();
+    }
     frmBrivanto_->montrerAgrandie();
 }
 

@@ -4,6 +4,7 @@
 // own, as often as it likes.
 
 #include "board/Environnement.h"
+#include "game/TfrmPresent.h"
 #include "platform/BanqueImages.h"
 #include "platform/Curseurs.h"
 
@@ -27,11 +28,14 @@ public:
     enum class Son { Peripherique, Muet };
 
     // `repertoire` is the program's folder (its files are niveaux.dat, images/, sons/);
-    // `dialogues` shows, or scripts, every box.
-    ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues, Son son = Son::Peripherique);
+    // `dialogues` shows, or scripts, every box. `splash`, when given, is already on screen
+    // (TfrmPresent::montrerAussitot, before the program is built): the play window's first
+    // showing waits for that one instead of showing its own.
+    ProgrammeBrivanto(const QString& repertoire, Dialogues& dialogues, Son son = Son::Peripherique,
+                      std::unique_ptr<TfrmPresent> splash = nullptr);
     ~ProgrammeBrivanto() override;
 
-    // Shows the play window, opened maximised; its first showing shows the splash first.
+    // Shows the play window, opened maximised; the splash comes first.
     void demarrer();
     void montrerEditeur();
 
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<TfrmConfNiv> frmConfNiv_;
     std::unique_ptr<TfrmNouvPart> frmNouvPart_;
     std::unique_ptr<TfrmNiveau> frmNiveau_;
+    std::unique_ptr<TfrmPresent> splash_; // on screen since start-up, until demarrer
 };
 
 } // namespace brivanto

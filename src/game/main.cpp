@@ -3,23 +3,47 @@
 
 #include "game/ProgrammeBrivanto.h"
 #include "game/TfrmBrivanto.h"
+#include "game/TfrmPresent.h"
 #include "platform/ApplicationBrivanto.h"
 #include "platform/ArretParSignal.h"
 
 #include <QCoreApplication>
+#include <dlfcn.h>
 #include <memory>
+#include <thread>
+
+namespace {
+
+// Fontconfig reads its whole configuration the first time text is laid out, which is on the
+// splash. Read on the other core while the application starts up, it no longer delays the
+// splash. The library is already loaded (Qt draws its text with it); without it, nothing is done.
+std::thread prechargerPolices() {
+    return std::thread([] {
+        if (auto* initialiser = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "FcInit")))
+            initialiser();
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    std::thread polices = prechargerPolices();
     brivanto::ApplicationBrivanto app(argc, argv);
     // A signal leaves every event loop at once: no question is asked, nothing is saved; the
     // windows and the sound are closed on the way out.
     brivanto::ArretParSignal arret;
     QObject::connect(&arret, &brivanto::ArretParSignal::arret, &app,
                      [] { QCoreApplication::exit(); });
+    // The splash first: building the program (seven windows, the sound device, the tune's
+    // soundfont) takes longer than a player should wait for a sign of life.
+    polices.join();
+    auto splash = std::make_unique<brivanto::TfrmPresent>(nullptr);
+    splash->montrerAussitot();
     std::unique_ptr<brivanto::ProgrammeBrivanto> programme;
     try {
         programme = std::make_unique<brivanto::ProgrammeBrivanto>(
-            QCoreApplication::applicationDirPath(), app.dialogues());
+            QCoreApplication::applicationDirPath(), app.dialogues(),
+            brivanto::ProgrammeBrivanto::Son::Peripherique, std::move(splash));
     } catch (const std::exception& e) {
         // Without its play window the program cannot run.
         app.signalerErreur(e);

@@ -48,8 +48,8 @@ void copierDossier(const QString& de, const QString& vers) {
 } // namespace
 
 Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
-           const std::function<void(const QString& dossier)>& preparer,
-           ProgrammeBrivanto::Son son) {
+           const std::function<void(const QString& dossier)>& preparer, ProgrammeBrivanto::Son son,
+           std::unique_ptr<TfrmPresent> splash) {
     const QString donnees = QString::fromUtf8(BRIVANTO_DOSSIER_DONNEES) + QLatin1Char('/');
     copierDossier(donnees + QStringLiteral("images"), dossier() + QStringLiteral("images"));
     copierDossier(donnees + QStringLiteral("sons"), dossier() + QStringLiteral("sons"));
@@ -57,7 +57,8 @@ Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
     if (preparer)
         preparer(dossier());
     dialogues().scripter({});
-    programme_ = std::make_unique<ProgrammeBrivanto>(dossier(), dialogues(), son);
+    programme_ =
+        std::make_unique<ProgrammeBrivanto>(dossier(), dialogues(), son, std::move(splash));
     programme_->jeu().mnuBruitages->setChecked(bruitages);
     fermeur_.setInterval(5);
     QObject::connect(&fermeur_, &QTimer::timeout, [this] { fermerModales(); });

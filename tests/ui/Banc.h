@@ -17,7 +17,8 @@
 
 namespace brivanto {
 class TfrmNouvPart;
-}
+class TfrmPresent;
+} // namespace brivanto
 
 namespace brivanto::test {
 
@@ -35,10 +36,12 @@ public:
     // `bruitages` false unticks "&Bruitages" so that level loads do not wait for their sound.
     // `preparer` may change the program's folder before the program starts. The sound device
     // is opened only for the tests of sound: opening it and the tune's soundfont for every
-    // test would make the others several times slower.
+    // test would make the others several times slower. `splash`: one already on screen, as
+    // the program's start-up gives it.
     explicit Banc(const std::vector<Niveau>& niveaux, bool bruitages = false,
                   const std::function<void(const QString& dossier)>& preparer = {},
-                  ProgrammeBrivanto::Son son = ProgrammeBrivanto::Son::Muet);
+                  ProgrammeBrivanto::Son son = ProgrammeBrivanto::Son::Muet,
+                  std::unique_ptr<TfrmPresent> splash = nullptr);
     ~Banc();
 
     QString dossier() const { return dossier_.path() + QLatin1Char('/'); }
