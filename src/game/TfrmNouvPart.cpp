@@ -51,21 +51,14 @@ void TfrmNouvPart::FormShow() {
     motsDePasse_.clear();
     const Octets octets =
         lireFichier((env_.RepertoireJeu() + QStringLiteral("niveaux.dat")).toStdString());
+    // A damaged file lists nothing (the core reads headers only from a sound file): its error
+    // goes to the box.
     std::vector<EnTeteNiveau> entetes;
-    auto remplir = [&] {
-        for (const EnTeteNiveau& n : entetes) {
-            motsDePasse_.append(QString::fromStdString(cp1252VersUtf8(n.motDePasse)));
-            lsbTitres->addItem(QString::fromStdString(cp1252VersUtf8(n.titre)));
-        }
-    };
-    // Whatever was read before a failure stays listed.
-    try {
-        lireEnTetes(octets, entetes);
-    } catch (...) {
-        remplir();
-        throw;
+    lireEnTetes(octets, entetes);
+    for (const EnTeteNiveau& n : entetes) {
+        motsDePasse_.append(QString::fromStdString(cp1252VersUtf8(n.motDePasse)));
+        lsbTitres->addItem(QString::fromStdString(cp1252VersUtf8(n.titre)));
     }
-    remplir();
     // No line is chosen at first; the focus on "Ok" keeps the list from marking one as current.
     lsbTitres->setCurrentRow(-1);
     btnOk->setFocus();
