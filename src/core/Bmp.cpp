@@ -32,21 +32,24 @@ std::int32_t ls32(const std::uint8_t* o) {
 
 } // namespace
 
-TailleImage lireTailleBmp(const std::filesystem::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) {
-        throw ErreurImage(chemin, "fichier introuvable ou inaccessible");
+void verifierTaillePiece(const std::filesystem::path& chemin, TailleImage taille) {
+    const auto permis = [](int cote) { return cote >= 1 && cote <= CoteMaxImagePiece; };
+    if (!permis(taille.largeur) || !permis(taille.hauteur)) {
+        throw ErreurImage(
+            chemin, "dimensions impossibles pour une pièce : " + std::to_string(taille.largeur) +
+                        " x " + std::to_string(taille.hauteur) + " pixels (de 1 à " +
+                        std::to_string(CoteMaxImagePiece) + " de côté)");
     }
-    std::array<std::uint8_t, TailleEnTeteFichier + TailleEnTeteInfo> o{};
-    f.read(reinterpret_cast<char*>(o.data()), static_cast<std::streamsize>(o.size()));
-    const auto lus = static_cast<std::size_t>(f.gcount());
+}
+
+TailleImage tailleBmp(const std::uint8_t* o, std::size_t lus, const std::filesystem::path& chemin) {
     if (lus < 2 || o[0] != 'B' || o[1] != 'M') {
         throw ErreurImage(chemin, "ce n'est pas un fichier BMP");
     }
     if (lus < TailleEnTeteFichier + 4) {
         throw ErreurImage(chemin, "en-tête tronqué");
     }
-    const std::uint8_t* info = o.data() + TailleEnTeteFichier;
+    const std::uint8_t* info = o + TailleEnTeteFichier;
     const std::uint32_t tailleInfo = lu32(info);
     TailleImage t;
     if (tailleInfo == TailleEnTeteCore) {
@@ -73,7 +76,18 @@ TailleImage lireTailleBmp(const std::filesystem::path& chemin) {
     if (t.largeur == 0 || t.hauteur == 0) {
         throw ErreurImage(chemin, "image vide");
     }
+    verifierTaillePiece(chemin, t);
     return t;
+}
+
+TailleImage lireTailleBmp(const std::filesystem::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) {
+        throw ErreurImage(chemin, "fichier introuvable ou inaccessible");
+    }
+    std::array<std::uint8_t, TailleDebutBmp> o{};
+    f.read(reinterpret_cast<char*>(o.data()), static_cast<std::streamsize>(o.size()));
+    return tailleBmp(o.data(), static_cast<std::size_t>(f.gcount()), chemin);
 }
 
 } // namespace brivanto

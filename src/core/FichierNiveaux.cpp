@@ -29,6 +29,10 @@ const char* texteSorte(ErreurNiveaux::Sorte sorte) {
         return "Fichier de niveaux plein";
     case ErreurNiveaux::Sorte::EcritureImpossible:
         return "Écriture du fichier impossible";
+    case ErreurNiveaux::Sorte::TropGrand:
+        return "Fichier trop grand";
+    case ErreurNiveaux::Sorte::AucunNiveau:
+        return "Aucun niveau";
     }
     return "Erreur du fichier de niveaux";
 }
@@ -47,6 +51,20 @@ void verifierNumero(int k) {
     }
 }
 
+ErreurNiveaux enregistrementCoupe(const Octets& fichier, int k) {
+    return ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
+                         "Le niveau " + std::to_string(k) + " s'arrête à la fin du fichier (" +
+                             std::to_string(fichier.size()) +
+                             " octets) avant la fin de son enregistrement.");
+}
+
+ErreurNiveaux tropDePieces(int k, int nombre, const char* pieces, int maximum) {
+    return ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
+                         "Le niveau " + std::to_string(k) + " déclare " + std::to_string(nombre) +
+                             " " + pieces + " ; un niveau en compte " + std::to_string(maximum) +
+                             " au plus.");
+}
+
 // Reads one record byte by byte, as the file is laid out; every read past the end throws.
 class Lecteur {
 public:
@@ -55,11 +73,7 @@ public:
 
     uint8_t octet() {
         if (position_ >= fichier_.size()) {
-            throw ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
-                                "Le niveau " + std::to_string(niveau_) +
-                                    " s'arrête à la fin du fichier (" +
-                                    std::to_string(fichier_.size()) +
-                                    " octets) avant la fin de son enregistrement.");
+            throw enregistrementCoupe(fichier_, niveau_);
         }
         return fichier_[position_++];
     }
@@ -149,6 +163,8 @@ std::string raison(int erreur) {
         return "erreur d'entrée-sortie";
     case ENAMETOOLONG:
         return "nom de fichier trop long";
+    case ELOOP:
+        return "trop de liens symboliques";
     case EACCES:
     case EPERM:
         return "permission refusée";
@@ -163,6 +179,63 @@ std::string raison(int erreur) {
     }
     throw ErreurNiveaux(ErreurNiveaux::Sorte::EcritureImpossible,
                         chemin.string() + " : " + raison(erreur) + ".");
+}
+
+// Closes the file when the reading ends, whichever way it ends.
+struct Descripteur {
+    explicit Descripteur(int fd) : valeur(fd) {}
+    ~Descripteur() {
+        if (valeur >= 0) {
+            ::close(valeur);
+        }
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int valeur;
+};
+
+// The file `chemin` names in the end, through any chain of symbolic links (as many as the
+// kernel follows); `chemin` itself when it is no link. A dangling link gives the file it would
+// name.
+fs::path suivreLiens(const fs::path& chemin) {
+    constexpr int MaxLiens = 40;
+    fs::path courant = chemin;
+    for (int i = 0; i <= MaxLiens; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(courant, ec))) {
+            return courant;
+        }
+        const fs::path lien = fs::read_symlink(courant, ec);
+        if (ec) {
+            echecEcriture(ec.value(), chemin);
+        }
+        courant = lien.is_absolute() ? lien : courant.parent_path() / lien;
+    }
+    echecEcriture(ELOOP, chemin);
+}
+
+bool membreDuGroupe(gid_t groupe) {
+    if (::getegid() == groupe) {
+        return true;
+    }
+    const int nombre = ::getgroups(0, nullptr);
+    std::vector<gid_t> groupes(static_cast<size_t>(std::max(nombre, 0)));
+    const int lus = ::getgroups(nombre, groupes.data());
+    return lus > 0 &&
+           std::find(groupes.begin(), groupes.begin() + lus, groupe) != groupes.begin() + lus;
+}
+
+// Whether the file's permission bits let this process's user write it, read as the kernel
+// reads them for anyone but root: the owner's bits for the owner, else the group's for a
+// member, else the others'.
+bool ecriturePermise(const struct stat& etat) {
+    if (::geteuid() == etat.st_uid) {
+        return (etat.st_mode & S_IWUSR) != 0;
+    }
+    if (membreDuGroupe(etat.st_gid)) {
+        return (etat.st_mode & S_IWGRP) != 0;
+    }
+    return (etat.st_mode & S_IWOTH) != 0;
 }
 
 // A new file beside `chemin`, created exclusively so that no other file is ever reused; the
@@ -210,7 +283,83 @@ int positionNiveau(const Octets& fichier, int k) {
     return fichier[haut] * 256 + fichier[haut + 1];
 }
 
+void verifierFichier(const Octets& fichier) {
+    const size_t taille = fichier.size();
+    if (taille > TailleMaxFichier) {
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::TropGrand,
+                            "Le fichier compte " + std::to_string(taille) +
+                                " octets ; un fichier de niveaux en compte " +
+                                std::to_string(TailleMaxFichier) + " au plus.");
+    }
+    const int nombre = nombreNiveaux(fichier);
+    const size_t finIndex = 1 + 2 * static_cast<size_t>(nombre);
+
+    struct Place {
+        size_t debut;
+        size_t fin;
+        int niveau;
+    };
+    std::vector<Place> places;
+    for (int k = 1; k <= nombre; ++k) {
+        const size_t debut = static_cast<size_t>(positionNiveau(fichier, k));
+        if (debut < finIndex) {
+            throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
+                                "Le niveau " + std::to_string(k) + " commence à la position " +
+                                    std::to_string(debut) + ", dans l'index (octets 0 à " +
+                                    std::to_string(finIndex - 1) + ").");
+        }
+        // The two counts, where a reader meets them, then the record's end.
+        const size_t posMiroirs = debut + LongueurMotDePasse + LongueurTitre + 1;
+        if (posMiroirs >= taille) {
+            throw enregistrementCoupe(fichier, k);
+        }
+        if (fichier[posMiroirs] > MaxMiroirs) {
+            throw tropDePieces(k, fichier[posMiroirs], "miroirs", MaxMiroirs);
+        }
+        const size_t posObstacles = posMiroirs + 1 + 5 * size_t{fichier[posMiroirs]};
+        if (posObstacles >= taille) {
+            throw enregistrementCoupe(fichier, k);
+        }
+        if (fichier[posObstacles] > MaxObstacles) {
+            throw tropDePieces(k, fichier[posObstacles], "obstacles", MaxObstacles);
+        }
+        const size_t fin = posObstacles + 1 + 5 * size_t{fichier[posObstacles]} + 11;
+        if (fin > taille) {
+            throw enregistrementCoupe(fichier, k);
+        }
+        places.push_back({debut, fin, k});
+    }
+
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.debut != b.debut ? a.debut < b.debut : a.niveau < b.niveau;
+    });
+    for (size_t i = 1; i < places.size(); ++i) {
+        const Place& avant = places[i - 1];
+        const Place& apres = places[i];
+        if (avant.fin <= apres.debut) {
+            continue;
+        }
+        const std::string niveaux = std::to_string(std::min(avant.niveau, apres.niveau)) + " et " +
+                                    std::to_string(std::max(avant.niveau, apres.niveau));
+        if (avant.debut == apres.debut) {
+            throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
+                                "Les niveaux " + niveaux +
+                                    " désignent le même enregistrement, à la position " +
+                                    std::to_string(avant.debut) + ".");
+        }
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
+                            "Les enregistrements des niveaux " + niveaux + " se chevauchent.");
+    }
+}
+
 Niveau lireNiveau(const Octets& fichier, int k) {
+    verifierNumero(k);
+    verifierFichier(fichier);
+    if (k > fichier[0]) {
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
+                            "Le fichier compte " + std::to_string(fichier[0]) +
+                                " niveaux ; il n'a pas de niveau " + std::to_string(k) + ".");
+    }
     Lecteur lecteur(fichier, static_cast<size_t>(positionNiveau(fichier, k)), k);
     Niveau niveau;
     niveau.motDePasse = lecteur.texte(LongueurMotDePasse);
@@ -218,20 +367,14 @@ Niveau lireNiveau(const Octets& fichier, int k) {
     niveau.tpsNiveau = lecteur.octet();
     const int nbMiroirs = lecteur.octet();
     if (nbMiroirs > MaxMiroirs) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
-                            "Le niveau " + std::to_string(k) + " déclare " +
-                                std::to_string(nbMiroirs) + " miroirs ; un niveau en compte " +
-                                std::to_string(MaxMiroirs) + " au plus.");
+        throw tropDePieces(k, nbMiroirs, "miroirs", MaxMiroirs);
     }
     for (int i = 0; i < nbMiroirs; ++i) {
         niveau.miroirs.push_back(lecteur.piece());
     }
     const int nbObstacles = lecteur.octet();
     if (nbObstacles > MaxObstacles) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
-                            "Le niveau " + std::to_string(k) + " déclare " +
-                                std::to_string(nbObstacles) + " obstacles ; un niveau en compte " +
-                                std::to_string(MaxObstacles) + " au plus.");
+        throw tropDePieces(k, nbObstacles, "obstacles", MaxObstacles);
     }
     for (int i = 0; i < nbObstacles; ++i) {
         niveau.obstacles.push_back(lecteur.piece());
@@ -245,6 +388,7 @@ Niveau lireNiveau(const Octets& fichier, int k) {
 }
 
 void lireEnTetes(const Octets& fichier, std::vector<EnTeteNiveau>& sortie) {
+    verifierFichier(fichier);
     const int nombre = nombreNiveaux(fichier);
     for (int k = 1; k <= nombre; ++k) {
         Lecteur lecteur(fichier, static_cast<size_t>(positionNiveau(fichier, k)), k);
@@ -299,6 +443,7 @@ Octets encoderNiveau(const Niveau& niveau) {
 
 void ecrireNiveau(Octets& fichier, int k, const Niveau& niveau, uint8_t nbNiveaux) {
     verifierNumero(k);
+    verifierFichier(fichier);
     const Octets enregistrement = encoderNiveau(niveau);
     const size_t position = static_cast<size_t>(positionNiveau(fichier, k));
     const size_t taille = fichier.size();
@@ -331,19 +476,24 @@ void ecrireNiveau(Octets& fichier, int k, const Niveau& niveau, uint8_t nbNiveau
                                 std::to_string(LimitePositions) + ".");
     }
 
-    if (fichier.size() < ecriture + enregistrement.size()) {
-        fichier.resize(ecriture + enregistrement.size(), 0);
+    Octets nouveau = fichier;
+    if (nouveau.size() < ecriture + enregistrement.size()) {
+        nouveau.resize(ecriture + enregistrement.size(), 0);
     }
     std::copy(enregistrement.begin(), enregistrement.end(),
-              fichier.begin() + static_cast<std::ptrdiff_t>(ecriture));
+              nouveau.begin() + static_cast<std::ptrdiff_t>(ecriture));
     if (ecriture != position) {
-        fichier[2 * static_cast<size_t>(k) - 1] = static_cast<uint8_t>(ecriture / 256);
-        fichier[2 * static_cast<size_t>(k)] = static_cast<uint8_t>(ecriture % 256);
+        nouveau[2 * static_cast<size_t>(k) - 1] = static_cast<uint8_t>(ecriture / 256);
+        nouveau[2 * static_cast<size_t>(k)] = static_cast<uint8_t>(ecriture % 256);
     }
-    fichier[0] = nbNiveaux;
+    nouveau[0] = nbNiveaux;
+    // A count that claims levels the file does not hold would be written as a damaged file.
+    verifierFichier(nouveau);
+    fichier.swap(nouveau);
 }
 
 void ajouterNiveau(Octets& fichier) {
+    verifierFichier(fichier);
     const int c = nombreNiveaux(fichier);
     if (c == MaxNiveaux) {
         throw ErreurNiveaux(ErreurNiveaux::Sorte::CapaciteDepassee,
@@ -377,9 +527,9 @@ void ajouterNiveau(Octets& fichier) {
     fichier[haut + 1] = static_cast<uint8_t>(nouvelle % 256);
 }
 
-Octets lireFichier(const fs::path& chemin) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+Octets lireFichier(const fs::path& chemin, size_t tailleMax) {
+    const Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.valeur < 0) {
         const int erreur = errno;
         if (erreur == ENOENT || erreur == ENOTDIR) {
             throw ErreurNiveaux(ErreurNiveaux::Sorte::Introuvable, chemin.string());
@@ -387,16 +537,27 @@ Octets lireFichier(const fs::path& chemin) {
         throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
                             chemin.string() + " : " + raison(erreur) + ".");
     }
+    const auto tropGrand = [&] {
+        return ErreurNiveaux(ErreurNiveaux::Sorte::TropGrand,
+                             chemin.string() + " compte plus de " + std::to_string(tailleMax) +
+                                 " octets, la taille la plus grande admise.");
+    };
+    struct stat etat {};
+    if (::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode) &&
+        static_cast<uintmax_t>(etat.st_size) > tailleMax) {
+        throw tropGrand();
+    }
     Octets contenu;
     uint8_t tampon[8192];
     for (;;) {
-        const ssize_t lus = ::read(fd, tampon, sizeof tampon);
+        // One byte past the limit is enough to know the file is too long.
+        const size_t voulus = std::min(sizeof tampon, tailleMax + 1 - contenu.size());
+        const ssize_t lus = ::read(fd.valeur, tampon, voulus);
         if (lus < 0 && errno == EINTR) {
             continue;
         }
         if (lus < 0) {
             const int erreur = errno;
-            ::close(fd);
             if (erreur == EISDIR) {
                 throw ErreurNiveaux(ErreurNiveaux::Sorte::Introuvable,
                                     chemin.string() + " : " + raison(erreur) + ".");
@@ -408,17 +569,24 @@ Octets lireFichier(const fs::path& chemin) {
             break;
         }
         contenu.insert(contenu.end(), tampon, tampon + lus);
+        if (contenu.size() > tailleMax) {
+            throw tropGrand();
+        }
     }
-    ::close(fd);
     return contenu;
 }
 
 void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
+    const fs::path cible = suivreLiens(chemin);
     struct stat ancien {};
-    const bool remplace = ::stat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+    const bool remplace = ::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+    if (remplace && !ecriturePermise(ancien)) {
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
+                            chemin.string() + " : le fichier n'est pas ouvert en écriture.");
+    }
 
     fs::path temporaire;
-    const int fd = creerTemporaire(chemin, temporaire);
+    const int fd = creerTemporaire(cible, temporaire);
     if (fd < 0) {
         echecEcriture(errno, chemin);
     }
@@ -429,8 +597,23 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
     };
 
     if (remplace) {
-        // Best effort: a file we could not give the old mode is still a good file.
-        (void)::fchmod(fd, ancien.st_mode & 07777);
+        // The owner first: a change of owner may clear the set-id bits the mode then restores.
+        struct stat nouveau {};
+        if (::fstat(fd, &nouveau) != 0) {
+            abandonner(errno);
+        }
+        if ((nouveau.st_uid != ancien.st_uid || nouveau.st_gid != ancien.st_gid) &&
+            ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0) {
+            // The file would change hands: it is not ours to take over.
+            ::close(fd);
+            ::unlink(temporaire.c_str());
+            throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
+                                chemin.string() +
+                                    " : le fichier ne pourrait garder son propriétaire.");
+        }
+        if (::fchmod(fd, ancien.st_mode & 07777) != 0) {
+            abandonner(errno);
+        }
     }
     size_t ecrits = 0;
     while (ecrits < contenu.size()) {
@@ -452,13 +635,13 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
         ::unlink(temporaire.c_str());
         echecEcriture(erreur, chemin);
     }
-    if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
         const int erreur = errno;
         ::unlink(temporaire.c_str());
         echecEcriture(erreur, chemin);
     }
     // Make the rename itself durable; the new content is already complete either way.
-    const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
+    const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
     const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fdDossier >= 0) {
         (void)::fsync(fdDossier);

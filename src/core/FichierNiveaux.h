@@ -20,6 +20,12 @@ inline constexpr size_t LimitePositions = 65536;
 // Where the first record of a new file goes: after room for the index entries of 255 levels.
 inline constexpr size_t PositionPremierNiveau = 1 + 2 * MaxNiveaux;
 
+// The largest file this program can write: a record of 10 mirrors and 100 obstacles that
+// starts just below 65536. Anything longer is not a level file, and is refused before it is
+// read whole.
+inline constexpr size_t TailleMaxFichier =
+    LimitePositions + 42 + 5 * MaxMiroirs + 5 * MaxObstacles - 1;
+
 // Every failure of the level file. what() is the French text shown to the user: the fixed text
 // of the kind, then, on a second line, the detail (file name, level number...) when there is one.
 class ErreurNiveaux : public std::runtime_error {
@@ -31,6 +37,8 @@ public:
         NiveauInvalide,     // a level declares more pieces than a board holds
         CapaciteDepassee,   // 256th level, index area full, record beyond 65535
         EcritureImpossible, // the new file could not be written whole
+        TropGrand,          // longer than any file of its kind can be
+        AucunNiveau,        // a file without levels where one is needed
     };
     ErreurNiveaux(Sorte sorte, std::string detail = {});
     Sorte sorte() const { return sorte_; }
@@ -45,18 +53,30 @@ private:
 
 // --- On a byte image -------------------------------------------------------------------------
 
+// The one rule for damaged files. A level file is read, and rewritten, only when it is sound as
+// a whole; the game, the editor and the level tool all judge it by this check, which the
+// readers and writers below run first. Sound means:
+// - it holds the count byte and at most TailleMaxFichier bytes;
+// - the index entries of levels 1 to the count lie in the file;
+// - every such level's record starts after the index area (at 1 + 2 x count or beyond), ends
+//   within the file and declares at most 10 mirrors and 100 obstacles;
+// - no two of these records share a byte (two entries pointing at one record included).
+// Other bytes (reserved index entries, old records, zeros) may hold anything. Throws the
+// ErreurNiveaux of the first fault, in level order, overlaps last: FinDeFichier, NiveauInvalide
+// or TropGrand.
+void verifierFichier(const Octets& fichier);
+
 // Count byte at position 0.
 uint8_t nombreNiveaux(const Octets& fichier);
 
 // Position of level k's record (1 <= k <= 255), from its index entry (high byte first).
 int positionNiveau(const Octets& fichier, int k);
 
-// Level k, read whole before anything is returned. Throws FinDeFichier on a truncated record
-// and NiveauInvalide on more than 10 mirrors or 100 obstacles.
+// Level k of a sound file (k at most the count). Throws the error of verifierFichier.
 Niveau lireNiveau(const Octets& fichier, int k);
 
-// Password and title of levels 1 to the count, appended to `sortie` one by one, so that on a
-// failure `sortie` holds those read so far.
+// Password and title of levels 1 to the count of a sound file, appended to `sortie`; nothing is
+// appended when the file is damaged (the error of verifierFichier).
 void lireEnTetes(const Octets& fichier, std::vector<EnTeteNiveau>& sortie);
 
 // The 42 + 5M + 5O bytes of a level record. Throws NiveauInvalide for more than 10 mirrors or
@@ -65,26 +85,33 @@ Octets encoderNiveau(const Niveau& niveau);
 
 // Writes level k's record and then the count byte `nbNiveaux`. The record goes where the index
 // points; a record that grew and would reach the next one is written at the end of the file
-// instead, and its index entry updated. Nothing is ever shortened or moved. Throws
-// CapaciteDepassee (nothing changed) when the record would start at or beyond 65536,
-// NiveauInvalide (nothing changed) when level k's entry points inside the index or the level
-// does not fit a record, FinDeFichier when the entry lies past the end of the file.
+// instead, and its index entry updated. Nothing is ever shortened or moved. Nothing is changed
+// when it throws: the error of verifierFichier when `fichier` is damaged, or when the file
+// written would be; CapaciteDepassee when the record would start at or beyond 65536;
+// NiveauInvalide when level k's entry points inside the index or the level does not fit a
+// record; FinDeFichier when the entry lies past the end of the file.
 void ecrireNiveau(Octets& fichier, int k, const Niveau& niveau, uint8_t nbNiveaux);
 
 // Reserves the index entry of level count + 1, pointing at the current end of the file (at
 // PositionPremierNiveau at least when the file holds no level yet); the count byte is not changed.
-// Throws CapaciteDepassee (nothing changed) for a 256th level, an entry that would overlap a
-// record, or an end of file at or beyond 65536.
+// Nothing is changed when it throws: the error of verifierFichier for a damaged file;
+// CapaciteDepassee for a 256th level, an entry that would overlap a record, or an end of file at
+// or beyond 65536.
 void ajouterNiveau(Octets& fichier);
 
 // --- On disk ---------------------------------------------------------------------------------
 
-// The whole file. Throws Introuvable or AccesRefuse.
-Octets lireFichier(const std::filesystem::path& chemin);
+// The whole file, refused with TropGrand as soon as it proves longer than `tailleMax` (a huge
+// file is not read, an endless one such as /dev/zero is not read further). Throws Introuvable
+// or AccesRefuse.
+Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax = TailleMaxFichier);
 
-// Writes the new content beside the old file and renames it over the old one, so that a
-// failure at any byte leaves the previous file intact. Throws EcritureImpossible or
-// AccesRefuse.
+// Writes the new content beside the file and renames it over the file, so that a failure at any
+// byte leaves the previous file intact. A symbolic link is followed: its final target is
+// replaced and the link stays. A file replaced keeps its mode and owner; one whose permission
+// bits do not let this process's user write it is refused, for root too (root's right to write
+// anything is not taken as the file's consent). Throws AccesRefuse (nothing written) or
+// EcritureImpossible.
 void ecrireFichierAtomique(const std::filesystem::path& chemin, const Octets& contenu);
 
 } // namespace brivanto

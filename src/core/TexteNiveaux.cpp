@@ -12,10 +12,6 @@ namespace brivanto {
 
 namespace {
 
-// The largest file this program can write: a record of 10 mirrors and 100 obstacles that
-// starts just below 65536.
-constexpr size_t TailleMaxFichier = LimitePositions + 42 + 5 * MaxMiroirs + 5 * MaxObstacles - 1;
-
 constexpr int AngleMiroirMax = 355;
 // For numbers whose range is checked afterwards with a message of their own.
 constexpr long PasDeMaximum = std::numeric_limits<long>::max();
@@ -97,14 +93,16 @@ std::string textePiece(const char* nom, const PieceStockee& piece, const std::st
            std::to_string(piece.haut) + " " + suite + "\n";
 }
 
-[[noreturn]] void refuserExport(const std::string& detail) {
-    throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide, detail);
-}
-
 } // namespace
 
 std::string exporterTexte(const Octets& fichier) {
+    verifierFichier(fichier);
     const int nombre = nombreNiveaux(fichier);
+    if (nombre == 0) {
+        // A text says its levels; one without any would not be read back.
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::AucunNiveau,
+                            "Le fichier ne contient aucun niveau à écrire en texte.");
+    }
     const size_t finIndex = 1 + 2 * static_cast<size_t>(nombre);
 
     std::vector<NiveauLu> niveaux;
@@ -114,27 +112,7 @@ std::string exporterTexte(const Octets& fichier) {
         lu.position = static_cast<size_t>(positionNiveau(fichier, k));
         lu.niveau = lireNiveau(fichier, k);
         lu.longueur = static_cast<size_t>(lu.niveau.longueurEnregistrement());
-        if (lu.position < finIndex) {
-            refuserExport("Le niveau " + std::to_string(k) + " commence à la position " +
-                          std::to_string(lu.position) + ", dans l'index (octets 0 à " +
-                          std::to_string(finIndex - 1) + ").");
-        }
         niveaux.push_back(std::move(lu));
-    }
-
-    std::vector<const NiveauLu*> parPosition;
-    for (const NiveauLu& lu : niveaux) {
-        parPosition.push_back(&lu);
-    }
-    std::sort(parPosition.begin(), parPosition.end(),
-              [](const NiveauLu* a, const NiveauLu* b) { return a->position < b->position; });
-    for (size_t i = 1; i < parPosition.size(); ++i) {
-        const NiveauLu& avant = *parPosition[i - 1];
-        const NiveauLu& apres = *parPosition[i];
-        if (avant.position + avant.longueur > apres.position) {
-            refuserExport("Les enregistrements des niveaux " + std::to_string(avant.numero) +
-                          " et " + std::to_string(apres.numero) + " se chevauchent.");
-        }
     }
 
     // Everything the levels say; the rest goes out as explicit bytes.
@@ -210,8 +188,8 @@ std::string exporterTexte(const Octets& fichier) {
 // Import
 
 ErreurTexteNiveaux::ErreurTexteNiveaux(int ligne, std::string message)
-    : std::runtime_error("Ligne " + std::to_string(ligne) + " : " + message), ligne_(ligne),
-      message_(std::move(message)) {}
+    : std::runtime_error(ligne > 0 ? "Ligne " + std::to_string(ligne) + " : " + message : message),
+      ligne_(ligne), message_(std::move(message)) {}
 
 namespace {
 
@@ -373,21 +351,28 @@ public:
         if (texte.compare(0, 3, "\xEF\xBB\xBF") == 0) {
             debut = 3;
         }
+        // A line ends at LF, CR LF or a lone CR (old Macintosh texts).
         int numero = 0;
         while (debut <= texte.size()) {
-            size_t fin = texte.find('\n', debut);
+            size_t fin = texte.find_first_of("\r\n", debut);
             if (fin == std::string::npos) {
                 fin = texte.size();
             }
-            std::string ligne = texte.substr(debut, fin - debut);
-            if (!ligne.empty() && ligne.back() == '\r') {
-                ligne.pop_back();
-            }
             ++numero;
-            lireLigne(ligne, numero);
+            lireLigne(texte.substr(debut, fin - debut), numero);
             debut = fin + 1;
+            if (fin < texte.size() && texte[fin] == '\r' && debut < texte.size() &&
+                texte[debut] == '\n') {
+                ++debut;
+            }
         }
-        return construire();
+        Octets fichier = construire();
+        if (niveaux_.empty()) {
+            // An empty or failed export must not become a file without levels.
+            throw ErreurTexteNiveaux(0, "le texte ne décrit aucun niveau ; ses niveaux commencent "
+                                        "à une ligne « niveau 1 »");
+        }
+        return fichier;
     }
 
 private:

@@ -29,7 +29,8 @@ Niveau niveauDuTexte(const std::string& texte) {
     if (nombreNiveaux(fichier) == 1) {
         return lireNiveau(fichier, 1);
     }
-    // The line of the second level's heading, or the first line when there is no level.
+    // A text of no level is refused by the import itself; here there are several: the line of
+    // the second one's heading is named.
     std::istringstream lignes(texte);
     std::string ligne;
     int numero = 0, niveaux = 0;
@@ -41,7 +42,7 @@ Niveau niveauDuTexte(const std::string& texte) {
             throw ErreurTexteNiveaux(numero, "un second niveau : il n'en faut qu'un");
         }
     }
-    throw ErreurTexteNiveaux(1, "ce texte ne décrit aucun niveau");
+    throw ErreurTexteNiveaux(0, "le texte décrit plusieurs niveaux : il n'en faut qu'un");
 }
 
 } // namespace brivanto

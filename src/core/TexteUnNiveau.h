@@ -12,8 +12,8 @@ namespace brivanto {
 std::string texteDUnNiveau(const Niveau& niveau);
 
 // The one level a text describes (comments and a file's heading allowed). Throws
-// ErreurTexteNiveaux naming the line and what is wrong, also when the text holds no level or
-// more than one.
+// ErreurTexteNiveaux naming the line and what is wrong (line 0: the text as a whole), also when
+// the text holds no level or more than one.
 Niveau niveauDuTexte(const std::string& texte);
 
 } // namespace brivanto

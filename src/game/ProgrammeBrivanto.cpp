@@ -8,6 +8,7 @@
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "platform/SuiviActivation.h"
+#include "game/TfrmPresent.h"
 #include "platform/SystemeSon.h"
 
 #include <QAction>
@@ -26,12 +27,15 @@ QIcon iconeProgramme() {
 } // namespace
 
 ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
-                                     const QString& fichierPreferences, Dialogues& dialogues)
+                                     const QString& fichierPreferences, Dialogues& dialogues,
+                                     Son son, std::unique_ptr<TfrmPresent> splash)
     : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
                                                         : repertoire + QLatin1Char('/')),
       fichierNiveaux_(fichierNiveaux), dialogues_(dialogues), preferences_(fichierPreferences),
       images_(repertoire_), activations_(std::make_unique<SuiviActivation>()),
-      son_(std::make_unique<SystemeSon>()) {
+      son_(son == Son::Muet ? std::make_unique<SystemeSon>(SystemeSon::SansPeripherique{})
+                            : std::make_unique<SystemeSon>()),
+      splash_(std::move(splash)) {
     const QIcon icone = iconeProgramme();
     frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);
     frmBrivanto_->setWindowIcon(icone);
@@ -58,6 +62,12 @@ ProgrammeBrivanto::~ProgrammeBrivanto() {
 }
 
 void ProgrammeBrivanto::demarrer() {
+    if (splash_) {
+        // Already up: the play window appears once it closes, and keeps it for "A propos".
+        splash_->exec();
+        splash_->setParent(frmBrivanto_.get(), splash_->windowFlags());
+        frmBrivanto_->frmPresent = splash_.release();
+    }
     frmBrivanto_->montrerAgrandie();
 }
 

@@ -6,6 +6,7 @@
 #include "board/Environnement.h"
 #include "core/Niveau.h"
 #include "core/TaillesPieces.h"
+#include "game/TfrmPresent.h"
 #include "platform/BanqueImages.h"
 #include "platform/Curseurs.h"
 #include "platform/Preferences.h"
@@ -26,14 +27,21 @@ class TfrmPalette;
 
 class ProgrammeBrivanto : public Environnement {
 public:
+    // Whether the sound device is opened; without it the program runs silent, its sound files
+    // still checked as they are opened.
+    enum class Son { Peripherique, Muet };
+
     // `repertoire` holds images/ and sons/; `fichierNiveaux` is the level file the game plays
     // and the editor saves; `fichierPreferences` keeps the options and the player's progress;
-    // `dialogues` shows, or scripts, every box.
+    // `dialogues` shows, or scripts, every box. `splash`, when given, is already on screen
+    // (TfrmPresent::montrerAussitot, before the program is built): the play window's first
+    // showing waits for that one instead of showing its own.
     ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
-                      const QString& fichierPreferences, Dialogues& dialogues);
+                      const QString& fichierPreferences, Dialogues& dialogues,
+                      Son son = Son::Peripherique, std::unique_ptr<TfrmPresent> splash = nullptr);
     ~ProgrammeBrivanto() override;
 
-    // Shows the play window, opened maximised; its first showing shows the splash first.
+    // Shows the play window, opened maximised; the splash comes first.
     void demarrer();
     // Shows the editor and gives it the focus, also where no window manager would.
     void montrerEditeur();
@@ -75,6 +83,7 @@ private:
     std::unique_ptr<TfrmConfNiv> frmConfNiv_;
     std::unique_ptr<TfrmNouvPart> frmNouvPart_;
     std::unique_ptr<TfrmNiveau> frmNiveau_;
+    std::unique_ptr<TfrmPresent> splash_; // on screen since start-up, until demarrer
 };
 
 } // namespace brivanto

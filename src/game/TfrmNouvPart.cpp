@@ -64,26 +64,19 @@ void TfrmNouvPart::FormShow() {
     atteints_ = preferences_.niveauxAtteints(fichier);
     const QSet<int> gagnes = preferences_.niveauxGagnes(fichier);
     const Octets octets = lireFichier(fichier.toStdString());
+    // A damaged file lists nothing (the core reads headers only from a sound file): its error
+    // goes to the box.
     std::vector<EnTeteNiveau> entetes;
-    auto remplir = [&] {
-        for (const EnTeteNiveau& n : entetes) {
-            motsDePasse_.append(QString::fromStdString(cp1252VersUtf8(n.motDePasse)));
-            const int numero = static_cast<int>(motsDePasse_.size());
-            QString ligne = QStringLiteral("%1. %2").arg(numero).arg(
-                QString::fromStdString(cp1252VersUtf8(n.titre)));
-            if (gagnes.contains(numero))
-                ligne += QStringLiteral(" ✓");
-            lsbTitres->addItem(ligne);
-        }
-    };
-    // Whatever was read before a failure stays listed.
-    try {
-        lireEnTetes(octets, entetes);
-    } catch (...) {
-        remplir();
-        throw;
+    lireEnTetes(octets, entetes);
+    for (const EnTeteNiveau& n : entetes) {
+        motsDePasse_.append(QString::fromStdString(cp1252VersUtf8(n.motDePasse)));
+        const int numero = static_cast<int>(motsDePasse_.size());
+        QString ligne = QStringLiteral("%1. %2").arg(numero).arg(
+            QString::fromStdString(cp1252VersUtf8(n.titre)));
+        if (gagnes.contains(numero))
+            ligne += QStringLiteral(" ✓");
+        lsbTitres->addItem(ligne);
     }
-    remplir();
     // No line is chosen at first; the focus on "Ok" keeps the list from marking one as current.
     lsbTitres->setCurrentRow(-1);
     btnOk->setFocus();

@@ -1,6 +1,9 @@
 #include "game/TfrmPresent.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QShowEvent>
@@ -67,6 +70,23 @@ void TfrmPresent::showEvent(QShowEvent* ev) {
     if (QScreen* ecran = screen())
         move(ecran->geometry().center() - rect().center());
     tmrAttend->start();
+}
+
+void TfrmPresent::paintEvent(QPaintEvent* ev) {
+    QDialog::paintEvent(ev);
+    peint_ = true;
+}
+
+void TfrmPresent::montrerAussitot() {
+    show();
+    // The window system sends its exposure, then Qt paints and flushes the window. Input waits:
+    // no handler is ready for it yet.
+    QElapsedTimer attente;
+    attente.start();
+    while (!peint_ && attente.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    // Drawn by the window system, not only sent to it, before the slow work starts.
+    QGuiApplication::sync();
 }
 
 void TfrmPresent::tmrAttendTimer() {

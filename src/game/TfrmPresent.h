@@ -16,11 +16,21 @@ public:
 
     void tmrAttendTimer();
 
+    // Shows the splash at once and returns when it has been painted, so that the slow work
+    // that follows on this thread (the windows, the sound device, the tune's soundfont) happens
+    // with the splash already on screen. Its 3.5 seconds run from now.
+    void montrerAussitot();
+    bool peint() const { return peint_; }
+
 protected:
     void showEvent(QShowEvent* ev) override;
+    void paintEvent(QPaintEvent* ev) override;
     // It has no buttons and handles no key: Escape does not close it.
     void keyPressEvent(QKeyEvent*) override {}
     void reject() override {}
+
+private:
+    bool peint_ = false;
 };
 
 } // namespace brivanto

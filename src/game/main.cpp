@@ -1,14 +1,30 @@
-// Brivanto: finds its data and its level file, then runs until the play window closes.
+// Brivanto: finds its data and its level file, then runs until the play window closes, or until
+// SIGTERM, SIGINT or SIGHUP ends it.
 
 #include "core/Emplacements.h"
 #include "game/ProgrammeBrivanto.h"
 #include "game/TfrmBrivanto.h"
+#include "game/TfrmPresent.h"
 #include "platform/ApplicationBrivanto.h"
+#include "platform/ArretParSignal.h"
+#include "platform/Preferences.h"
 
 #include <QCoreApplication>
+#include <dlfcn.h>
 #include <memory>
+#include <thread>
 
 namespace {
+
+// Fontconfig reads its whole configuration the first time text is laid out, which is on the
+// splash. Read on the other core while the application starts up, it no longer delays the
+// splash. The library is already loaded (Qt draws its text with it); without it, nothing is done.
+std::thread prechargerPolices() {
+    return std::thread([] {
+        if (auto* initialiser = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "FcInit")))
+            initialiser();
+    });
+}
 
 // Run from the build tree, everything sits beside the program; installed, see Emplacements.h.
 brivanto::Emplacements emplacementsDuProgramme() {
@@ -25,14 +41,26 @@ brivanto::Emplacements emplacementsDuProgramme() {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::thread polices = prechargerPolices();
     brivanto::ApplicationBrivanto app(argc, argv);
+    // A signal leaves every event loop at once: no question is asked, nothing is saved; the
+    // windows and the sound are closed on the way out.
+    brivanto::ArretParSignal arret;
+    QObject::connect(&arret, &brivanto::ArretParSignal::arret, &app,
+                     [] { QCoreApplication::exit(); });
+    // The splash first: building the program (seven windows, the sound device, the tune's
+    // soundfont) takes longer than a player should wait for a sign of life.
+    polices.join();
+    auto splash = std::make_unique<brivanto::TfrmPresent>(nullptr);
+    splash->montrerAussitot();
     std::unique_ptr<brivanto::ProgrammeBrivanto> programme;
     try {
         const brivanto::Emplacements e = emplacementsDuProgramme();
         programme = std::make_unique<brivanto::ProgrammeBrivanto>(
             QString::fromStdString(e.donnees.string()),
             QString::fromStdString(e.fichierNiveaux.string()),
-            brivanto::Preferences::fichierParDefaut(), app.dialogues());
+            brivanto::Preferences::fichierParDefaut(), app.dialogues(),
+            brivanto::ProgrammeBrivanto::Son::Peripherique, std::move(splash));
     } catch (const std::exception& e) {
         // Without its level file or its play window the program cannot run.
         app.signalerErreur(e);
@@ -41,7 +69,9 @@ int main(int argc, char** argv) {
     QObject::connect(&programme->jeu(), &brivanto::TfrmBrivanto::fin, &app,
                      &QCoreApplication::quit);
     programme->demarrer();
-    const int code = app.exec();
+    // A signal taken during the splash has ended its loop already; the main one must not start.
+    const int code = arret.signalRecu() ? 0 : app.exec();
     programme.reset();
-    return code;
+    // The status a shell gives a program that a signal ended.
+    return arret.signalRecu() ? 128 + arret.signalRecu() : code;
 }

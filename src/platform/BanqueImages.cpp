@@ -1,6 +1,7 @@
 #include "platform/BanqueImages.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace brivanto {
 
@@ -9,11 +10,17 @@ const QImage& BanqueImages::image(const QString& nom) {
     if (it != images_.constEnd())
         return *it;
     const QString chemin = repertoire_ + nom;
-    QImage image(chemin);
+    const std::filesystem::path nomFichier = chemin.toStdString();
+    QImageReader lecteur(chemin);
+    // The size its header claims is judged before any pixel is read.
+    const QSize annoncee = lecteur.size();
+    if (annoncee.isValid())
+        verifierTaillePiece(nomFichier, {annoncee.width(), annoncee.height()});
+    const QImage image = lecteur.read();
     if (image.isNull())
-        throw ErreurImage(chemin.toStdString(), QFileInfo::exists(chemin)
-                                                    ? "ce n'est pas une image lisible"
-                                                    : "fichier introuvable");
+        throw ErreurImage(nomFichier, QFileInfo::exists(chemin) ? "ce n'est pas une image lisible"
+                                                                : "fichier introuvable");
+    verifierTaillePiece(nomFichier, {image.width(), image.height()});
     return *images_.insert(nom, image.convertToFormat(QImage::Format_RGB32));
 }
 

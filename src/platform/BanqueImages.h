@@ -17,7 +17,7 @@ public:
 
     // `nom` is relative to the program's folder, with '/' and its exact letter case
     // ("images/Obs1.bmp"). Throws ErreurImage (of the core) when the file cannot be read as a
-    // picture.
+    // picture or has a size no piece picture can have (the core's rule).
     const QImage& image(const QString& nom);
     // The size of a picture, which is then loaded and kept.
     TailleImage taille(const std::string& nom) override;

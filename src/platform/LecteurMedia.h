@@ -38,7 +38,8 @@ public:
 
     // Plays from where the sound stands: a play while it is still playing lets it go on, a play
     // once it has ended starts it again from the beginning. Returns at once unless the wait
-    // flag is set; then it blocks, handling no events, until the sound has finished. Throws
+    // flag is set; then it blocks, handling no events, until the sound has finished or a
+    // signal asks the program to end (ArretParSignal). Throws
     // ErreurMedia if the player is not open. A play that the sound system refuses reports
     // nothing.
     void jouer();

@@ -57,7 +57,12 @@ int systemesOuverts = 0;
 
 } // namespace
 
+SystemeSon::SystemeSon(SansPeripherique) : silencieux_(true), raison_("son coupé à la demande") {}
+
 SystemeSon::SystemeSon(const std::string& pilote) {
+    // Otherwise SDL would catch SIGINT and SIGTERM for an event queue nobody reads, and the
+    // program would no longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!pilote.empty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, pilote.c_str(), SDL_HINT_OVERRIDE);
     const bool sdl = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

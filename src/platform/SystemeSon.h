@@ -21,8 +21,13 @@ class SystemeSon {
 public:
     // `pilote`: an SDL audio driver to use instead of SDL's own choice (SDL_AUDIODRIVER, else
     // the first that works). Without effect while another SystemeSon holds the device open:
-    // SDL has one audio device per process, which both then share.
+    // SDL has one audio device per process, which both then share. SDL is told to leave the
+    // process's signals alone: the program handles SIGINT and SIGTERM itself.
     explicit SystemeSon(const std::string& pilote = {});
+
+    // A system that does not open the device at all: silent as on a machine without sound.
+    struct SansPeripherique {};
+    explicit SystemeSon(SansPeripherique);
     ~SystemeSon();
     SystemeSon(const SystemeSon&) = delete;
     SystemeSon& operator=(const SystemeSon&) = delete;

@@ -2,6 +2,7 @@
 // Running brivanto-niveaux as a process from the tests, in a temporary folder of their own.
 
 #include "bmp_essai.h"
+#include "dossier_essai.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,28 +14,6 @@
 #include <vector>
 
 namespace brivanto::essai {
-
-// A fresh folder, removed with everything in it when the object goes.
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        std::string modele =
-            (std::filesystem::temp_directory_path() / "brivanto-outil-XXXXXX").string();
-        chemin_ = ::mkdtemp(modele.data());
-    }
-    ~DossierTemporaire() {
-        std::error_code ignore;
-        std::filesystem::remove_all(chemin_, ignore);
-    }
-    DossierTemporaire(const DossierTemporaire&) = delete;
-    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
-
-    const std::filesystem::path& chemin() const { return chemin_; }
-    std::filesystem::path operator/(const std::string& nom) const { return chemin_ / nom; }
-
-private:
-    std::filesystem::path chemin_;
-};
 
 inline std::string lireTexte(const std::filesystem::path& chemin) {
     std::ifstream entree(chemin, std::ios::binary);
@@ -49,11 +28,12 @@ struct Execution {
     std::string erreurs;
 };
 
-// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`.
+// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`. A run that
+// hangs is killed after two minutes, and fails.
 inline Execution lancerOutil(const std::filesystem::path& dossier,
                              const std::vector<std::string>& arguments) {
     const auto cite = [](const std::string& mot) { return "'" + mot + "'"; };
-    std::string commande = cite(BRIVANTO_OUTIL_NIVEAUX);
+    std::string commande = "timeout -s KILL 120 " + cite(BRIVANTO_OUTIL_NIVEAUX);
     for (const std::string& argument : arguments)
         commande += " " + cite(argument);
     commande +=

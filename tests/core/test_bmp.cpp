@@ -81,5 +81,47 @@ TEST_F(TailleBmp, FichiersIllisibles) {
     }
 }
 
+// Sizes no piece picture can have: refused from the header alone, naming the picture, so that
+// no size near 2^31 reaches the tracer's sums.
+TEST_F(TailleBmp, DimensionsImpossiblesPourUnePiece) {
+    struct Cas {
+        const char* nom;
+        uint32_t tailleEnTete;
+        int32_t largeur, hauteur;
+    };
+    const Cas cas[] = {
+        {"large.bmp", 40, CoteMaxImagePiece + 1, 30},
+        {"haute.bmp", 40, 30, CoteMaxImagePiece + 1},
+        {"geante.bmp", 40, INT32_MAX, INT32_MAX},
+        {"presque-2-31.bmp", 40, (1 << 30) + 12345, 40},
+        {"haut-en-bas-geante.bmp", 40, 40, -INT32_MAX},
+        {"core-geante.bmp", 12, 65535, 65535},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The header alone: no pixel follows a claim that large.
+        std::vector<uint8_t> octets = essai::octetsBmp(1, 1, c.tailleEnTete);
+        const size_t champ = 14 + 4;
+        for (int i = 0; i < (c.tailleEnTete == 12 ? 2 : 4); ++i) {
+            octets[champ + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.largeur) >> (8 * i));
+            octets[champ + (c.tailleEnTete == 12 ? 2 : 4) + i] =
+                static_cast<uint8_t>(static_cast<uint32_t>(c.hauteur) >> (8 * i));
+        }
+        const fs::path p = ecrire(c.nom, octets);
+        try {
+            lireTailleBmp(p);
+            ADD_FAILURE() << "aucune erreur";
+        } catch (const ErreurImage& e) {
+            const std::string texte = e.what();
+            EXPECT_NE(texte.find(p.string() + " : dimensions impossibles pour une pièce"),
+                      std::string::npos)
+                << texte;
+        }
+    }
+    EXPECT_EQ(lireTailleBmp(ecrire("plus-grande.bmp",
+                                   essai::octetsBmp(CoteMaxImagePiece, CoteMaxImagePiece))),
+              (TailleImage{CoteMaxImagePiece, CoteMaxImagePiece}));
+}
+
 } // namespace
 } // namespace brivanto

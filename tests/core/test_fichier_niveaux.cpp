@@ -2,12 +2,14 @@
 
 #include "core/FichierNiveaux.h"
 #include "donnees/exemple_niveaux.h"
+#include "dossier_essai.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using essai::niveauExemple;
 using essai::niveauVide;
+using essai::octetsDeuxNiveaux;
 using essai::octetsExemple;
 using essai::placer;
 
@@ -33,14 +36,6 @@ template <class Action> Sorte sorteLevee(Action action) {
     }
     ADD_FAILURE() << "aucune ErreurNiveaux levée";
     return Sorte::Introuvable;
-}
-
-// The reference file followed by a 42-byte second level at 558, count 2.
-Octets deuxNiveaux() {
-    Octets f = octetsExemple();
-    placer(f, 2, 558, encoderNiveau(niveauVide()));
-    f[0] = 2;
-    return f;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,7 +102,7 @@ TEST(CasLimitesFichier, NiveauSansMiroirNiObstacleOccupe42Octets) {
     ASSERT_EQ(enregistrement.size(), 42u);
     EXPECT_EQ(Octets(enregistrement.begin() + 28, enregistrement.end()),
               (Octets{90, 0, 0, 0, 10, 0, 20, 3, 30, 0x02, 0xBC, 0x01, 0x90, 1}));
-    Octets f = {1, 0x01, 0xFF};
+    Octets f = {0, 0x01, 0xFF}; // as an add leaves a file without levels
     ecrireNiveau(f, 1, n, 1);
     EXPECT_EQ(f.size(), 511u + 42u);
     EXPECT_EQ(lireNiveau(f, 1), n);
@@ -124,7 +119,7 @@ TEST(CasLimitesFichier, TextesCourtsEtPleinsFontLAllerRetour) {
         Niveau n = niveauExemple();
         n.motDePasse = motDePasse;
         n.titre = titre;
-        Octets f = {1, 0x01, 0xFF};
+        Octets f = {0, 0x01, 0xFF}; // as an add leaves a file without levels
         ecrireNiveau(f, 1, n, 1);
         EXPECT_EQ(lireNiveau(f, 1), n) << titre;
         for (size_t i = motDePasse.size(); i < 8; ++i) {
@@ -161,24 +156,28 @@ TEST(CasLimitesFichier, ZeroAuMilieuDUnChampNeCoupePasLaLecture) {
 }
 
 TEST(CasLimitesFichier, ReecritureDeMemeLongueurNeToucheQueLEnregistrementEtLeCompte) {
-    const Octets avant = deuxNiveaux();
+    const Octets avant = octetsDeuxNiveaux();
     Niveau n = niveauExemple();
     n.titre = "Autre";
     n.miroirs[0] = {1, 2, 3};
     n.emetteur.temps = 12;
-    for (const uint8_t compte : {uint8_t{2}, uint8_t{3}}) {
-        Octets f = avant;
-        ecrireNiveau(f, 1, n, compte);
-        ASSERT_EQ(f.size(), avant.size());
-        EXPECT_EQ(f[0], compte);
-        for (size_t i = 1; i < f.size(); ++i) {
-            if (i < 511 || i >= 558) {
-                EXPECT_EQ(f[i], avant[i]) << "octet " << i;
-            }
+    Octets f = avant;
+    f[0] = 1;
+    ecrireNiveau(f, 1, n, 2);
+    ASSERT_EQ(f.size(), avant.size());
+    EXPECT_EQ(f[0], 2);
+    for (size_t i = 1; i < f.size(); ++i) {
+        if (i < 511 || i >= 558) {
+            EXPECT_EQ(f[i], avant[i]) << "octet " << i;
         }
-        EXPECT_EQ(lireNiveau(f, 1), n);
-        EXPECT_EQ(lireNiveau(f, 2), niveauVide());
     }
+    EXPECT_EQ(lireNiveau(f, 1), n);
+    EXPECT_EQ(lireNiveau(f, 2), niveauVide());
+
+    // A count claiming a level the file does not hold would make a damaged file.
+    const Octets ecrit = f;
+    EXPECT_EQ(sorteLevee([&] { ecrireNiveau(f, 1, n, 3); }), Sorte::NiveauInvalide);
+    EXPECT_EQ(f, ecrit);
 }
 
 TEST(CasLimitesFichier, NumeroHorsDe1A255) {
@@ -202,18 +201,17 @@ TEST(FichierTronque, LectureAuDelaDeLaFin) {
     EXPECT_EQ(sorteLevee([] { nombreNiveaux({}); }), Sorte::FinDeFichier);
 }
 
-TEST(FichierTronque, LesEnTetesLusAvantLaCoupureRestent) {
-    const Octets complet = deuxNiveaux();
-    for (const size_t taille : {size_t{540}, size_t{560}, size_t{585}}) {
+TEST(FichierTronque, LesEnTetesNeSeLisentQueDUnFichierEntier) {
+    const Octets complet = octetsDeuxNiveaux();
+    for (const size_t taille : {size_t{540}, size_t{560}, size_t{586}, size_t{599}}) {
         const Octets f(complet.begin(), complet.begin() + static_cast<std::ptrdiff_t>(taille));
         std::vector<EnTeteNiveau> entetes;
         EXPECT_EQ(sorteLevee([&] { lireEnTetes(f, entetes); }), Sorte::FinDeFichier) << taille;
-        EXPECT_EQ(entetes, (std::vector<EnTeteNiveau>{{"ABC", "Essai"}})) << taille;
+        EXPECT_TRUE(entetes.empty()) << taille;
     }
     std::vector<EnTeteNiveau> entetes;
-    const Octets f(complet.begin(), complet.begin() + 586);
-    lireEnTetes(f, entetes); // titles and passwords end at 558 + 28
-    EXPECT_EQ(entetes.size(), 2u);
+    lireEnTetes(complet, entetes);
+    EXPECT_EQ(entetes, (std::vector<EnTeteNiveau>{{"ABC", "Essai"}, {"VIDE", "Vide"}}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -287,6 +285,8 @@ TEST(TextesDErreur, TexteFixeDeChaqueSortePuisDetail) {
         {Sorte::NiveauInvalide, "Niveau invalide"},
         {Sorte::CapaciteDepassee, "Fichier de niveaux plein"},
         {Sorte::EcritureImpossible, "Écriture du fichier impossible"},
+        {Sorte::TropGrand, "Fichier trop grand"},
+        {Sorte::AucunNiveau, "Aucun niveau"},
     };
     for (const auto& [sorte, texte] : cas) {
         const ErreurNiveaux sans(sorte);
@@ -301,7 +301,7 @@ TEST(TextesDErreur, TexteFixeDeChaqueSortePuisDetail) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(EcritureDUnNiveau, UnNiveauQuiGranditVaEnFinDeFichier) {
-    Octets f = deuxNiveaux();
+    Octets f = octetsDeuxNiveaux();
     const Octets avant = f;
     Niveau plusLong = niveauExemple();
     plusLong.miroirs.push_back({400, 300, 9});
@@ -319,7 +319,7 @@ TEST(EcritureDUnNiveau, UnNiveauQuiGranditVaEnFinDeFichier) {
 }
 
 TEST(EcritureDUnNiveau, LeDernierEnregistrementGranditSurPlace) {
-    Octets f = deuxNiveaux();
+    Octets f = octetsDeuxNiveaux();
     Niveau plusLong = niveauVide();
     plusLong.miroirs = {{1, 1, 1}, {2, 2, 2}};
     ecrireNiveau(f, 2, plusLong, 2);
@@ -341,7 +341,7 @@ TEST(EcritureDUnNiveau, UnNiveauSuiviDOctetsNulsVaAussiEnFin) {
 }
 
 TEST(EcritureDUnNiveau, UnNiveauQuiRaccourcitResteEnPlaceSansRaccourcirLeFichier) {
-    Octets f = deuxNiveaux();
+    Octets f = octetsDeuxNiveaux();
     const Octets avant = f;
     ecrireNiveau(f, 1, niveauVide("Court"), 2);
     EXPECT_EQ(f.size(), avant.size());
@@ -459,31 +459,7 @@ TEST(AjoutDUnNiveau, UnFichierSansNiveauGardeDeLaPlacePour255Entrees) {
 
 // ---------------------------------------------------------------------------------------------
 
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        std::string modele = (fs::temp_directory_path() / "brivanto-essai-XXXXXX").string();
-        chemin_ = ::mkdtemp(modele.data());
-    }
-    ~DossierTemporaire() {
-        std::error_code ignore;
-        fs::remove_all(chemin_, ignore);
-    }
-    const fs::path& chemin() const { return chemin_; }
-    fs::path operator/(const std::string& nom) const { return chemin_ / nom; }
-    // Names in the folder, so that a test sees any temporary file left behind.
-    std::vector<std::string> noms() const {
-        std::vector<std::string> sortie;
-        for (const auto& entree : fs::directory_iterator(chemin_)) {
-            sortie.push_back(entree.path().filename().string());
-        }
-        std::sort(sortie.begin(), sortie.end());
-        return sortie;
-    }
-
-private:
-    fs::path chemin_;
-};
+using essai::DossierTemporaire;
 
 void ecrireBrut(const fs::path& chemin, const Octets& contenu) {
     std::ofstream(chemin, std::ios::binary)
@@ -520,8 +496,8 @@ TEST(FichierSurDisque, EcritRemplaceEtGardeLesDroits) {
     EXPECT_EQ(lireFichier(chemin), octetsExemple());
 
     ::chmod(chemin.c_str(), 0640);
-    ecrireFichierAtomique(chemin, deuxNiveaux());
-    EXPECT_EQ(lireFichier(chemin), deuxNiveaux());
+    ecrireFichierAtomique(chemin, octetsDeuxNiveaux());
+    EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
     struct stat etat {};
     ASSERT_EQ(::stat(chemin.c_str(), &etat), 0);
     EXPECT_EQ(etat.st_mode & 07777, 0640u);
@@ -535,12 +511,13 @@ TEST(FichierSurDisque, UnEchecAvantLeRenommageLaisseLAncienFichier) {
     ecrireBrut(ancien, octetsExemple());
 
     // The parent "folder" is a regular file.
-    EXPECT_EQ(sorteLevee([&] { ecrireFichierAtomique(ancien / "niveaux.dat", deuxNiveaux()); }),
-              Sorte::EcritureImpossible);
+    EXPECT_EQ(
+        sorteLevee([&] { ecrireFichierAtomique(ancien / "niveaux.dat", octetsDeuxNiveaux()); }),
+        Sorte::EcritureImpossible);
 
     // The target is a folder that is not empty: the final rename fails.
     fs::create_directories(dossier / "occupe" / "dedans");
-    EXPECT_EQ(sorteLevee([&] { ecrireFichierAtomique(dossier / "occupe", deuxNiveaux()); }),
+    EXPECT_EQ(sorteLevee([&] { ecrireFichierAtomique(dossier / "occupe", octetsDeuxNiveaux()); }),
               Sorte::EcritureImpossible);
 
     EXPECT_EQ(lireFichier(ancien), octetsExemple());
@@ -554,7 +531,7 @@ TEST(FichierSurDisque, UneEcritureCoupeeEnRouteLaisseLAncienFichier) {
     DossierTemporaire dossier;
     const fs::path chemin = dossier / "niveaux.dat";
     ecrireBrut(chemin, octetsExemple());
-    Octets grand = deuxNiveaux();
+    Octets grand = octetsDeuxNiveaux();
     grand.resize(20000, 0x55);
 
     const pid_t enfant = ::fork();
@@ -577,6 +554,150 @@ TEST(FichierSurDisque, UneEcritureCoupeeEnRouteLaisseLAncienFichier) {
     ASSERT_TRUE(WIFEXITED(etat));
     EXPECT_EQ(WEXITSTATUS(etat), 0) << "1 : autre erreur, 2 : aucune erreur";
     EXPECT_EQ(lireFichier(chemin), octetsExemple());
+    EXPECT_EQ(dossier.noms(), std::vector<std::string>{"niveaux.dat"});
+}
+
+// Runs `action` in a child process whose memory and time are bounded, so that a reader that
+// never stops fails the test instead of exhausting the machine; returns its exit code, or -1
+// when it was killed.
+int dansUnEnfantBorne(const std::function<int()>& action) {
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::alarm(30);
+        // A gigabyte more than the child already holds (a sanitizer reserves much up front).
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limite{};
+        limite.rlim_cur = limite.rlim_max =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (1u << 30);
+        ::setrlimit(RLIMIT_AS, &limite);
+        ::_exit(action());
+    }
+    int etat = 0;
+    ::waitpid(enfant, &etat, 0);
+    return WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+}
+
+TEST(FichierSurDisque, UnFichierTropLongEstRefuseSansEtreLu) {
+    DossierTemporaire dossier;
+    // 100 MB that take no room on disk.
+    const fs::path enorme = dossier / "enorme.dat";
+    ecrireBrut(enorme, octetsExemple());
+    fs::resize_file(enorme, 100'000'000);
+    const auto refuse = [](const fs::path& chemin) {
+        return [chemin] {
+            try {
+                lireFichier(chemin);
+            } catch (const ErreurNiveaux& e) {
+                return e.sorte() == Sorte::TropGrand ? 0 : 1;
+            }
+            return 2;
+        };
+    };
+    EXPECT_EQ(dansUnEnfantBorne(refuse(enorme)), 0) << "1 : autre erreur, 2 : aucune erreur";
+    EXPECT_EQ(dansUnEnfantBorne(refuse("/dev/zero")), 0) << "un fichier sans fin";
+
+    // Up to the limit, a file reads whole.
+    const fs::path juste = dossier / "juste.dat";
+    ecrireBrut(juste, Octets(TailleMaxFichier, 7));
+    EXPECT_EQ(lireFichier(juste).size(), TailleMaxFichier);
+    fs::resize_file(juste, TailleMaxFichier + 1);
+    EXPECT_EQ(sorteLevee([&] { lireFichier(juste); }), Sorte::TropGrand);
+    EXPECT_EQ(lireFichier(juste, TailleMaxFichier + 1).size(), TailleMaxFichier + 1);
+}
+
+TEST(FichierSurDisque, EcritAuTraversDesLiensSymboliques) {
+    DossierTemporaire dossier;
+    fs::create_directory(dossier / "ailleurs");
+    const fs::path vrai = dossier / "ailleurs" / "niveaux.dat";
+    ecrireBrut(vrai, octetsExemple());
+    ::chmod(vrai.c_str(), 0604);
+    fs::create_symlink("ailleurs/niveaux.dat", dossier / "relatif.dat");
+    fs::create_symlink(dossier / "relatif.dat", dossier / "absolu.dat"); // a chain of two
+
+    for (const char* lien : {"relatif.dat", "absolu.dat"}) {
+        SCOPED_TRACE(lien);
+        Octets contenu = octetsDeuxNiveaux();
+        contenu.push_back(static_cast<uint8_t>(lien[0]));
+        ecrireFichierAtomique(dossier / lien, contenu);
+        EXPECT_TRUE(fs::is_symlink(dossier / lien)) << "le lien reste un lien";
+        EXPECT_EQ(lireFichier(vrai), contenu) << "le fichier lié reçoit le contenu";
+        struct stat etat {};
+        ASSERT_EQ(::stat(vrai.c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, 0604u);
+    }
+    EXPECT_EQ(dossier.noms(), (std::vector<std::string>{"absolu.dat", "ailleurs", "relatif.dat"}));
+
+    // A link to nothing yet: the file it names is created.
+    fs::create_symlink("ailleurs/nouveau.dat", dossier / "pendant.dat");
+    ecrireFichierAtomique(dossier / "pendant.dat", octetsExemple());
+    EXPECT_TRUE(fs::is_symlink(dossier / "pendant.dat"));
+    EXPECT_EQ(lireFichier(dossier / "ailleurs" / "nouveau.dat"), octetsExemple());
+
+    // A link to itself is refused, nothing written.
+    fs::create_symlink("boucle.dat", dossier / "boucle.dat");
+    EXPECT_EQ(sorteLevee([&] { ecrireFichierAtomique(dossier / "boucle.dat", octetsExemple()); }),
+              Sorte::EcritureImpossible);
+    EXPECT_TRUE(fs::is_symlink(dossier / "boucle.dat"));
+}
+
+// Each mode the owner of the file cannot write through is refused, root included: the
+// permission bits are read, not the kernel's leave to root.
+TEST(FichierSurDisque, UnFichierSansDroitDEcritureEstRefuse) {
+    DossierTemporaire dossier;
+    const fs::path chemin = dossier / "niveaux.dat";
+    for (const mode_t mode : {0444, 0400, 0000, 0077}) {
+        SCOPED_TRACE(mode);
+        ecrireBrut(chemin, octetsExemple());
+        ::chmod(chemin.c_str(), mode);
+        try {
+            ecrireFichierAtomique(chemin, octetsDeuxNiveaux());
+            ADD_FAILURE() << "écrit";
+        } catch (const ErreurNiveaux& e) {
+            EXPECT_EQ(e.sorte(), Sorte::AccesRefuse);
+            EXPECT_EQ(std::string(e.what()).rfind("Accès au fichier refusé\n", 0), 0u) << e.what();
+        }
+        ::chmod(chemin.c_str(), 0600);
+        EXPECT_EQ(lireFichier(chemin), octetsExemple());
+        EXPECT_EQ(dossier.noms(), std::vector<std::string>{"niveaux.dat"});
+        // Through a link, the target's own mode decides.
+        ::chmod(chemin.c_str(), mode);
+        fs::create_symlink("niveaux.dat", dossier / "lien.dat");
+        EXPECT_EQ(
+            sorteLevee([&] { ecrireFichierAtomique(dossier / "lien.dat", octetsDeuxNiveaux()); }),
+            Sorte::AccesRefuse);
+        fs::remove(dossier / "lien.dat");
+        fs::remove(chemin);
+    }
+}
+
+// Another user's file: only root can make one here.
+TEST(FichierSurDisque, LeFichierDUnAutreGardeSonProprietaireOuEstRefuse) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "il faut root pour donner un fichier à un autre utilisateur";
+    }
+    DossierTemporaire dossier;
+    const fs::path chemin = dossier / "niveaux.dat";
+    const uid_t autre = 4321;
+    const gid_t groupe = 4322;
+
+    // Writable by others: written, and it stays theirs with its mode.
+    ecrireBrut(chemin, octetsExemple());
+    ASSERT_EQ(::chown(chemin.c_str(), autre, groupe), 0);
+    ASSERT_EQ(::chmod(chemin.c_str(), 02666), 0);
+    ecrireFichierAtomique(chemin, octetsDeuxNiveaux());
+    EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
+    struct stat etat {};
+    ASSERT_EQ(::stat(chemin.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_uid, autre);
+    EXPECT_EQ(etat.st_gid, groupe);
+    EXPECT_EQ(etat.st_mode & 07777, 02666u) << "the set-group-id bit survives the change of owner";
+
+    // Writable by its owner only: refused, even to root.
+    ASSERT_EQ(::chmod(chemin.c_str(), 0644), 0);
+    EXPECT_EQ(sorteLevee([&] { ecrireFichierAtomique(chemin, octetsExemple()); }),
+              Sorte::AccesRefuse);
+    EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
     EXPECT_EQ(dossier.noms(), std::vector<std::string>{"niveaux.dat"});
 }
 

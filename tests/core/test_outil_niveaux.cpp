@@ -107,6 +107,155 @@ TEST(OutilNiveaux, ErreursEnFrancaisEtFichierIntact) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// What the tool refuses, leaving the level file as it was
+
+void ecrire(const fs::path& chemin, const std::string& contenu) {
+    std::ofstream(chemin, std::ios::binary) << contenu;
+}
+
+// `importer` fails, says why in French, and the level file keeps every byte.
+void verifierImportRefuse(const DossierTemporaire& dossier, const fs::path& texte,
+                          const std::string& raison) {
+    const fs::path cible = dossier / "niveaux.dat";
+    ecrireFichierAtomique(cible, essai::octetsExemple());
+    const Execution e = lancer(dossier, {"importer", texte.string(), cible.string()});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_NE(e.erreurs.find(raison), std::string::npos) << e.erreurs;
+    EXPECT_EQ(lireFichier(cible), essai::octetsExemple());
+}
+
+TEST(OutilNiveaux, UnTexteSansNiveauNeRemplacePasLeFichier) {
+    DossierTemporaire dossier;
+    // A failed `exporter ... > t.txt` leaves an empty text; the rest say nothing of a level.
+    const std::pair<const char*, std::string> cas[] = {
+        {"vide", ""},
+        {"commentaires", "# Fichier de niveaux Brivanto\n# rien d'autre\n"},
+        {"octetsSeuls", "taille 600\noctets 3 : 01\n"},
+    };
+    for (const auto& [nom, contenu] : cas) {
+        SCOPED_TRACE(nom);
+        const fs::path texte = dossier / (std::string(nom) + ".txt");
+        ecrire(texte, contenu);
+        verifierImportRefuse(dossier, texte, texte.string() + " : le texte ne décrit aucun niveau");
+    }
+}
+
+TEST(OutilNiveaux, UnTexteAuxFinsDeLigneCrSeulesSeLit) {
+    DossierTemporaire dossier;
+    std::string texte = lireTexte(TexteLivre);
+    std::replace(texte.begin(), texte.end(), '\n', '\r');
+    ecrire(dossier / "mac.txt", texte);
+    const fs::path sortie = dossier / "niveaux.dat";
+    const Execution e =
+        lancer(dossier, {"importer", (dossier / "mac.txt").string(), sortie.string()});
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(lireFichier(sortie), importerTexte(lireTexte(TexteLivre)));
+}
+
+TEST(OutilNiveaux, ImporterUnTexteSurLuiMemeEstRefuse) {
+    DossierTemporaire dossier;
+    const fs::path texte = dossier / "niveaux.txt";
+    const std::string contenu = lireTexte(TexteDepart);
+    ecrire(texte, contenu);
+    fs::create_symlink("niveaux.txt", dossier / "lien.dat");
+    fs::create_hard_link(texte, dossier / "dur.dat");
+    for (const fs::path& sortie : {texte, dossier / "lien.dat", dossier / "dur.dat"}) {
+        SCOPED_TRACE(sortie.string());
+        const Execution e = lancer(dossier, {"importer", texte.string(), sortie.string()});
+        EXPECT_EQ(e.code, 1);
+        EXPECT_NE(e.erreurs.find("le même fichier"), std::string::npos) << e.erreurs;
+        EXPECT_EQ(lireTexte(texte), contenu);
+    }
+}
+
+TEST(OutilNiveaux, CeQuExporterAccepteImporterLeRendOctetPourOctet) {
+    DossierTemporaire dossier;
+    // The longest level file there can be: its last record starts at 65535.
+    Niveau plein = essai::niveauExemple();
+    plein.miroirs.assign(MaxMiroirs, {1, 2, 3});
+    plein.obstacles.assign(MaxObstacles, {4, 5, 1});
+    Octets fichier = essai::octetsExemple();
+    essai::placer(fichier, 2, LimitePositions - 1, encoderNiveau(plein));
+    fichier[0] = 2;
+    ASSERT_EQ(fichier.size(), TailleMaxFichier);
+    ecrireFichierAtomique(dossier / "plus-long.dat", fichier);
+    verifierAllerRetour(dossier, dossier / "plus-long.dat");
+
+    // Longer than that, it is no level file: refused, and no text is given to import.
+    Octets trop = essai::octetsExemple();
+    trop.resize(70000, 0);
+    trop[69999] = 1;
+    ecrireFichierAtomique(dossier / "trop.dat", trop);
+    const Execution e = lancer(dossier, {"exporter", (dossier / "trop.dat").string()});
+    EXPECT_EQ(e.code, 1);
+    EXPECT_NE(e.erreurs.find("Fichier trop grand"), std::string::npos) << e.erreurs;
+    EXPECT_TRUE(e.sortie.empty());
+}
+
+TEST(OutilNiveaux, UneEntreeSansFinOuEnormeEstRefuseeAussitot) {
+    DossierTemporaire dossier;
+    const fs::path enorme = dossier / "enorme";
+    ecrire(enorme, "niveau 1\n");
+    fs::resize_file(enorme, 100'000'000); // 100 MB taking no room on disk
+    for (const char* entree : {"/dev/zero", "enorme"}) {
+        SCOPED_TRACE(entree);
+        const std::string chemin = entree[0] == '/' ? entree : (dossier / entree).string();
+        const Execution e = lancer(dossier, {"exporter", chemin});
+        EXPECT_EQ(e.code, 1);
+        EXPECT_NE(e.erreurs.find("Fichier trop grand"), std::string::npos) << e.erreurs;
+        EXPECT_TRUE(e.sortie.empty());
+        verifierImportRefuse(dossier, chemin, "Fichier trop grand");
+    }
+}
+
+TEST(OutilNiveaux, UneImageAuxDimensionsImpossiblesEstRefuseeEnLaNommant) {
+    DossierTemporaire dossier;
+    ecrireImagesDesPieces(dossier.chemin());
+    std::vector<uint8_t> geante = octetsBmp(1, 1);
+    for (const size_t champ : {18, 22}) { // width, then height: 2^31 - 1 each
+        geante[champ] = geante[champ + 1] = geante[champ + 2] = 0xFF;
+        geante[champ + 3] = 0x7F;
+    }
+    ecrireOctets(dossier / "images" / "Obs1.bmp", geante);
+    const fs::path texte = dossier / "obstacle.txt";
+    ecrire(texte, "niveau 1\n  titre \"O\"\n  mot de passe \"O\"\n  temps 60\n"
+                  "  obstacle gauche 300 haut 200 sorte 0\n"
+                  "  emetteur gauche 100 haut 200 angle 0 temps illimité\n"
+                  "  cible gauche 500 haut 200 sorte 0\n");
+    const fs::path fichier = dossier / "niveaux.dat";
+    ASSERT_EQ(lancer(dossier, {"importer", texte.string(), fichier.string()}).code, 0);
+    for (const char* commande : {"tracer", "resoudre"}) {
+        SCOPED_TRACE(commande);
+        const Execution e = lancer(dossier, {commande, fichier.string(), "1"});
+        EXPECT_EQ(e.code, 1);
+        EXPECT_NE(e.erreurs.find((dossier / "images" / "Obs1.bmp").string() +
+                                 " : dimensions impossibles pour une pièce : 2147483647 x "
+                                 "2147483647 pixels"),
+                  std::string::npos)
+            << e.erreurs;
+    }
+}
+
+TEST(OutilNiveaux, ImporterEcritAuTraversDUnLienEtRespecteLaLectureSeule) {
+    DossierTemporaire dossier;
+    const fs::path vrai = dossier / "vrai.dat";
+    ecrireFichierAtomique(vrai, essai::octetsExemple());
+    fs::create_symlink("vrai.dat", dossier / "lien.dat");
+    const Execution e =
+        lancer(dossier, {"importer", TexteDepart.string(), (dossier / "lien.dat").string()});
+    ASSERT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_TRUE(fs::is_symlink(dossier / "lien.dat"));
+    EXPECT_EQ(lireFichier(vrai), importerTexte(lireTexte(TexteDepart)));
+
+    fs::permissions(vrai, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Execution refus =
+        lancer(dossier, {"importer", TexteLivre.string(), (dossier / "lien.dat").string()});
+    EXPECT_EQ(refus.code, 1);
+    EXPECT_NE(refus.erreurs.find("Accès au fichier refusé"), std::string::npos) << refus.erreurs;
+    EXPECT_EQ(lireFichier(vrai), importerTexte(lireTexte(TexteDepart)));
+}
+
+// ---------------------------------------------------------------------------------------------
 // The starter levels
 
 constexpr int LargeurAire = 780;

@@ -90,15 +90,16 @@ TEST(ExportTexte, CeQueLesNiveauxNeDisentPasEstDonneEnClair) {
     const std::string texte = exporterTexte(f);
     EXPECT_NE(texte.find("\noctets 3 : 02 2E\n"), std::string::npos) << texte;
 
+    // A level 2 left out of the count, and zeros after it.
     f = octetsExemple();
-    f[0] = 0;
-    f.resize(600);
-    const std::string sansNiveau = exporterTexte(f);
-    EXPECT_NE(sansNiveau.find("\ntaille 600\n"), std::string::npos) << sansNiveau;
-    EXPECT_NE(sansNiveau.find("\noctets 1 : 01 FF\n"), std::string::npos) << sansNiveau;
-    EXPECT_NE(sansNiveau.find("\noctets 511 : 41 42 43\noctets 519 : 45 73 73 61 69\n"),
+    placer(f, 2, 558, encoderNiveau(niveauVide()));
+    f.resize(700);
+    const std::string horsDuCompte = exporterTexte(f);
+    EXPECT_NE(horsDuCompte.find("\ntaille 700\n"), std::string::npos) << horsDuCompte;
+    EXPECT_NE(horsDuCompte.find("\noctets 3 : 02 2E\n"), std::string::npos) << horsDuCompte;
+    EXPECT_NE(horsDuCompte.find("\noctets 558 : 56 49 44 45\noctets 566 : 56 69 64 65\n"),
               std::string::npos)
-        << sansNiveau;
+        << horsDuCompte;
 }
 
 TEST(ExportTexte, ChampsEtValeursHorsDuCommun) {
@@ -236,13 +237,6 @@ const CasAllerRetour CasFichiers[] = {
          placer(f, 1, 511, encoderNiveau(n));
          return f;
      }},
-    {"compte zéro", [] { return Octets{0}; }},
-    {"compte zéro et restes",
-     [] {
-         Octets f = octetsExemple();
-         f[0] = 0;
-         return f;
-     }},
     {"niveau en haut du fichier",
      [] {
          Octets f = {1};
@@ -335,9 +329,47 @@ TEST(ImportTexte, PositionsParDefautEtFormesAdmises) {
         << "l'index libre reste à zéro";
 }
 
-TEST(ImportTexte, UnTexteVideDonneUnFichierSansNiveau) {
-    EXPECT_EQ(importerTexte(""), Octets{0});
-    EXPECT_EQ(importerTexte("# rien\ntaille 4\noctets 2 : 7\n"), (Octets{0, 0, 7, 0}));
+TEST(ExportTexte, UnFichierSansNiveauNeSEcritPasEnTexte) {
+    Octets restes = octetsExemple();
+    restes[0] = 0;
+    for (const Octets& f : {Octets{0}, restes}) {
+        try {
+            exporterTexte(f);
+            ADD_FAILURE() << "exporté";
+        } catch (const ErreurNiveaux& e) {
+            EXPECT_EQ(e.sorte(), ErreurNiveaux::Sorte::AucunNiveau);
+        }
+    }
+}
+
+TEST(ImportTexte, UnTexteSansNiveauEstRefuse) {
+    for (const char* texte : {"", "\n\n \t\n", "# Fichier de niveaux Brivanto\n# rien\n",
+                              "# rien\ntaille 4\noctets 2 : 7\n"}) {
+        try {
+            importerTexte(texte);
+            ADD_FAILURE() << "accepté : " << texte;
+        } catch (const ErreurTexteNiveaux& e) {
+            EXPECT_EQ(e.ligne(), 0) << texte;
+            EXPECT_NE(e.message().find("aucun niveau"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()), e.message()) << "le texte entier, sans ligne";
+        }
+    }
+}
+
+// Old Macintosh texts end their lines with CR alone: read as line ends, not as one long comment.
+TEST(ImportTexte, FinsDeLigneCrSeules) {
+    for (const CasAllerRetour& cas : CasFichiers) {
+        const Octets f = cas.fichier();
+        std::string texte = exporterTexte(f);
+        std::replace(texte.begin(), texte.end(), '\n', '\r');
+        EXPECT_EQ(importerTexte(texte), f) << cas.nom;
+    }
+    try {
+        importerTexte("niveau 1\r  temps 60\r\n  temps 300\r");
+        FAIL();
+    } catch (const ErreurTexteNiveaux& e) {
+        EXPECT_EQ(e.ligne(), 3) << "CR, CR LF and LF each end one line: " << e.what();
+    }
 }
 
 TEST(ImportTexte, TitreDeVingtLettresAccentuees) {

@@ -40,6 +40,7 @@ TEST_P(Refus, NommeLaLigneEtLaFaute) {
     } catch (const ErreurTexteNiveaux& e) {
         EXPECT_EQ(e.ligne(), GetParam().ligne) << e.what();
         EXPECT_FALSE(e.message().empty());
+        EXPECT_EQ(std::string(e.what()).rfind("Ligne", 0) == 0, GetParam().ligne > 0);
     }
 }
 
@@ -50,7 +51,7 @@ std::string deuxNiveaux() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, Refus,
-    ::testing::Values(CasRefus{"vide", "", 1},
+    ::testing::Values(CasRefus{"vide", "", 0},
                       CasRefus{"prose", "Bonjour, voici mon niveau préféré !\n", 1},
                       CasRefus{"champInconnu", "niveau 1\n  titre \"A\"\n  couleur bleue\n",
                                3},

@@ -49,7 +49,8 @@ void copierDossier(const QString& de, const QString& vers) {
 } // namespace
 
 Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
-           const std::function<void(const QString& dossier)>& preparer) {
+           const std::function<void(const QString& dossier)>& preparer, ProgrammeBrivanto::Son son,
+           std::unique_ptr<TfrmPresent> splash) {
     const QString donnees = QString::fromUtf8(BRIVANTO_DOSSIER_DONNEES) + QLatin1Char('/');
     copierDossier(donnees + QStringLiteral("images"), dossier() + QStringLiteral("images"));
     copierDossier(donnees + QStringLiteral("sons"), dossier() + QStringLiteral("sons"));
@@ -57,21 +58,23 @@ Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
     if (preparer)
         preparer(dossier());
     dialogues().scripter({});
-    creerProgramme();
+    son_ = son;
+    creerProgramme(std::move(splash));
     programme_->jeu().mnuBruitages->setChecked(bruitages);
     fermeur_.setInterval(5);
     QObject::connect(&fermeur_, &QTimer::timeout, [this] { fermerModales(); });
     fermeur_.start();
 }
 
-void Banc::creerProgramme() {
+void Banc::creerProgramme(std::unique_ptr<TfrmPresent> splash) {
     programme_ = std::make_unique<ProgrammeBrivanto>(
-        dossier(), dossier() + QStringLiteral("niveaux.dat"), fichierPreferences(), dialogues());
+        dossier(), dossier() + QStringLiteral("niveaux.dat"), fichierPreferences(), dialogues(),
+        son_, std::move(splash));
 }
 
 void Banc::redemarrer() {
     programme_.reset();
-    creerProgramme();
+    creerProgramme(nullptr);
 }
 
 Banc::~Banc() {

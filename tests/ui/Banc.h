@@ -20,6 +20,7 @@
 namespace brivanto {
 class PieceJeu;
 class TfrmNouvPart;
+class TfrmPresent;
 } // namespace brivanto
 
 namespace brivanto::test {
@@ -36,9 +37,14 @@ Octets fichierDe(const std::vector<Niveau>& niveaux);
 class Banc {
 public:
     // `bruitages` false unticks "&Bruitages" so that level loads do not wait for their sound.
-    // `preparer` may change the program's folder before the program starts.
+    // `preparer` may change the program's folder before the program starts. The sound device
+    // is opened only for the tests of sound: opening it and the tune's soundfont for every
+    // test would make the others several times slower. `splash`: one already on screen, as
+    // the program's start-up gives it.
     explicit Banc(const std::vector<Niveau>& niveaux, bool bruitages = false,
-                  const std::function<void(const QString& dossier)>& preparer = {});
+                  const std::function<void(const QString& dossier)>& preparer = {},
+                  ProgrammeBrivanto::Son son = ProgrammeBrivanto::Son::Muet,
+                  std::unique_ptr<TfrmPresent> splash = nullptr);
     ~Banc();
 
     QString dossier() const { return dossier_.path() + QLatin1Char('/'); }
@@ -67,10 +73,11 @@ public:
     int splashs = 0;
 
 private:
-    void creerProgramme();
+    void creerProgramme(std::unique_ptr<TfrmPresent> splash);
     void fermerModales();
 
     QTemporaryDir dossier_;
+    ProgrammeBrivanto::Son son_ = ProgrammeBrivanto::Son::Muet;
     std::unique_ptr<ProgrammeBrivanto> programme_;
     QTimer fermeur_;
 };

@@ -45,8 +45,11 @@ struct Partie : ::testing::Test {
     std::unique_ptr<Banc> banc;
     TfrmBrivanto* jeu = nullptr;
 
+    // With `bruitages` the effects are what the test is about: they sound, on the device.
     void demarrer(std::vector<Niveau> niveaux, bool bruitages = false) {
-        banc = std::make_unique<Banc>(niveaux, bruitages);
+        banc = std::make_unique<Banc>(niveaux, bruitages, nullptr,
+                                      bruitages ? ProgrammeBrivanto::Son::Peripherique
+                                                : ProgrammeBrivanto::Son::Muet);
         jeu = &banc->jeu();
         banc->programme().demarrer();
         jeu->ChargeNiveau(1);

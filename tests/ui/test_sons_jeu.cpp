@@ -19,6 +19,9 @@
 namespace brivanto::test {
 namespace {
 
+// These tests are about the sound: the device is opened, on SDL's dummy driver.
+constexpr auto Peripherique = ProgrammeBrivanto::Son::Peripherique;
+
 Niveau niveauSimple() {
     return niveau("Son", "SON", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}});
 }
@@ -28,7 +31,7 @@ bool joue(const LecteurMedia* l) {
 }
 
 TEST(SonsDuJeu, LaMusiqueJoueDesLeDebutEtSeCoupeParSonOption) {
-    Banc banc({niveauSimple()});
+    Banc banc({niveauSimple()}, false, {}, Peripherique);
     TfrmBrivanto& jeu = banc.jeu();
     EXPECT_TRUE(joue(jeu.PlayerMidi));
     EXPECT_TRUE(jeu.PlayerMidi->nomFichier().endsWith(QStringLiteral("sons/movra.mid")));
@@ -41,11 +44,14 @@ TEST(SonsDuJeu, LaMusiqueJoueDesLeDebutEtSeCoupeParSonOption) {
 
 TEST(SonsDuJeu, LAirRecommenceQuandIlSeTermine) {
     // A short tune in place of the real one, so that its end comes quickly.
-    Banc banc({niveauSimple()}, false, [](const QString& dossier) {
-        QFile f(dossier + QStringLiteral("sons/movra.mid"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(midiUneNote(100000));
-    });
+    Banc banc(
+        {niveauSimple()}, false,
+        [](const QString& dossier) {
+            QFile f(dossier + QStringLiteral("sons/movra.mid"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(midiUneNote(100000));
+        },
+        Peripherique);
     TfrmBrivanto& jeu = banc.jeu();
     QSignalSpy fins(jeu.PlayerMidi, &LecteurMedia::notification);
     ASSERT_TRUE(fins.wait(5000));
@@ -59,7 +65,7 @@ TEST(SonsDuJeu, LAirRecommenceQuandIlSeTermine) {
 }
 
 TEST(SonsDuJeu, BruitagesAuxEvenementsEtLeurOption) {
-    Banc banc({niveauSimple()}, true);
+    Banc banc({niveauSimple()}, true, {}, Peripherique);
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
     EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/Debut.wav")));
@@ -89,7 +95,7 @@ TEST(SonsDuJeu, BruitagesAuxEvenementsEtLeurOption) {
 }
 
 TEST(SonsDuJeu, LeDebutDuNiveauCoupeLaFanfare) {
-    Banc banc({niveauSimple(), niveauSimple()}, true);
+    Banc banc({niveauSimple(), niveauSimple()}, true, {}, Peripherique);
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
     jeu.jouerEffet(QStringLiteral("sons/cheer.wav"), false);
@@ -99,7 +105,7 @@ TEST(SonsDuJeu, LeDebutDuNiveauCoupeLaFanfare) {
 }
 
 TEST(SonsDuJeu, LeClicNeSEntendQueSurLePlateauDeJeu) {
-    Banc banc({niveauSimple()}, true);
+    Banc banc({niveauSimple()}, true, {}, Peripherique);
     banc.jeu().mnuEditeur->trigger();
     TfrmEditeur& e = banc.programme().editeur();
     ASSERT_FALSE(banc.jeu().PlayerMiroir->enLecture());
@@ -115,9 +121,10 @@ TEST(SonsDuJeu, LeClicNeSEntendQueSurLePlateauDeJeu) {
 }
 
 TEST(SonsDuJeu, UnEffetManquantEstSignaleEtArreteLaSuite) {
-    Banc banc({niveauSimple()}, true, [](const QString& dossier) {
-        QFile::remove(dossier + QStringLiteral("sons/cheer.wav"));
-    });
+    Banc banc(
+        {niveauSimple()}, true,
+        [](const QString& dossier) { QFile::remove(dossier + QStringLiteral("sons/cheer.wav")); },
+        Peripherique);
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({{true, {}}});
@@ -132,10 +139,12 @@ TEST(SonsDuJeu, UnEffetManquantEstSignaleEtArreteLaSuite) {
 }
 
 TEST(SonsDuJeu, SansLeClicDesMiroirsLeProgrammeNePeutDemarrer) {
-    EXPECT_THROW(Banc({niveauSimple()}, false,
-                      [](const QString& dossier) {
-                          QFile::remove(dossier + QStringLiteral("sons/miroir.wav"));
-                      }),
+    EXPECT_THROW(Banc(
+                     {niveauSimple()}, false,
+                     [](const QString& dossier) {
+                         QFile::remove(dossier + QStringLiteral("sons/miroir.wav"));
+                     },
+                     Peripherique),
                  std::exception);
 }
 

@@ -59,4 +59,12 @@ inline void placer(Octets& f, int k, size_t position, const Octets& enregistreme
               f.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
+// The reference file followed by a 42-byte second level at 558, count 2.
+inline Octets octetsDeuxNiveaux() {
+    Octets f = octetsExemple();
+    placer(f, 2, 558, encoderNiveau(niveauVide()));
+    f[0] = 2;
+    return f;
+}
+
 } // namespace brivanto::essai

@@ -1,0 +1,146 @@
+// The real program, on a copy of its folder, ended by SIGTERM, SIGINT and SIGHUP: it leaves
+// promptly with the shell's status for that signal, asks nothing (a box would wait for ever
+// offscreen) and writes nothing, neither in its folder nor in its home.
+
+#include "../core/dossier_essai.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Horloge = std::chrono::steady_clock;
+
+using brivanto::essai::DossierTemporaire;
+
+// Every file below `dossier` with its content.
+std::map<fs::path, std::string> contenus(const fs::path& dossier) {
+    std::map<fs::path, std::string> fichiers;
+    for (const auto& entree : fs::recursive_directory_iterator(dossier)) {
+        std::ostringstream contenu;
+        if (entree.is_regular_file())
+            contenu << std::ifstream(entree.path(), std::ios::binary).rdbuf();
+        fichiers[entree.path()] = contenu.str();
+    }
+    return fichiers;
+}
+
+// Whether process `pid` has a handler of its own for `signal`.
+bool attrape(pid_t pid, int signal) {
+    std::ifstream statut("/proc/" + std::to_string(pid) + "/status");
+    std::string ligne;
+    while (std::getline(statut, ligne))
+        if (ligne.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(ligne.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+struct CasSignal {
+    const char* nom;
+    int signal;
+    std::chrono::milliseconds apres; // from the handler's installation to the signal
+};
+
+void PrintTo(const CasSignal& cas, std::ostream* sortie) {
+    *sortie << cas.nom;
+}
+
+class SignalAuProgramme : public testing::TestWithParam<CasSignal> {};
+
+TEST_P(SignalAuProgramme, SArretePromptementSansRienEcrire) {
+    const CasSignal& cas = GetParam();
+    DossierTemporaire dossier;
+    const fs::path programme = dossier.chemin() / "programme";
+    const fs::path maison = dossier.chemin() / "maison";
+    fs::create_directories(programme);
+    fs::create_directories(maison);
+    const fs::path donnees = BRIVANTO_DOSSIER_DONNEES;
+    fs::copy_file(BRIVANTO_PROGRAMME, programme / "brivanto");
+    fs::copy(donnees / "images", programme / "images", fs::copy_options::recursive);
+    fs::copy(donnees / "sons", programme / "sons", fs::copy_options::recursive);
+    fs::copy_file(donnees / "niveaux-livres.dat", programme / "niveaux.dat");
+    const auto avant = contenus(dossier.chemin());
+    const fs::path journal =
+        fs::temp_directory_path() /
+        ("brivanto-signal-" + std::string(cas.nom) + "-" + std::to_string(::getpid()) + ".log");
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // As from a terminal: nothing ignored or blocked on the way in.
+        sigset_t tous;
+        sigfillset(&tous);
+        sigprocmask(SIG_UNBLOCK, &tous, nullptr);
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(s, SIG_DFL);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("HOME", maison.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (maison / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (maison / "donnees").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (maison / "cache").c_str(), 1);
+        std::freopen(journal.c_str(), "w", stdout);
+        std::freopen(journal.c_str(), "a", stderr);
+        ::execl((programme / "brivanto").c_str(), "brivanto", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto finir = [&] {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    };
+
+    const auto debut = Horloge::now();
+    while (!attrape(pid, cas.signal) && Horloge::now() - debut < 30s)
+        std::this_thread::sleep_for(5ms);
+    if (!attrape(pid, cas.signal)) {
+        finir();
+        FAIL() << "le programme n'attrape pas le signal " << cas.signal;
+    }
+    std::this_thread::sleep_for(cas.apres);
+    int etat = 0;
+    ASSERT_EQ(::waitpid(pid, &etat, WNOHANG), 0) << "le programme s'est arrêté tout seul";
+
+    ASSERT_EQ(::kill(pid, cas.signal), 0);
+    const auto envoi = Horloge::now();
+    pid_t fini = 0;
+    while ((fini = ::waitpid(pid, &etat, WNOHANG)) == 0 && Horloge::now() - envoi < 10s)
+        std::this_thread::sleep_for(2ms);
+    const auto delai =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - envoi).count();
+    if (fini == 0) {
+        finir();
+        std::ifstream sortie(journal);
+        FAIL() << "toujours en marche 10 s après le signal " << cas.signal << "\n"
+               << sortie.rdbuf();
+    }
+    fs::remove(journal);
+    std::cout << "arrêt " << delai << " ms après le signal\n";
+    RecordProperty("arret_ms", static_cast<int>(delai));
+    ASSERT_TRUE(WIFEXITED(etat)) << "tué par le signal " << WTERMSIG(etat) << " sans rien fermer";
+    EXPECT_EQ(WEXITSTATUS(etat), 128 + cas.signal);
+    EXPECT_EQ(contenus(dossier.chemin()), avant) << "rien n'est écrit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, SignalAuProgramme,
+                         testing::Values(CasSignal{"SIGTERM_pendantLeSplash", SIGTERM, 1500ms},
+                                         CasSignal{"SIGINT_pendantLeSplash", SIGINT, 1500ms},
+                                         CasSignal{"SIGHUP_pendantLeSplash", SIGHUP, 1500ms},
+                                         CasSignal{"SIGTERM_surLaFenetreDeJeu", SIGTERM, 5000ms},
+                                         CasSignal{"SIGINT_surLaFenetreDeJeu", SIGINT, 5000ms}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+} // namespace

@@ -1,0 +1,141 @@
+// A damaged level file through the real windows: the game judges it as the level tool does, and
+// the editor's save refuses a file damaged since it was opened. Saves follow a link to the file
+// it names and respect a file without write permission.
+
+#include "test_editeur_commun.h"
+
+#include "../core/outil_essai.h"
+#include "core/FichierNiveaux.h"
+#include "game/TfrmNouvPart.h"
+
+#include <QListWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace brivanto::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CasAbime {
+    const char* nom;
+    std::function<void(Octets&)> abimer; // on a file of three plain levels
+};
+
+void PrintTo(const CasAbime& cas, std::ostream* sortie) {
+    *sortie << cas.nom;
+}
+
+class JeuEtOutil : public testing::TestWithParam<CasAbime> {};
+
+// The tool's message, the error box of the new-game list and the error of a level load are one
+// and the same; the list shows no title read from a damaged file.
+TEST_P(JeuEtOutil, JugentUnFichierAbimeDeLaMemeFacon) {
+    Octets f = fichierDe(niveauxSimples(3));
+    GetParam().abimer(f);
+    Banc banc(niveauxSimples(1));
+    banc.ecrireNiveaux(f);
+    const fs::path chemin = (banc.dossier() + QStringLiteral("niveaux.dat")).toStdString();
+
+    essai::DossierTemporaire sorties;
+    const essai::Execution outil = essai::lancerOutil(sorties.chemin(), {"exporter", chemin});
+    EXPECT_EQ(outil.code, 1);
+    const std::string prefixe = "brivanto-niveaux : " + chemin.string() + " : ";
+    ASSERT_EQ(outil.erreurs.rfind(prefixe, 0), 0u) << outil.erreurs;
+    const QString message = QString::fromStdString(outil.erreurs.substr(prefixe.size())).trimmed();
+
+    int titres = -1;
+    banc.surNouvellePartie = [&](TfrmNouvPart& d) { titres = d.lsbTitres->count(); };
+    banc.jeu().mnuNouvelle->trigger();
+    EXPECT_EQ(titres, 0);
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_EQ(banc.dialogues().boites()[0].genre, BoiteMessage::Genre::Erreur);
+    EXPECT_EQ(banc.dialogues().boites()[0].texte, message);
+
+    try {
+        banc.jeu().ChargeNiveau(1);
+        ADD_FAILURE() << "niveau chargé";
+    } catch (const ErreurNiveaux& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), message);
+    }
+    EXPECT_EQ(banc.jeu().NumNiveau, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, JeuEtOutil,
+    testing::Values(CasAbime{"compteTropGrand", [](Octets& f) { f[0] = 200; }},
+                    CasAbime{"unEnregistrementPourDeux",
+                             [](Octets& f) {
+                                 f[5] = f[3]; // level 3 points at level 2's record
+                                 f[6] = f[4];
+                             }},
+                    CasAbime{"troisiemeNiveauCoupe", [](Octets& f) { f.resize(f.size() - 7); }}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// The editor opened on level 1 of a file of three, and that level changed on its board.
+struct EditeurOuvert {
+    EditeurOuvert() : banc(niveauxSimples(3)), editeur(ouvrirEditeur(banc)) {
+        editeur.niveau().titre = "Changé";
+    }
+    void enregistrer() {
+        banc.dialogues().oublierBoites();
+        editeur.mnuSauve->trigger();
+    }
+    // The one error box shown, or an empty text.
+    QString erreur() {
+        const auto& boites = banc.dialogues().boites();
+        return boites.size() == 1 && boites[0].genre == BoiteMessage::Genre::Erreur
+                   ? boites[0].texte
+                   : QString();
+    }
+    fs::path fichier() const {
+        return (banc.dossier() + QStringLiteral("niveaux.dat")).toStdString();
+    }
+
+    Banc banc;
+    TfrmEditeur& editeur;
+};
+
+TEST(SauvegardeEditeur, UnFichierAbimeDepuisSonOuvertureEstRefuseAvecLErreurDeLecture) {
+    for (const size_t coupe : {size_t{7}, size_t{100}}) {
+        SCOPED_TRACE(coupe);
+        EditeurOuvert o;
+        Octets f = o.banc.lireNiveaux();
+        f.resize(f.size() - coupe); // another program cut the file
+        o.banc.ecrireNiveaux(f);
+        o.enregistrer();
+        EXPECT_TRUE(o.erreur().startsWith(QStringLiteral("Lecture au delà de la fin de fichier\n")))
+            << o.erreur().toStdString();
+        EXPECT_EQ(o.banc.lireNiveaux(), f) << "le fichier reste tel que l'autre l'a laissé";
+
+        o.banc.dialogues().oublierBoites();
+        o.editeur.mnuAjout->trigger();
+        EXPECT_TRUE(
+            o.erreur().startsWith(QStringLiteral("Lecture au delà de la fin de fichier\n")));
+        EXPECT_EQ(o.banc.lireNiveaux(), f);
+    }
+}
+
+TEST(SauvegardeEditeur, AuTraversDUnLienLeFichierLieEstEcrit) {
+    EditeurOuvert o;
+    const fs::path vrai = o.fichier().parent_path() / "ailleurs.dat";
+    fs::rename(o.fichier(), vrai);
+    fs::create_symlink("ailleurs.dat", o.fichier());
+    o.enregistrer();
+    EXPECT_TRUE(o.banc.dialogues().boites().empty());
+    EXPECT_TRUE(fs::is_symlink(o.fichier()));
+    EXPECT_EQ(lireNiveau(lireFichier(vrai), 1).titre, "Chang\xE9");
+}
+
+TEST(SauvegardeEditeur, UnFichierEnLectureSeuleEstRefuse) {
+    EditeurOuvert o;
+    const Octets avant = o.banc.lireNiveaux();
+    fs::permissions(o.fichier(), fs::perms::owner_read | fs::perms::group_read);
+    o.enregistrer();
+    EXPECT_TRUE(o.erreur().startsWith(QStringLiteral("Accès au fichier refusé\n")))
+        << o.erreur().toStdString();
+    EXPECT_EQ(o.banc.lireNiveaux(), avant);
+}
+
+} // namespace
+} // namespace brivanto::test
