@@ -25,8 +25,6 @@ public:
     // The cursor over the free board (the editor's current tool); a piece may show its own.
     void setCurseurPlateau(const QCursor& curseur);
     void retirerCurseurPlateau();
-    bool curseurPlateauDefini() const { return curseurDefini_; }
-    const QCursor& curseurPlateau() const { return curseur_; }
 
     // Level pixels to the widget's pixels and back.
     QTransform versEcran() const;

@@ -2,17 +2,6 @@
 
 namespace brivanto {
 
-namespace {
-
-// The level comes back without the beam it had: it is traced again at the next tick.
-void remettre(NiveauEdite& niveau, NiveauEdite&& etat) {
-    niveau = std::move(etat);
-    niveau.plateau().effacerRayon();
-    niveau.plateau().retracer = true;
-}
-
-} // namespace
-
 void HistoriqueEdition::noter(const NiveauEdite& avant) {
     avant_.push_back(avant);
     if (avant_.size() > Capacite) {
@@ -21,26 +10,26 @@ void HistoriqueEdition::noter(const NiveauEdite& avant) {
     apres_.clear();
 }
 
-bool HistoriqueEdition::annuler(NiveauEdite& niveau) {
-    if (avant_.empty()) {
+bool HistoriqueEdition::passer(std::deque<NiveauEdite>& depuis, std::deque<NiveauEdite>& vers,
+                               NiveauEdite& niveau) {
+    if (depuis.empty()) {
         return false;
     }
-    apres_.push_back(niveau);
-    NiveauEdite etat = std::move(avant_.back());
-    avant_.pop_back();
-    remettre(niveau, std::move(etat));
+    vers.push_back(niveau);
+    niveau = std::move(depuis.back());
+    depuis.pop_back();
+    // The level comes back without the beam it had: it is traced again at the next tick.
+    niveau.plateau().effacerRayon();
+    niveau.plateau().retracer = true;
     return true;
 }
 
+bool HistoriqueEdition::annuler(NiveauEdite& niveau) {
+    return passer(avant_, apres_, niveau);
+}
+
 bool HistoriqueEdition::retablir(NiveauEdite& niveau) {
-    if (apres_.empty()) {
-        return false;
-    }
-    avant_.push_back(niveau);
-    NiveauEdite etat = std::move(apres_.back());
-    apres_.pop_back();
-    remettre(niveau, std::move(etat));
-    return true;
+    return passer(apres_, avant_, niveau);
 }
 
 void HistoriqueEdition::vider() {

@@ -22,6 +22,10 @@ public:
     void vider();
 
 private:
+    // `niveau` takes the last state of `depuis`, and `vers` keeps the one it had.
+    static bool passer(std::deque<NiveauEdite>& depuis, std::deque<NiveauEdite>& vers,
+                       NiveauEdite& niveau);
+
     std::deque<NiveauEdite> avant_;
     std::deque<NiveauEdite> apres_;
 };

@@ -54,7 +54,6 @@ public:
     Point centreEmetteur() const;
     const Boite& boite(RefPiece piece) const;
     Boite& boite(RefPiece piece);
-    bool visible(RefPiece piece) const { return boite(piece).visible; }
 
     // Traces the beam from the emitter's centre in its direction and keeps it on show. Sets
     // obstacleTouche when the beam stops on an obstacle.

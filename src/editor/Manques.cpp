@@ -9,9 +9,10 @@ namespace brivanto {
 
 namespace {
 
-Manque manque(const char* titre, const char* phrase) {
+Manque manque(const char* titre, const char* phrase,
+              const QString& action = QStringLiteral("d'enregistrer")) {
     return {QString::fromUtf8(titre),
-            QString::fromUtf8(phrase) + QStringLiteral("\nImpossible d'enregistrer.")};
+            QString::fromUtf8(phrase) + QStringLiteral("\nImpossible ") + action + '.'};
 }
 
 // The first character of `texte` that the file cannot store: one Windows-1252 lacks, or the
@@ -40,10 +41,8 @@ std::optional<Manque> premierManque(const NiveauEdite& n) {
     if (n.tpsNiveau == 0)
         return manque("Temps de jeu manquant",
                       "Vous n'avez pas spécifié le temps de jeu du niveau.");
-    if (!n.emetteurPresent())
-        return manque("Laser manquant", "Vous n'avez pas placé le Laser.");
-    if (!n.ciblePresente())
-        return manque("Cible manquante", "Vous n'avez pas placé la cible.");
+    if (const auto m = pieceManquante(n, QStringLiteral("d'enregistrer")))
+        return m;
     const std::pair<const QString*, const char*> textes[] = {{&titre, "Le titre"},
                                                              {&motDePasse, "Le mot de passe"}};
     for (const auto& [texte, nom] : textes) {
@@ -54,6 +53,14 @@ std::optional<Manque> premierManque(const NiveauEdite& n) {
                                          "d'enregistrer.")
                               .arg(QString::fromUtf8(nom), *c)};
     }
+    return std::nullopt;
+}
+
+std::optional<Manque> pieceManquante(const NiveauEdite& n, const QString& action) {
+    if (!n.emetteurPresent())
+        return manque("Laser manquant", "Vous n'avez pas placé le Laser.", action);
+    if (!n.ciblePresente())
+        return manque("Cible manquante", "Vous n'avez pas placé la cible.", action);
     return std::nullopt;
 }
 

@@ -19,4 +19,8 @@ struct Manque {
 // Windows-1252 cannot hold. Nothing when the level can be saved.
 std::optional<Manque> premierManque(const NiveauEdite& niveau);
 
+// The emitter or the target missing from the board, which `action` cannot do without
+// ("d'essayer"): the level cannot be played at all.
+std::optional<Manque> pieceManquante(const NiveauEdite& niveau, const QString& action);
+
 } // namespace brivanto

@@ -1,6 +1,7 @@
 #include "editor/TfrmEditeur.h"
 
 #include "core/TexteUnNiveau.h"
+#include "editor/Manques.h"
 #include "editor/TfrmConfNiv.h"
 #include "editor/TfrmPalette.h"
 #include "editor/Verifier.h"
@@ -385,18 +386,10 @@ void TfrmEditeur::mnuRetablirClick() {
 // --- Trying and checking the level ----------------------------------------------------------
 
 bool TfrmEditeur::jouable(const QString& action) {
-    const auto manque = [&](const char* titre, const char* phrase) {
-        programme_.dialogues().erreur(
-            this, QString::fromUtf8(phrase) + QStringLiteral("\nImpossible ") + action + '.',
-            QString::fromUtf8(titre));
+    if (const auto m = pieceManquante(niveau_, action)) {
+        programme_.dialogues().erreur(this, m->texte, m->titre);
         return false;
-    };
-    if (NumNiveau == 0)
-        return manque("Aucun niveau", "Le fichier ne contient aucun niveau.");
-    if (!niveau_.emetteurPresent())
-        return manque("Laser manquant", "Vous n'avez pas placé le Laser.");
-    if (!niveau_.ciblePresente())
-        return manque("Cible manquante", "Vous n'avez pas placé la cible.");
+    }
     return true;
 }
 

@@ -7,8 +7,8 @@
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
-#include "platform/SuiviActivation.h"
 #include "game/TfrmPresent.h"
+#include "platform/SuiviActivation.h"
 #include "platform/SystemeSon.h"
 
 #include <QAction>
