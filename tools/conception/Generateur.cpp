@@ -92,10 +92,10 @@ public:
             poserMur();
         }
         for (int i = 0; i < p_.blocs; ++i) {
-            poserBloc();
+            poserSeul(CoteObstacle, 6, 8, acier_); // a steel block
         }
         for (int i = 0; i < p_.leurres; ++i) {
-            poserLeurre();
+            poserSeul(TailleMiroir, 14, 12, leurres_); // a decoy mirror
         }
         assembler();
         if (!cheminSuivi()) {
@@ -231,25 +231,14 @@ private:
         }
     }
 
-    void poserBloc() {
+    // One piece of side `cote` somewhere free, `marge` from the other pieces and `loin` from
+    // the path.
+    void poserSeul(int cote, double marge, double loin, std::vector<Rect>& pieces) {
         for (int essai = 0; essai < 80; ++essai) {
-            const Rect r = boite(entre(0, LargeurAire - CoteObstacle),
-                                 entre(0, HauteurAire - CoteObstacle), CoteObstacle);
-            if (libre(r, 6) && loinDuChemin(r, 8)) {
+            const Rect r = boite(entre(0, LargeurAire - cote), entre(0, HauteurAire - cote), cote);
+            if (libre(r, marge) && loinDuChemin(r, loin)) {
                 boites_.push_back(r);
-                acier_.push_back(r);
-                return;
-            }
-        }
-    }
-
-    void poserLeurre() {
-        for (int essai = 0; essai < 80; ++essai) {
-            const Rect r = boite(entre(0, LargeurAire - TailleMiroir),
-                                 entre(0, HauteurAire - TailleMiroir), TailleMiroir);
-            if (libre(r, 14) && loinDuChemin(r, 12)) {
-                boites_.push_back(r);
-                leurres_.push_back(r);
+                pieces.push_back(r);
                 return;
             }
         }
