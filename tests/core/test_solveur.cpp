@@ -8,8 +8,10 @@
 #include "core/Solveur.h"
 #include "core/TexteNiveaux.h"
 
+#include "campagne.h"
 #include "fabrique_niveau.h"
 #include "outil_essai.h"
+#include "plateaux_essai.h"
 
 #include <gtest/gtest.h>
 
@@ -30,25 +32,6 @@
 
 namespace brivanto {
 namespace {
-
-// The board of a level as the game loads it, its mirrors and obstacles in use seen as spans so
-// that a test sets angles and hides destroyed obstacles directly.
-struct PlateauEssai {
-    Plateau plateau;
-    std::span<MiroirRayon> miroirs;
-    std::span<Boite> obstacles;
-
-    explicit PlateauEssai(const Niveau& n, const TaillesPieces& t = {})
-        : plateau(plateauDuNiveau(n, t)),
-          miroirs(plateau.miroirs.data(), static_cast<std::size_t>(plateau.nbMiroirs)),
-          obstacles(plateau.obstacles.data(), static_cast<std::size_t>(plateau.nbObstacles)) {}
-    PlateauEssai(const PlateauEssai&) = delete;
-
-    TraceRayon tracer() {
-        plateau.tracer();
-        return plateau.rayon();
-    }
-};
 
 // Plays the solution as the player would: before each stage every mirror the stage names is
 // set, and every other one is thrown to a random angle (the beam must not meet it); the beam
@@ -78,14 +61,7 @@ void rejouer(const Niveau& niveau, const ResultatSolveur& r, const TaillesPieces
             }
         }
         std::vector<int> detruits;
-        TraceRayon t = p.tracer();
-        while (t.resultat == rrObstacle &&
-               niveau.obstacles[static_cast<std::size_t>(t.obstacleTouche)].valeur ==
-                   Destructible) {
-            detruits.push_back(t.obstacleTouche);
-            p.obstacles[static_cast<std::size_t>(t.obstacleTouche)].visible = false;
-            t = p.tracer();
-        }
+        const TraceRayon t = p.tirer(niveau, detruits);
         EXPECT_EQ(detruits, etape.obstaclesDetruits);
         EXPECT_NE(t.resultat, rrLaser);
         EXPECT_EQ(t.resultat == rrCible, etape.gagnante) << nomResultat(t.resultat);
@@ -314,28 +290,19 @@ struct Exhaustif {
 
 Exhaustif essayerTout(const Niveau& n) {
     const std::vector<int> depart = anglesDeDepart(n);
-    const int nb = static_cast<int>(n.miroirs.size());
     PlateauEssai p(n);
     Exhaustif r;
-    std::vector<int> indices(static_cast<std::size_t>(nb), 0);
-    for (;;) {
+    p.pourChaqueReglage([&] {
         int changements = 0;
-        for (int i = 0; i < nb; ++i) {
-            const int angle = 5 * indices[static_cast<std::size_t>(i)];
-            p.miroirs[static_cast<std::size_t>(i)].angle = angle;
-            changements += angle != depart[static_cast<std::size_t>(i)];
+        for (std::size_t i = 0; i < p.miroirs.size(); ++i) {
+            changements += p.miroirs[i].angle != depart[i];
         }
         for (Boite& o : p.obstacles) {
             o.visible = true;
         }
-        int detruits = 0;
-        TraceRayon t = p.tracer();
-        while (t.resultat == rrObstacle &&
-               n.obstacles[static_cast<std::size_t>(t.obstacleTouche)].valeur == Destructible) {
-            p.obstacles[static_cast<std::size_t>(t.obstacleTouche)].visible = false;
-            ++detruits;
-            t = p.tracer();
-        }
+        std::vector<int> bris;
+        const TraceRayon t = p.tirer(n, bris);
+        const int detruits = static_cast<int>(bris.size());
         const int rayon = 1 + 2 * detruits;
         const int niveau = rayon + 4 * changements + 2;
         if (t.resultat == rrCible &&
@@ -344,54 +311,9 @@ Exhaustif essayerTout(const Niveau& n) {
             (!r.resoluble || changements < r.changements)) {
             r = {true, changements, detruits > 0};
         }
-        int i = 0;
-        while (i < nb && ++indices[static_cast<std::size_t>(i)] == 72) {
-            indices[static_cast<std::size_t>(i++)] = 0;
-        }
-        if (i == nb) {
-            return r;
-        }
-    }
-}
-
-// A small random board: mirrors strung along a path from the emitter, so that many boards can
-// be won, bricks and steel blocks near that path, the target at the end of it or anywhere,
-// the clocks often limited.
-Niveau plateauAleatoire(std::mt19937& alea, int nbMiroirs) {
-    auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
-    auto borne = [](double v, int max) { return std::clamp(static_cast<int>(v), 0, max); };
-    const int orientation = entre(0, 3);
-    const int lx = entre(0, 740);
-    const int ly = entre(0, 480);
-    std::vector<std::pair<double, double>> chemin{{lx + 20.0, ly + 20.0}};
-    int a = 90 * orientation;
-    for (int i = 0; i <= nbMiroirs; ++i) {
-        const double d = entre(90, 350);
-        const double r = a * std::numbers::pi / 180;
-        chemin.push_back(
-            {chemin.back().first + d * std::cos(r), chemin.back().second - d * std::sin(r)});
-        a = 10 * entre(0, 35);
-    }
-    const bool cibleAuBout = entre(0, 1) > 0;
-    const auto [cx, cy] = chemin.back();
-    Fabrique f(lx, ly, 90 * orientation, cibleAuBout ? borne(cx - 20, 740) : entre(0, 740),
-               cibleAuBout ? borne(cy - 20, 480) : entre(0, 480));
-    for (int i = 1; i <= nbMiroirs; ++i) {
-        const auto [x, y] = chemin[static_cast<std::size_t>(i)];
-        f.miroir(borne(x - 20, 739), borne(y - 20, 479), 5 * entre(0, 71));
-    }
-    for (int i = entre(0, 3); i > 0; --i) {
-        const std::size_t s = static_cast<std::size_t>(entre(0, nbMiroirs));
-        const double t = entre(30, 70) / 100.0;
-        const double x = chemin[s].first + t * (chemin[s + 1].first - chemin[s].first);
-        const double y = chemin[s].second + t * (chemin[s + 1].second - chemin[s].second);
-        f.obstacle(borne(x - 15 + entre(-20, 20), 750), borne(y - 15 + entre(-20, 20), 490),
-                   entre(0, 2) == 0 ? Indestructible : Destructible);
-    }
-    if (entre(0, 2) == 0) {
-        f.temps(static_cast<uint8_t>(entre(5, 25)), static_cast<uint8_t>(entre(1, 8)));
-    }
-    return f;
+        return true;
+    });
+    return r;
 }
 
 TEST(Solveur, CommeLEssaiDeTousLesAngles) {
@@ -430,7 +352,6 @@ struct PlusieursEtapes {
 
 PlusieursEtapes essayerPlusieursEtapes(const Niveau& n) {
     PlateauEssai p(n);
-    const std::size_t nb = p.miroirs.size();
     std::set<std::vector<bool>> vus{std::vector<bool>(p.obstacles.size(), true)};
     std::vector<std::vector<bool>> aTraiter(vus.begin(), vus.end());
     PlusieursEtapes r;
@@ -438,23 +359,14 @@ PlusieursEtapes essayerPlusieursEtapes(const Niveau& n) {
         const std::vector<bool> debut = aTraiter.back();
         aTraiter.pop_back();
         ++r.etats;
-        std::vector<int> indices(nb, 0);
-        for (;;) {
-            for (std::size_t i = 0; i < nb; ++i) {
-                p.miroirs[i].angle = 5 * indices[i];
-            }
+        const bool toutEssaye = p.pourChaqueReglage([&] {
             for (std::size_t k = 0; k < debut.size(); ++k) {
                 p.obstacles[k].visible = debut[k];
             }
-            TraceRayon t = p.tracer();
-            while (t.resultat == rrObstacle &&
-                   n.obstacles[static_cast<std::size_t>(t.obstacleTouche)].valeur == Destructible) {
-                p.obstacles[static_cast<std::size_t>(t.obstacleTouche)].visible = false;
-                t = p.tracer();
-            }
+            std::vector<int> detruits;
+            const TraceRayon t = p.tirer(n, detruits);
             if (t.resultat == rrCible) {
-                r.gagnable = true;
-                return r;
+                return false;
             }
             std::vector<bool> fin;
             for (const Boite& o : p.obstacles) {
@@ -463,13 +375,11 @@ PlusieursEtapes essayerPlusieursEtapes(const Niveau& n) {
             if (t.resultat != rrLaser && vus.insert(fin).second) {
                 aTraiter.push_back(fin);
             }
-            std::size_t i = 0;
-            while (i < nb && ++indices[i] == 72) {
-                indices[i++] = 0;
-            }
-            if (i == nb) {
-                break;
-            }
+            return true;
+        });
+        if (!toutEssaye) {
+            r.gagnable = true;
+            return r;
         }
     }
     return r;
@@ -550,6 +460,8 @@ TEST_F(OutilResoudre, UnNiveauResolubleEtUnAutreNon) {
              "cible ; rayon 5 s\n",
              "  Émetteur : 5 s de rayon, temps 6 s (marge 1 s)\n",
              "  Niveau : 5 s de rayon + 6 s de manœuvres = 11 s, temps illimité\n",
+             "  Difficulté 8,5 : 1 miroir à tourner, 1 étape, 2 obstacles à détruire, 1,4 % des "
+             "réglages gagnent (6,2 bits), marges : émetteur 1 s, niveau illimité\n",
              "Niveau 2 « Essai » : INSOLUBLE",
              "1 niveau résoluble sur 2.\n",
          }) {
@@ -592,19 +504,6 @@ TEST_F(OutilResoudre, Echecs) {
 }
 
 // --- The shipped level set -------------------------------------------------------------------
-
-std::vector<Niveau> campagne() {
-    std::ifstream entree(std::filesystem::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt",
-                         std::ios::binary);
-    std::ostringstream texte;
-    texte << entree.rdbuf();
-    const Octets octets = importerTexte(texte.str());
-    std::vector<Niveau> niveaux;
-    for (int k = 1; k <= nombreNiveaux(octets); ++k) {
-        niveaux.push_back(lireNiveau(octets, k));
-    }
-    return niveaux;
-}
 
 TEST(Campagne, ChaqueSolutionRejoueeAtteintLaCible) {
     const std::vector<Niveau> niveaux = campagne();

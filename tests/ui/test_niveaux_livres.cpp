@@ -5,6 +5,7 @@
 
 #include "core/FichierNiveaux.h"
 #include "core/Miroir.h"
+#include "core/Plateau.h"
 #include "core/Solveur.h"
 #include "game/TfrmBrivanto.h"
 #include "pieces/TLaser.h"
@@ -44,17 +45,15 @@ TEST(NiveauxLivres, ChacunSeGagneSurLaFenetreDeJeu) {
     banc.ecrireNiveaux(octets);
     TfrmBrivanto& jeu = banc.jeu();
     banc.programme().demarrer();
-    // The solver plays on the board the player has.
-    const QSize cadre = jeu.frameGeometry().size();
-    ASSERT_GE(cadre.width(), 800);
-    ASSERT_GE(cadre.height(), 600);
+    ASSERT_GE(nombre, 60);
 
     for (int k = 1; k <= nombre; ++k) {
         SCOPED_TRACE("niveau " + std::to_string(k));
         const Niveau niveau = lireNiveau(octets, k);
+        // The solver plays on the board the player has, whatever the window's size.
         const ResultatSolveur solution =
-            resoudre(niveau, lireTaillesPieces(banc.dossier().toStdString(), niveau), cadre.width(),
-                     cadre.height());
+            resoudre(niveau, lireTaillesPieces(banc.dossier().toStdString(), niveau),
+                     LargeurPlateau, HauteurPlateau);
         ASSERT_TRUE(solution.resoluble);
 
         banc.dialogues().scripter({{false, {}}});

@@ -1,5 +1,5 @@
 // brivanto-niveaux resoudre FICHIER [N] [--largeur W] [--hauteur H]: whether each level (or
-// level N) can be won within its clocks, and a solution stage by stage.
+// level N) can be won within its clocks, a solution stage by stage, and how hard it is.
 
 #include "Commandes.h"
 #include "DemandeNiveau.h"
@@ -7,6 +7,7 @@
 
 #include "core/Bmp.h"
 #include "core/Cp1252.h"
+#include "core/Difficulte.h"
 #include "core/FichierNiveaux.h"
 #include "core/Solveur.h"
 #include "core/TexteSolution.h"
@@ -21,9 +22,9 @@ namespace brivanto {
 
 namespace {
 
-// Writes the verdict of one level; true when it can be won.
-bool ecrireNiveau(std::ostream& sortie, int numero, const Niveau& niveau,
-                  const ResultatSolveur& r) {
+// Writes the verdict of one level, and how hard it is; true when it can be won.
+bool ecrireNiveau(std::ostream& sortie, int numero, const Niveau& niveau, const ResultatSolveur& r,
+                  const Difficulte& d) {
     sortie << "Niveau " << numero << " « " << cp1252VersUtf8(niveau.titre) << " » : ";
     if (!r.resoluble) {
         if (r.complet) {
@@ -39,6 +40,7 @@ bool ecrireNiveau(std::ostream& sortie, int numero, const Niveau& niveau,
            << (r.complet ? "" : " (recherche interrompue : solution peut-être pas la plus courte)")
            << "\n";
     ecrireEtapesEtTemps(sortie, niveau, r);
+    sortie << "  " << texteDifficulte(d) << "\n";
     return true;
 }
 
@@ -82,10 +84,14 @@ int commandeResoudre(const Arguments& arguments) {
         int resolus = 0;
         for (int k = premier; k <= dernier; ++k) {
             const Niveau niveau = lireNiveau(octets, k);
-            const ResultatSolveur r = resoudre(niveau, lireTaillesPieces(dossier, niveau),
-                                               demande->largeur, demande->hauteur);
+            const TaillesPieces tailles = lireTaillesPieces(dossier, niveau);
+            const ResultatSolveur r = resoudre(niveau, tailles, demande->largeur, demande->hauteur);
+            OptionsDifficulte options;
+            options.largeur = demande->largeur;
+            options.hauteur = demande->hauteur;
             std::cout << '\n';
-            resolus += ecrireNiveau(std::cout, k, niveau, r);
+            resolus += ecrireNiveau(std::cout, k, niveau, r,
+                                    mesurerDifficulte(niveau, tailles, r, options));
         }
         const int demandes = dernier - premier + 1;
         std::cout << "\n"

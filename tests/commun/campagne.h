@@ -1,5 +1,5 @@
 #pragma once
-// The shipped level set, read once from its readable text, for the benchmarks.
+// The shipped level set, read once from its readable text, for the tests and the benchmarks.
 
 #include "core/FichierNiveaux.h"
 #include "core/TexteNiveaux.h"
@@ -16,8 +16,9 @@ inline std::filesystem::path texteCampagne() {
 #ifdef BRIVANTO_SOURCES
     return std::filesystem::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt";
 #else
-    // This file lies in bench/ of the source tree.
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "levels" / "niveaux.txt";
+    // This file lies in tests/commun/ of the source tree.
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "levels" /
+           "niveaux.txt";
 #endif
 }
 
