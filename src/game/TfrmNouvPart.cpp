@@ -7,12 +7,44 @@
 #include "platform/Preferences.h"
 #include "platform/Protection.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace brivanto {
+
+namespace {
+
+// Focus gives the list a current line without selecting it, and a key that leaves the current
+// line where it is (Home on the first line) selects nothing in Qt, so "Ok" would start the last
+// level under a line that looks chosen. Here every moving key selects the line it lands on, as a
+// list box does on the desktop the game comes from.
+class ListeTitres : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* ev) override {
+        QListWidget::keyPressEvent(ev);
+        switch (ev->key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (selectedItems().isEmpty() && currentItem() != nullptr)
+                currentItem()->setSelected(true);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+} // namespace
 
 TfrmNouvPart::TfrmNouvPart(Environnement& environnement, Preferences& preferences, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement),
@@ -23,7 +55,7 @@ TfrmNouvPart::TfrmNouvPart(Environnement& environnement, Preferences& preference
 
     lblDem = new QLabel(QStringLiteral("Démarrer au niveau :"), this);
     lblDem->setGeometry(16, 8, 177, 16);
-    lsbTitres = new QListWidget(this);
+    lsbTitres = new ListeTitres(this);
     lsbTitres->setGeometry(16, 28, 177, 193);
     lsbTitres->setSelectionMode(QAbstractItemView::SingleSelection);
     btnOk = new QPushButton(QStringLiteral("Ok"), this);

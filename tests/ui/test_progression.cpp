@@ -107,6 +107,38 @@ TEST(Progression, UnDoubleClicNImporteOuDansLaListeFaitCommeOk) {
     EXPECT_EQ(resultat, 2);
 }
 
+// The first line looks chosen once the keyboard brings the focus to the list; Home, which leaves
+// it current, must choose it, or "Ok" starts the last level.
+TEST(Progression, AuClavierLaLigneOuVaLeCurseurEstChoisie) {
+    struct Cas {
+        std::vector<int> touches;
+        int niveau;
+    };
+    const Cas cas[] = {{{Qt::Key_Home}, 1},
+                       {{Qt::Key_Down}, 2},
+                       {{Qt::Key_End}, 3},
+                       {{Qt::Key_End, Qt::Key_Up, Qt::Key_Up}, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.niveau);
+        Banc banc(
+            {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC")});
+        // Every level reached: no password box comes between the keys and the result.
+        for (int n = 1; n <= 3; ++n)
+            banc.programme().preferences().noterAtteint(
+                banc.dossier() + QStringLiteral("niveaux.dat"), n);
+        int resultat = 0;
+        banc.surNouvellePartie = [&](TfrmNouvPart& d) {
+            d.lsbTitres->setFocus(Qt::BacktabFocusReason);
+            for (int touche : c.touches)
+                QTest::keyClick(d.lsbTitres, static_cast<Qt::Key>(touche));
+            QTest::keyClick(d.lsbTitres, Qt::Key_Return);
+            resultat = d.resultat();
+        };
+        banc.programme().frmNouvPart().choisir();
+        EXPECT_EQ(resultat, c.niveau);
+    }
+}
+
 // --- Why a level was lost --------------------------------------------------------------------
 
 struct CasPerte {
