@@ -3,6 +3,7 @@
 // pieces at hand, small random boards, and the shipped level set.
 
 #include "core/Plateau.h"
+#include "core/Regles.h"
 
 #include "fabrique_niveau.h"
 
@@ -68,6 +69,22 @@ struct PlateauEssai {
         return t;
     }
 };
+
+// The emitter switched on once, the mirrors as the level gives them: whether that wins (the
+// emitter's time allowing) or sends the beam back into the emitter. A level should do neither.
+struct PremierAllumage {
+    bool gagne = false;
+    bool renvoye = false;
+};
+
+inline PremierAllumage premierAllumage(const Niveau& n) {
+    PlateauEssai p(n);
+    std::vector<int> detruits;
+    const TResultatRayon r = p.tirer(n, detruits).resultat;
+    const int rayon = 1 + SecondesExplosion * static_cast<int>(detruits.size());
+    return {r == rrCible && (n.emetteur.temps == TempsIllimite || rayon < n.emetteur.temps),
+            r == rrLaser};
+}
 
 // A small random board: mirrors strung along a path from the emitter, so that many boards can
 // be won, bricks and steel blocks near that path, the target at the end of it or anywhere,

@@ -94,13 +94,9 @@ TEST(Campagne, RienNeSeGagneParHasardNiNeSePerdAuPremierAllumage) {
         EXPECT_TRUE(m[k].difficulte.complete);
         EXPECT_GE(m[k].solution.changements, 1);
         EXPECT_LT(m[k].difficulte.partGagnante, 0.05);
-        PlateauEssai p(n);
-        std::vector<int> detruits;
-        const TResultatRayon r = p.tirer(n, detruits).resultat;
-        const int rayon = 1 + SecondesExplosion * static_cast<int>(detruits.size());
-        EXPECT_FALSE(r == rrCible &&
-                     (n.emetteur.temps == TempsIllimite || rayon < n.emetteur.temps));
-        EXPECT_NE(r, rrLaser);
+        const PremierAllumage premier = premierAllumage(n);
+        EXPECT_FALSE(premier.gagne);
+        EXPECT_FALSE(premier.renvoye);
     }
 }
 

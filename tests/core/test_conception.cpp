@@ -80,13 +80,9 @@ TEST_P(Conception, ChaquePropositionTientSesPromesses) {
         }
 
         // Switched on as it comes, the level is neither won nor lost.
-        PlateauEssai essai(n);
-        std::vector<int> detruits;
-        const TResultatRayon premier = essai.tirer(n, detruits).resultat;
-        const int rayon = 1 + SecondesExplosion * static_cast<int>(detruits.size());
-        EXPECT_FALSE(premier == rrCible &&
-                     (n.emetteur.temps == TempsIllimite || rayon < n.emetteur.temps));
-        EXPECT_NE(premier, rrLaser);
+        const PremierAllumage premier = premierAllumage(n);
+        EXPECT_FALSE(premier.gagne);
+        EXPECT_FALSE(premier.renvoye);
 
         const std::optional<Proposition> encore = proposer(graine, p);
         ASSERT_TRUE(encore.has_value());
