@@ -2,6 +2,8 @@
 // ten lessons in their order, ten hard ones at the end, and a difficulty that rises.
 
 #include "core/Difficulte.h"
+#include "core/Indice.h"
+#include "core/ModeleJeu.h"
 #include "core/Regles.h"
 #include "core/Solveur.h"
 
@@ -133,6 +135,25 @@ TEST(Campagne, LaDifficulteMonte) {
     }
 }
 
+// A player's first move is often to switch the emitter on and look. One second of beam, the
+// mirrors as they come, then off: the level can still be won, so no level is lost before the
+// player has seen anything, to be told so only when a clock runs out.
+TEST(Campagne, UnPremierCoupDOeilNePerdJamaisLeNiveau) {
+    const std::vector<Mesure>& m = mesures();
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        SCOPED_TRACE(nom(k));
+        ModeleJeu jeu;
+        jeu.charger(m[k].niveau, {});
+        jeu.changerActif(true);
+        jeu.tickDessin();
+        jeu.secondeEmetteur();
+        jeu.secondeNiveau();
+        jeu.changerActif(false);
+        jeu.tickDessin();
+        EXPECT_NE(indiceDepuis(jeu).sorte, Indice::Sorte::Impossible);
+    }
+}
+
 // What each of the first ten levels shows, on top of what the ones before showed.
 TEST(Campagne, LesDixPremiersApprennentChacunUneIdee) {
     const std::vector<Mesure>& m = mesures();
@@ -201,7 +222,8 @@ TEST(Campagne, LesDixPremiersApprennentChacunUneIdee) {
     EXPECT_GT(sorties(niveau(10), SorteIndestructible), 0);
 }
 
-// The last ten: ten mirrors, all to turn; many obstacles; little time to spare on either clock.
+// The last ten: ten mirrors, all to turn; many obstacles; little time to spare on either clock,
+// the emitter's just enough for one look at the beam.
 TEST(Campagne, LesDixDerniersSontDurs) {
     const std::vector<Mesure>& m = mesures();
     ASSERT_GE(m.size(), 10u);
@@ -210,7 +232,7 @@ TEST(Campagne, LesDixDerniersSontDurs) {
         EXPECT_EQ(m[k].niveau.miroirs.size(), static_cast<std::size_t>(MaxMiroirs));
         EXPECT_EQ(m[k].solution.changements, MaxMiroirs);
         EXPECT_GE(m[k].niveau.obstacles.size(), 15u);
-        EXPECT_EQ(m[k].difficulte.margeEmetteur, 1);
+        EXPECT_EQ(m[k].difficulte.margeEmetteur, 2);
         EXPECT_GE(m[k].difficulte.margeNiveau, 0);
         EXPECT_LE(m[k].difficulte.margeNiveau, 4 * MaxMiroirs);
     }
