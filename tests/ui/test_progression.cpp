@@ -128,7 +128,12 @@ TEST(Progression, AuClavierLaLigneOuVaLeCurseurEstChoisie) {
                 banc.dossier() + QStringLiteral("niveaux.dat"), n);
         int resultat = 0;
         banc.surNouvellePartie = [&](TfrmNouvPart& d) {
+            // As a player's Shift+Tab from "Ok": the window active, the focus gives the list a
+            // current line without selecting it.
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
             d.lsbTitres->setFocus(Qt::BacktabFocusReason);
+            ASSERT_TRUE(d.lsbTitres->hasFocus());
             for (int touche : c.touches)
                 QTest::keyClick(d.lsbTitres, static_cast<Qt::Key>(touche));
             QTest::keyClick(d.lsbTitres, Qt::Key_Return);
