@@ -90,8 +90,8 @@ private:
     // Whether the emitter still has time for a win after `explosions` bricks.
     bool dansLeTemps(int explosions) const {
         const OptionsSolveur o;
-        return tempsEmetteur_ == TempsIllimite ||
-               o.secondesReaction + o.secondesParObstacle * explosions < tempsEmetteur_;
+        return emetteurTient(tempsEmetteur_,
+                             o.secondesReaction + o.secondesParObstacle * explosions);
     }
 
     PlateauRecherche& plateau_;

@@ -12,8 +12,8 @@
 //   where most settings win makes almost none, so a level solved by accident scores low;
 // - the margins the cheapest win leaves on the clocks, each as a pressure of 3 with no margin
 //   that falls as the margin grows. The emitter's m seconds of beam to spare give 6 / (1 + m):
-//   its time must stay strictly above what the beam uses, so m is at least 1, and every second
-//   of beam wasted on a wrong setting counts. The level's m seconds to spare give
+//   its time must cover what the beam uses, so m is at least 0, and every second of beam
+//   wasted on a wrong setting counts. The level's m seconds to spare give
 //   15 / (5 + m / t), t the mirrors to turn (at least 1): a player needs time to think about
 //   each mirror, and the solver counts only the turn. An unlimited clock adds nothing.
 //

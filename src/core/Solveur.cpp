@@ -24,7 +24,7 @@ public:
         return o_.secondesParReglage * changements + o_.secondesParBascule * (gagnante ? 1 : 2);
     }
     bool gainValide(int rayon, int joueur) const {
-        return (emetteur_ == TempsIllimite || rayon < emetteur_) &&
+        return emetteurTient(static_cast<uint8_t>(emetteur_), rayon) &&
                (niveau_ == TempsIllimite || rayon + joueur <= niveau_);
     }
 

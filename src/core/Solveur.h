@@ -13,7 +13,8 @@
 // - Emitter time counts down while the beam is on. A stage costs 1 s (switching off after the
 //   last explosion, or the winning trace) plus 2 s per obstacle it blows up: 3 s for a stage
 //   with one obstacle, 1 s for a plain winning stage. The solution holds when the emitter's
-//   time is strictly greater than the total, or unlimited (255).
+//   time is at least the total, or unlimited (255): the beam is not cut at the second its
+//   time runs out, and the game's model wins on exactly that time (emetteurTient).
 // - Level time counts down from the start: the beam seconds, plus 4 s for every mirror the
 //   player must turn in a stage and 2 s for every switching on or off, must not exceed it,
 //   unless it is unlimited (255).
@@ -42,7 +43,7 @@ namespace brivanto {
 struct OptionsSolveur {
     int secondesParObstacle =
         SecondesExplosion;      // beam on a destructible obstacle until it blows up
-    int secondesReaction = 1;   // per stage: switching off, or the winning trace
+    int secondesReaction = SecondesReaction; // per stage: switching off, or the winning trace
     int secondesParReglage = 4; // the player turning one mirror
     int secondesParBascule = 2; // the player switching the emitter on or off
     // Bound on the search (segments followed); past it the answer is "not found".

@@ -81,9 +81,8 @@ inline PremierAllumage premierAllumage(const Niveau& n) {
     PlateauEssai p(n);
     std::vector<int> detruits;
     const TResultatRayon r = p.tirer(n, detruits).resultat;
-    const int rayon = 1 + SecondesExplosion * static_cast<int>(detruits.size());
-    return {r == rrCible && (n.emetteur.temps == TempsIllimite || rayon < n.emetteur.temps),
-            r == rrLaser};
+    const int rayon = SecondesReaction + SecondesExplosion * static_cast<int>(detruits.size());
+    return {r == rrCible && emetteurTient(n.emetteur.temps, rayon), r == rrLaser};
 }
 
 // A small random board: mirrors strung along a path from the emitter, so that many boards can

@@ -89,7 +89,7 @@ TEST(Difficulte, EnFrancais) {
 
 // A level that cannot be won has no figure.
 TEST(Difficulte, NiveauImpossible) {
-    const Difficulte d = mesurerDifficulte(unMiroir().temps(TempsIllimite, 1), {});
+    const Difficulte d = mesurerDifficulte(unMiroir().temps(TempsIllimite, 0), {});
     EXPECT_FALSE(d.resoluble);
     EXPECT_EQ(texteDifficulte(d), "Difficulté : sans objet, le niveau ne se gagne pas");
 }
@@ -132,7 +132,7 @@ double partParEssais(const Niveau& n) {
         const TraceRayon t = p.tirer(n, detruits);
         const int rayon = 1 + 2 * static_cast<int>(detruits.size());
         gagnants += t.resultat == rrCible &&
-                    (n.emetteur.temps == TempsIllimite || rayon < n.emetteur.temps);
+                    (n.emetteur.temps == TempsIllimite || rayon <= n.emetteur.temps);
         ++total;
         return true;
     });

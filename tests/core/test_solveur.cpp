@@ -140,7 +140,7 @@ TEST(Solveur, DeuxObstaclesDetruitsDansLeSeulOrdrePossible) {
     rejouer(n, r);
 }
 
-// The path above needs 5 s of beam and 11 s of level time: the emitter must have more than 5,
+// The path above needs 5 s of beam and 11 s of level time: the emitter must have at least 5,
 // the level at least 11.
 TEST(Solveur, LesDeuxHorlogesBornentLaSolution) {
     struct Cas {
@@ -149,12 +149,12 @@ TEST(Solveur, LesDeuxHorlogesBornentLaSolution) {
     };
     const Cas cas[] = {
         {TempsIllimite, TempsIllimite, true},
-        {TempsIllimite, 6, true},
-        {TempsIllimite, 5, false},
+        {TempsIllimite, 5, true},
+        {TempsIllimite, 4, false},
         {TempsIllimite, 0, false},
         {11, TempsIllimite, true},
         {10, TempsIllimite, false},
-        {11, 6, true},
+        {11, 5, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE("niveau " + std::to_string(c.niveau) + ", émetteur " +
@@ -306,7 +306,7 @@ Exhaustif essayerTout(const Niveau& n) {
         const int rayon = 1 + 2 * detruits;
         const int niveau = rayon + 4 * changements + 2;
         if (t.resultat == rrCible &&
-            (n.emetteur.temps == TempsIllimite || rayon < n.emetteur.temps) &&
+            (n.emetteur.temps == TempsIllimite || rayon <= n.emetteur.temps) &&
             (n.tpsNiveau == TempsIllimite || niveau <= n.tpsNiveau) &&
             (!r.resoluble || changements < r.changements)) {
             r = {true, changements, detruits > 0};

@@ -41,12 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasVerdict{"gagnable", niveauAMiroir().temps(60, 10), Verdict::Gagnable,
                    "Étape 1 : miroir 1 → 225°"},
-        // A beam second needs an emitter time strictly above it.
-        CasVerdict{"emetteurTropCourt", niveauAMiroir().temps(60, 1), Verdict::TempsEmetteur,
+        // The winning trace needs one second of the emitter.
+        CasVerdict{"emetteurTropCourt", niveauAMiroir().temps(60, 0), Verdict::TempsEmetteur,
                    "le temps de l'émetteur ne suffit pas"},
         CasVerdict{"niveauTropCourt", niveauAMiroir().temps(6, 10), Verdict::TempsNiveau,
                    "le temps du niveau ne suffit pas (il faut 7 s, il en a 6)"},
-        CasVerdict{"lesDeux", niveauAMiroir().temps(6, 1), Verdict::DeuxTemps, "ni le temps"},
+        CasVerdict{"lesDeux", niveauAMiroir().temps(6, 0), Verdict::DeuxTemps, "ni le temps"},
         // A wall of steel between the emitter and the mirror.
         CasVerdict{
             "acier",

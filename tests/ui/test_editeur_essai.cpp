@@ -268,7 +268,7 @@ Niveau avecPieceDehors() {
 INSTANTIATE_TEST_SUITE_P(Cas, Verifier,
                          ::testing::Values(CasVerification{"gagnable", niveauAMiroir("Bon"),
                                                            "Étape 1 : miroir 1 → 225°"},
-                                           CasVerification{"emetteurTropCourt", avecEmetteur(1),
+                                           CasVerification{"emetteurTropCourt", avecEmetteur(0),
                                                            "le temps de l'émetteur ne suffit pas"},
                                            CasVerification{"acier", avecAcier(),
                                                            "aucun réglage des miroirs"},
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Verifier,
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(EditeurEnregistrement, UnNiveauImpossibleDemandeAvantDEcrireEtUnEnregistrementSeVoit) {
-    Banc banc({avecEmetteur(1)});
+    Banc banc({avecEmetteur(0)});
     TfrmEditeur& e = ouvrirEditeur(banc);
     const Octets avant = banc.lireNiveaux();
     e.niveau().titre = "Essai";

@@ -382,8 +382,8 @@ TEST(EditeurAjout, UnFichierSansNiveauSOuvreVideEtRecoitSonPremier) {
     e.niveau().motDePasse = "UN";
     e.niveau().tpsNiveau = 30;
     placer(e, banc, &TfrmPalette::tbtEmetteur, {50, 100});
-    placer(e, banc, &TfrmPalette::tbtCible, {700, 100});
-    // Its emitter still has the one second of a new emitter: too short to win.
+    placer(e, banc, &TfrmPalette::tbtCible, {700, 300});
+    // The beam runs along y = 100, far from the target: no player could win.
     enregistrerQuandMeme(banc, e);
     const Octets f = banc.lireNiveaux();
     EXPECT_EQ(f[0], 1);

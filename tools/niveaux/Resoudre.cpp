@@ -49,7 +49,7 @@ std::string regles(const OptionsSolveur& o) {
     std::ostringstream r;
     r << "Règles : un allumage de l'émetteur lui coûte " << o.secondesReaction << " s, plus "
       << o.secondesParObstacle
-      << " s par obstacle que le rayon détruit ; son temps doit rester strictement supérieur au "
+      << " s par obstacle que le rayon détruit ; son temps doit au moins égaler ce "
          "total. Le temps du niveau doit couvrir ce rayon, plus "
       << o.secondesParReglage << " s par miroir tourné et " << o.secondesParBascule
       << " s par allumage ou extinction. Un rayon renvoyé dans l'émetteur est refusé, même après "
