@@ -1,5 +1,6 @@
 // One redraw tick of the game model on the shipped final level, mirrors set to its solution so
-// that the beam takes its whole winning path, against the bare trace of the same board.
+// that the beam takes its whole winning path, against the bare trace of the same board; and
+// the hint's search from levels played half way.
 
 #include "campagne.h"
 
@@ -18,6 +19,7 @@ ModeleJeu finalResolu() {
     const Niveau& n = campagne().back();
     ModeleJeu m;
     m.charger(n, {});
+    m.setDessinEnMarche(true);
     const ResultatSolveur r = resoudre(n, {});
     for (const EtapeSolution& e : r.etapes) {
         for (const ReglageMiroir& reglage : e.miroirs) {
@@ -25,14 +27,7 @@ ModeleJeu finalResolu() {
         }
     }
     m.changerActif(true);
-    for (int etape = 0; etape < MaxObstacles; ++etape) {
-        if (m.tickDessin().gagne) {
-            break;
-        }
-        const int touche = m.obstacleTouche();
-        for (int k = 0; touche >= 0 && k < PasExplosion; ++k) {
-            m.decompte(touche);
-        }
+    for (int t = 0; t < 600'000 && !m.avancer(IntervalleDessinMs).fin(); t += IntervalleDessinMs) {
     }
     return m;
 }
@@ -42,7 +37,7 @@ void BM_TickDuModeleNiveauFinal(benchmark::State& state) {
     Evenements e;
     for (auto _ : state) {
         m.setRetracer(true);
-        e = m.tickDessin();
+        e = m.avancer(IntervalleDessinMs);
         benchmark::DoNotOptimize(e);
     }
     if (!e.gagne) {
@@ -73,8 +68,8 @@ namespace brivanto {
 namespace {
 
 // Every shipped level played half way: the first half of its solution's turns made, the
-// emitter on long enough to blow what they uncover, five seconds of the level clock gone. The
-// hint's search from there, for all levels in turn.
+// emitter on long enough to blow up to three bricks they uncover, then off. The hint's search
+// from there, for all levels in turn.
 std::vector<ModeleJeu> partiesEntamees() {
     std::vector<ModeleJeu> parties;
     for (const Niveau& n : campagne()) {
@@ -88,18 +83,13 @@ std::vector<ModeleJeu> partiesEntamees() {
                     tours.push_back(reglage);
         for (std::size_t i = 0; i < tours.size() / 2; ++i)
             m.amenerMiroir(tours[i].miroir, tours[i].angle);
+        m.setDessinEnMarche(true);
         m.changerActif(true);
-        for (int etape = 0; etape < 3 && !m.tickDessin().gagne; ++etape) {
-            if (m.dernierTir() != rrObstacle)
+        for (int etape = 0; etape < 3 && !m.avancer(IntervalleDessinMs).fin(); ++etape) {
+            if (m.dernierTir() != rrObstacle || m.avancer(SecondesExplosion * 1000).fin())
                 break;
-            for (int k = 0; k < PasExplosion; ++k)
-                m.decompte(m.obstacleTouche());
-            m.secondeEmetteur();
-            m.secondeEmetteur();
         }
         m.changerActif(false);
-        for (int s = 0; s < 5; ++s)
-            m.secondeNiveau();
         parties.push_back(m);
     }
     return parties;

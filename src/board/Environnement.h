@@ -1,7 +1,7 @@
 #pragma once
 // What a board and its pieces reach of the program around them: its data folder and level file,
-// pictures, cursors, boxes, the focus history and the editor's laser dialog. The program
-// implements it once and hands it to both boards.
+// pictures, cursors, boxes and the focus history. The program implements it once and hands it
+// to both boards.
 
 #include <QString>
 
@@ -24,10 +24,6 @@ public:
     virtual const Curseurs& curseurs() const = 0;
     virtual Dialogues& dialogues() = 0;
     virtual SuiviActivation& activations() = 0;
-
-    // The laser dialog: presets the orientation button (1 to 4) and the time field, shows the
-    // dialog modally and returns 1 to 4, or -1 for "Annuler"; `temps` receives the field's text.
-    virtual int choisirLaser(int bouton, QString& temps) = 0;
 };
 
 } // namespace brivanto

@@ -4,13 +4,10 @@
 #include "board/ZonePlateau.h"
 #include "core/FichierNiveaux.h"
 #include "core/Regles.h"
-#include "pieces/TCible.h"
-#include "pieces/TLaser.h"
-#include "pieces/TMiroir.h"
-#include "pieces/TObstacle.h"
+#include "pieces/PieceJeu.h"
 #include "platform/BanqueImages.h"
+#include "platform/Dialogues.h"
 #include "platform/Protection.h"
-#include "platform/SuiviActivation.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -45,17 +42,21 @@ TFeuilleJeu::TFeuilleJeu(Environnement& environnement, QWidget* parent)
     setCentralWidget(centre);
     // The board takes the keys.
     zone_->setFocus();
+    // A box's release goes to the box: the pointer is let go as it opens.
+    connect(&env_.dialogues(), &Dialogues::boiteOuverte, this, [this] { lacherPointeur(); });
 }
 
-TFeuilleJeu::~TFeuilleJeu() {
-    for (PieceJeu* p : ordre_)
-        delete p;
-}
+TFeuilleJeu::~TFeuilleJeu() = default;
 
 bool TFeuilleJeu::event(QEvent* ev) {
-    if (ev->type() == QEvent::WindowActivate &&
-        env_.activations().retourDepuisAutreFenetre(windowHandle()))
-        proteger([this] { FormActivate(); });
+    switch (ev->type()) {
+    case QEvent::WindowBlocked:    // a modal dialog opens over the window
+    case QEvent::WindowDeactivate: // another window has the focus
+        lacherPointeur();
+        break;
+    default:
+        break;
+    }
     return QMainWindow::event(ev);
 }
 
@@ -84,57 +85,64 @@ QString TFeuilleJeu::fichierNiveaux() const {
     return env_.fichierNiveaux();
 }
 
+BanqueImages& TFeuilleJeu::images() {
+    return env_.images();
+}
+
 int TFeuilleJeu::compteurObstacle(int) const {
     return PasExplosion;
 }
 
+void TFeuilleJeu::lacherPointeur() {
+    zone_->lacher();
+}
+
 void TFeuilleJeu::ChargeNiveau(int N) {
     const Octets octets = lireFichier(fichierNiveaux().toStdString());
-    NbNiveaux = nombreNiveaux(octets);
-    if (NbNiveaux < N)
+    const int nombre = nombreNiveaux(octets);
+    if (nombre < N) {
+        niveauAbsent(nombre);
         return;
+    }
     // Everything that can fail is done before the board changes: the record, and every
     // picture the level shows.
     const Niveau niveau = lireNiveau(octets, N);
     const TaillesPieces tailles = taillesDuNiveau(env_.images(), niveau);
 
+    lacherPointeur();
     masquerAncien();
     actualiser();
-    NumNiveau = static_cast<uint8_t>(N);
     niveauLu(niveau);
-    installerNiveau(niveau, tailles);
+    installerNiveau(N, nombre, niveau, tailles);
     actualiser();
     niveauCharge();
 }
 
-void TFeuilleJeu::nouvelleVue(PieceJeu* piece) {
-    piece->Edition = enEdition();
-    ordre_.push_back(piece);
+PieceJeu* TFeuilleJeu::nouvelleVue(RefPiece ref) {
+    vues_.push_back(nouvellePiece(*this, ref));
+    PieceJeu* vue = vues_.back().get();
+    vue->Edition = enEdition();
+    ordre_.push_back(vue);
+    return vue;
 }
 
-template <class Piece, std::size_t N>
-void TFeuilleJeu::creerVues(std::array<Piece*, N>& table, int nombre) {
+template <std::size_t N>
+void TFeuilleJeu::creerVues(std::array<PieceJeu*, N>& table, SortePiece sorte, int nombre) {
     for (int i = 0; i < nombre; ++i) {
-        Piece*& vue = table[static_cast<std::size_t>(i)];
-        if (!vue) {
-            vue = new Piece(this, i);
-            nouvelleVue(vue);
-        }
+        PieceJeu*& vue = table[static_cast<std::size_t>(i)];
+        if (!vue)
+            vue = nouvelleVue({sorte, i});
     }
 }
 
 void TFeuilleJeu::actualiser() {
     const Plateau& p = pieces();
-    creerVues(Miroirs, p.nbMiroirs);
-    creerVues(Obstacles, p.nbObstacles);
-    if (!Laser && p.emetteur.visible) {
-        Laser = new TLaser(this);
-        nouvelleVue(Laser);
-    }
-    if (!Cible && p.cible.visible) {
-        Cible = new TCible(this);
-        nouvelleVue(Cible);
-    }
+    creerVues(Miroirs, SortePiece::Miroir, p.nbMiroirs);
+    creerVues(Obstacles, SortePiece::Obstacle, p.nbObstacles);
+    if (!Laser && p.emetteur.visible)
+        Laser = nouvelleVue({SortePiece::Emetteur, 0});
+    if (!Cible && p.cible.visible)
+        Cible = nouvelleVue({SortePiece::Cible, 0});
     for (PieceJeu* vue : ordre_)
         vue->actualiserImage();
     suivreModele();

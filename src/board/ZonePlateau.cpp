@@ -3,7 +3,6 @@
 #include "board/Environnement.h"
 #include "board/TFeuilleJeu.h"
 #include "pieces/PieceJeu.h"
-#include "pieces/TMiroir.h"
 #include "platform/Curseurs.h"
 #include "platform/EtatsSouris.h"
 #include "platform/Protection.h"
@@ -32,12 +31,6 @@ ZonePlateau::ZonePlateau(TFeuilleJeu& plateau, QWidget* parent)
     // Moves with no button held matter too (the mirror's Ctrl cursor in the editor).
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    finAngle_.setSingleShot(true);
-    finAngle_.setInterval(DureeAngleMs);
-    connect(&finAngle_, &QTimer::timeout, this, [this] {
-        angleMontre_ = -1;
-        update();
-    });
 }
 
 void ZonePlateau::setCurseurPlateau(const QCursor& curseur) {
@@ -86,14 +79,51 @@ PieceJeu* ZonePlateau::pieceEn(QPoint p) const {
 
 void ZonePlateau::montrerAngle(int indice) {
     angleMontre_ = indice;
-    finAngle_.start();
+    resteAngleMs_ = DureeAngleMs;
     update();
 }
 
+void ZonePlateau::laisserPasser(int ms) {
+    if (angleMontre_ < 0)
+        return;
+    resteAngleMs_ -= ms;
+    if (resteAngleMs_ <= 0)
+        oublierAngle();
+}
+
 int ZonePlateau::angleMontre() const {
-    if (auto* m = qobject_cast<TMiroir*>(saisie_); m && m->Angle() != angleSaisie_)
-        return m->ref().indice;
+    // A mirror held and turned shows its angle while it turns.
+    if (const std::optional<RefPiece> tenue = pointeur_.piece();
+        tenue && tenue->sorte == SortePiece::Miroir && angleMiroir(tenue->indice) != angleSaisie_)
+        return tenue->indice;
     return angleMontre_;
+}
+
+int ZonePlateau::angleMiroir(int indice) const {
+    return plateau_.pieces().miroirs[static_cast<std::size_t>(indice)].angle;
+}
+
+void ZonePlateau::oublierAngle() {
+    angleMontre_ = -1;
+    resteAngleMs_ = 0;
+    update();
+}
+
+PieceJeu* ZonePlateau::pieceTenue() const {
+    const std::optional<RefPiece> ref = pointeur_.piece();
+    if (!ref)
+        return nullptr;
+    for (PieceJeu* piece : plateau_.ordrePieces())
+        if (piece->ref() == *ref)
+            return piece;
+    return nullptr;
+}
+
+void ZonePlateau::lacher() {
+    if (pointeur_.lacher()) {
+        update(); // the angle shown while turning goes
+        proteger([this] { plateau_.finGeste(); });
+    }
 }
 
 void ZonePlateau::resizeEvent(QResizeEvent* ev) {
@@ -155,14 +185,15 @@ void ZonePlateau::peindreAides(QPainter& p) {
     }
     const int tourne = angleMontre();
     if (tourne >= 0 && tourne < plateau_.NbMiroirs()) {
-        const TMiroir& m = *plateau_.Miroirs[static_cast<std::size_t>(tourne)];
+        const PieceJeu& m = *plateau_.Miroirs[static_cast<std::size_t>(tourne)];
+        const int angle = plateau_.pieces().miroirs[static_cast<std::size_t>(tourne)].angle;
         QFont police = font();
         police.setPixelSize(14);
         police.setBold(true);
         p.setFont(police);
         p.setPen(Qt::white);
         const QRect texte(m.Left() + m.Width() + 4, m.Top() + m.Height() / 2 - 10, 50, 20);
-        p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1°").arg(m.Angle()));
+        p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1°").arg(angle));
     }
     const QString accueil = plateau_.texteAccueil();
     if (!accueil.isEmpty()) {
@@ -220,23 +251,28 @@ void ZonePlateau::suivreCurseur(PieceJeu* survolee) {
 }
 
 void ZonePlateau::mousePressEvent(QMouseEvent* ev) {
-    if (ev->buttons() == ev->button())
-        proteger([this] { plateau_.debutGeste(); });
     const QPoint p = versNiveau(ev->position());
-    if (!saisie_) {
-        saisie_ = pieceEn(p);
-        if (auto* m = qobject_cast<TMiroir*>(saisie_))
-            angleSaisie_ = m->Angle();
+    if (!pointeur_.tenu()) {
+        proteger([this] { plateau_.debutGeste(); });
+        PieceJeu* sous = pieceEn(p);
+        angleSaisie_ = -1;
+        if (sous && sous->ref().sorte == SortePiece::Miroir)
+            angleSaisie_ = angleMiroir(sous->ref().indice);
+        pointeur_.appuyer(boutonDepuis(ev->button()),
+                          sous ? std::optional<RefPiece>(sous->ref()) : std::nullopt);
+    } else {
+        pointeur_.appuyer(boutonDepuis(ev->button()), std::nullopt);
     }
-    if (saisie_)
-        saisie_->appui(ev->button());
 }
 
 void ZonePlateau::mouseMoveEvent(QMouseEvent* ev) {
+    // A hold whose buttons are all up lost its release (to a box, another window): it is over.
+    if (pointeur_.tenu() && ev->buttons() == Qt::NoButton)
+        lacher();
     const QPoint p = versNiveau(ev->position());
-    PieceJeu* piece = saisie_ ? saisie_ : pieceEn(p);
+    PieceJeu* piece = pointeur_.tenu() ? pieceTenue() : pieceEn(p);
     if (piece) {
-        const EtatsSouris etats = etatsDepuis(*ev);
+        const EtatsPointeur etats = etatsDepuis(*ev);
         const QPoint relatif = p - piece->pos();
         proteger([&] { piece->mouvementSouris(etats, relatif.x(), relatif.y()); });
     }
@@ -245,40 +281,43 @@ void ZonePlateau::mouseMoveEvent(QMouseEvent* ev) {
 
 void ZonePlateau::mouseReleaseEvent(QMouseEvent* ev) {
     const QPoint p = versNiveau(ev->position());
-    if (saisie_) {
-        PieceJeu* piece = saisie_;
-        if (ev->buttons() == Qt::NoButton) {
-            saisie_ = nullptr;
-            update(); // the angle shown while turning goes
-        }
-        piece->relachement(ev->button(), piece->isVisible() && piece->geometry().contains(p));
-    } else if (ZoneNiveau.contains(p)) {
-        // Nothing is placed beyond the board's edges.
+    PieceJeu* piece = pieceTenue();
+    const bool surLaPiece = piece && piece->isVisible() && piece->geometry().contains(p);
+    const Pointeur::Relachement r =
+        pointeur_.relacher(boutonDepuis(ev->button()), surLaPiece, ev->buttons() != Qt::NoButton);
+    if (r.clic)
+        proteger([piece] { piece->clic(); });
+    // Nothing is placed beyond the board's edges.
+    if (r.surPlateau && ZoneNiveau.contains(p)) {
         const Qt::MouseButton bouton = ev->button();
         proteger([&] { plateau_.FormMouseUp(bouton, p.x(), p.y()); });
     }
-    if (ev->buttons() == Qt::NoButton)
+    if (r.fin) {
+        update(); // the angle shown while turning goes
         proteger([this] { plateau_.finGeste(); });
+    }
 }
 
 void ZonePlateau::mouseDoubleClickEvent(QMouseEvent* ev) {
     // The second press of a double click.
-    if (ev->buttons() == ev->button())
-        proteger([this] { plateau_.debutGeste(); });
     const QPoint p = versNiveau(ev->position());
-    if (!saisie_)
-        saisie_ = pieceEn(p);
-    if (saisie_) {
-        saisie_->doubleClicRecu(ev->button());
+    const bool neuf = !pointeur_.tenu();
+    if (neuf)
+        proteger([this] { plateau_.debutGeste(); });
+    PieceJeu* sous = neuf ? pieceEn(p) : pieceTenue();
+    const std::optional<RefPiece> ref = sous ? std::optional<RefPiece>(sous->ref()) : std::nullopt;
+    if (pointeur_.doubleCliquer(boutonDepuis(ev->button()), ref)) {
+        if (PieceJeu* piece = pieceTenue())
+            proteger([piece] { piece->doubleClic(); });
         return;
     }
-    if (ev->button() == Qt::LeftButton)
+    if (ev->button() == Qt::LeftButton && !pointeur_.piece())
         proteger([&] { plateau_.FormDblClick(); });
 }
 
 void ZonePlateau::wheelEvent(QWheelEvent* ev) {
-    auto* m = qobject_cast<TMiroir*>(pieceEn(versNiveau(ev->position())));
-    if (!m) {
+    PieceJeu* m = pieceEn(versNiveau(ev->position()));
+    if (!m || m->ref().sorte != SortePiece::Miroir) {
         roue_ = 0;
         QWidget::wheelEvent(ev);
         return;

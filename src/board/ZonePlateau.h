@@ -1,14 +1,17 @@
 #pragma once
 // The board's client area: shows the board's logical area of 800 x 600 level pixels scaled to
 // fill it, aspect kept, centred on black, with the pieces of the level on show and the beam
-// over them; hands the mouse, mapped back to level pixels, to the piece under it the way a
-// picture control would (Qt's implicit grab keeps moves and the release with the piece
-// pressed); releases and double clicks on the free board, and the keys, go to the board.
+// over them. It holds the pointer (the core's Pointeur): a press gives it to the piece under
+// it, or to the free board, until the last release or until the board lets it go; moves, clicks
+// and double clicks, mapped back to level pixels, go to what holds it, or with no button down
+// to the piece under the pointer. Releases and double clicks on the free board, and the keys,
+// go to the board.
+
+#include "core/Pointeur.h"
 
 #include <QCursor>
 #include <QHash>
 #include <QImage>
-#include <QTimer>
 #include <QTransform>
 #include <QWidget>
 
@@ -34,10 +37,18 @@ public:
 
     // The topmost piece on the board at `p` (level pixels), or none.
     PieceJeu* pieceEn(QPoint p) const;
-    // Shows a mirror's angle beside it for a moment (a turn by key or wheel).
+    // Shows a mirror's angle beside it for a moment (a turn by key or wheel); the window's
+    // timer tells it when the moment is over.
     void montrerAngle(int indice);
+    void laisserPasser(int ms);
     // The mirror whose angle shows, or -1.
     int angleMontre() const;
+    // No angle shows any more (another level comes).
+    void oublierAngle();
+
+    // Whatever holds the pointer lets it go, with no click and no release for the board.
+    void lacher();
+    const Pointeur& pointeur() const { return pointeur_; }
 
 protected:
     void paintEvent(QPaintEvent* ev) override;
@@ -58,13 +69,17 @@ private:
     // A piece's picture at the device scale, kept until the scale changes.
     const QImage& imageAEchelle(const PieceJeu& piece, qreal echelleAppareil);
 
+    // The piece's view that holds the pointer, if any.
+    PieceJeu* pieceTenue() const;
+    int angleMiroir(int indice) const;
+
     TFeuilleJeu& plateau_;
-    PieceJeu* saisie_ = nullptr; // the piece that took the press, until the last release
-    int angleSaisie_ = -1;       // a grabbed mirror's angle when pressed
+    Pointeur pointeur_;
+    int angleSaisie_ = -1; // a held mirror's angle when pressed
     QCursor curseur_;
     bool curseurDefini_ = false;
     int angleMontre_ = -1; // a mirror turned by key or wheel, for a moment
-    QTimer finAngle_;
+    int resteAngleMs_ = 0;
     int roue_ = 0; // wheel turn not yet a whole notch
     QHash<quint64, QImage> images_;
     qreal echelleImages_ = 0;

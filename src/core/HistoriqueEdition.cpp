@@ -10,6 +10,23 @@ void HistoriqueEdition::noter(const NiveauEdite& avant) {
     apres_.clear();
 }
 
+void HistoriqueEdition::debutGeste(const NiveauEdite& niveau) {
+    finGeste(niveau);
+    avantGeste_ = niveau;
+}
+
+bool HistoriqueEdition::finGeste(const NiveauEdite& niveau) {
+    if (!avantGeste_) {
+        return false;
+    }
+    const bool change = !niveau.memeContenu(*avantGeste_);
+    if (change) {
+        noter(*avantGeste_);
+    }
+    avantGeste_.reset();
+    return change;
+}
+
 bool HistoriqueEdition::passer(std::deque<NiveauEdite>& depuis, std::deque<NiveauEdite>& vers,
                                NiveauEdite& niveau) {
     if (depuis.empty()) {
@@ -35,6 +52,7 @@ bool HistoriqueEdition::retablir(NiveauEdite& niveau) {
 void HistoriqueEdition::vider() {
     avant_.clear();
     apres_.clear();
+    avantGeste_.reset();
 }
 
 } // namespace brivanto

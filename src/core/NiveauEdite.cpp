@@ -1,8 +1,8 @@
 #include "core/NiveauEdite.h"
 
 #include "core/Cp1252.h"
-#include "core/Explosion.h"
 #include "core/Miroir.h"
+#include "core/NomsImages.h"
 
 #include <algorithm>
 
@@ -67,8 +67,16 @@ int NiveauEdite::slotObstacle() {
     });
 }
 
+uint8_t NiveauEdite::outilPossible(uint8_t outil) const {
+    if ((outil == OutilEmetteur && emetteurPresent()) || (outil == OutilCible && ciblePresente())) {
+        return OutilFleche;
+    }
+    return outil;
+}
+
 uint8_t NiveauEdite::relacher(uint8_t outil, bool gauche, int x, int y, bool grille,
                               SourceTailles& tailles) {
+    outil = outilPossible(outil);
     if (grille) {
         x = surGrille(x);
         y = surGrille(y);
@@ -119,6 +127,38 @@ uint8_t NiveauEdite::relacher(uint8_t outil, bool gauche, int x, int y, bool gri
     }
     p.retracer = true;
     return outil;
+}
+
+bool NiveauEdite::cliquer(RefPiece piece, uint8_t outil) {
+    if (outil != OutilGomme || !plateau_.boite(piece).visible) {
+        return false;
+    }
+    plateau_.effacer(piece);
+    return true;
+}
+
+bool NiveauEdite::pointeurSur(RefPiece piece, EtatsPointeur etats, int x, int y, bool grille) {
+    bool change = false;
+    if (piece.sorte == SortePiece::Miroir && etats == (ToucheCtrl | BoutonGauche)) {
+        change = plateau_.tournerMiroir(piece.indice, angleVersCurseur(x, y));
+    } else if (etats == BoutonGauche) {
+        const Boite avant = plateau_.boite(piece);
+        plateau_.glisser(piece, x, y, grille);
+        change = !(plateau_.boite(piece) == avant);
+    }
+    if (piece.sorte == SortePiece::Miroir) {
+        plateau_.retracer = true;
+    }
+    return change;
+}
+
+bool NiveauEdite::tickDessin(bool laserAffiche) {
+    if (!plateau_.retracer || !laserAffiche || !complet()) {
+        return false;
+    }
+    dernierTir_ = plateau_.tracer();
+    plateau_.retracer = false;
+    return true;
 }
 
 void NiveauEdite::orienterEmetteur(int angle, uint8_t temps, SourceTailles& tailles) {
@@ -177,6 +217,83 @@ Niveau NiveauEdite::versNiveau() const {
                   static_cast<uint8_t>(plateau_.angleEmetteur / 90), plateau_.tempsEmetteur};
     n.cible = stockee(plateau_.cible, plateau_.sorteCible);
     return n;
+}
+
+namespace {
+
+// The first character of `texte` (UTF-8) that the file cannot store: one Windows-1252 lacks, or
+// the zero that ends a text field.
+std::optional<std::string> caractereRefuse(const std::string& texte) {
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const unsigned char tete = static_cast<unsigned char>(texte[i]);
+        const std::size_t longueur = tete < 0x80 ? 1 : tete >= 0xF0 ? 4 : tete >= 0xE0 ? 3 : 2;
+        const std::string caractere = texte.substr(i, longueur);
+        bool perte = false;
+        utf8VersCp1252(caractere, &perte);
+        if (perte || tete == 0) {
+            return caractere;
+        }
+        i += longueur;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ManqueNiveau> premierManque(const NiveauEdite& n) {
+    if (n.titre.empty()) {
+        return ManqueNiveau{Manque::Titre, {}};
+    }
+    if (n.motDePasse.empty()) {
+        return ManqueNiveau{Manque::MotDePasse, {}};
+    }
+    if (n.tpsNiveau == 0) {
+        return ManqueNiveau{Manque::TempsNiveau, {}};
+    }
+    if (auto m = pieceManquante(n)) {
+        return m;
+    }
+    if (auto c = caractereRefuse(n.titre)) {
+        return ManqueNiveau{Manque::CaractereTitre, *c};
+    }
+    if (auto c = caractereRefuse(n.motDePasse)) {
+        return ManqueNiveau{Manque::CaractereMotDePasse, *c};
+    }
+    return std::nullopt;
+}
+
+std::optional<ManqueNiveau> pieceManquante(const NiveauEdite& n) {
+    if (!n.emetteurPresent()) {
+        return ManqueNiveau{Manque::Emetteur, {}};
+    }
+    if (!n.ciblePresente()) {
+        return ManqueNiveau{Manque::Cible, {}};
+    }
+    return std::nullopt;
+}
+
+void PositionEdition::charge(int numero, int nombre) {
+    numero_ = numero;
+    nombre_ = nombre;
+    ajoutEnAttente_ = false;
+}
+
+void PositionEdition::aucun(int nombre) {
+    numero_ = 0;
+    nombre_ = nombre;
+    ajoutEnAttente_ = false;
+}
+
+void PositionEdition::compter(int nombre) {
+    nombre_ = nombre;
+    ajoutEnAttente_ = false;
+}
+
+void PositionEdition::ajoute(int nombre) {
+    nombre_ = nombre + 1;
+    numero_ = nombre_;
+    ajoutEnAttente_ = true;
 }
 
 } // namespace brivanto

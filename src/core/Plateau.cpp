@@ -1,5 +1,6 @@
 #include "core/Plateau.h"
 
+#include "core/Angles.h"
 #include "core/Miroir.h"
 
 namespace brivanto {
@@ -50,7 +51,7 @@ Boite& Plateau::boite(RefPiece piece) {
 
 TResultatRayon Plateau::tracer() {
     const Point depart = centreEmetteur();
-    tracerRayon(geometrie(), depart.x, depart.y, ((angleEmetteur % 360) + 360) % 360, rayon_);
+    tracerRayon(geometrie(), depart.x, depart.y, normaliserAngle(angleEmetteur), rayon_);
     rayonAffiche_ = true;
     if (rayon_.obstacleTouche >= 0) {
         obstacleTouche = rayon_.obstacleTouche;
@@ -77,9 +78,9 @@ bool Plateau::amenerMiroir(int indice, int angle) {
     bool tourne = false;
     // A new mirror's angle (1) is no multiple of 5: its first step lands on one.
     for (int pas = 0; courant != angle && pas <= 72; ++pas) {
-        const int ecart = ((angle - courant) % 360 + 360) % 360;
+        const int ecart = normaliserAngle(angle - courant);
         const int suivant = ecart < 5 || ecart > 355 ? angle : courant + (ecart <= 180 ? 5 : -5);
-        tourne |= tournerMiroir(indice, ((suivant % 360) + 360) % 360);
+        tourne |= tournerMiroir(indice, normaliserAngle(suivant));
     }
     return tourne;
 }

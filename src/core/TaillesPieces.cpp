@@ -1,6 +1,6 @@
 #include "core/TaillesPieces.h"
 
-#include "core/Explosion.h"
+#include "core/NomsImages.h"
 
 namespace brivanto {
 

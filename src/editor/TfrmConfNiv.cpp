@@ -1,6 +1,7 @@
 #include "editor/TfrmConfNiv.h"
 
 #include "core/Niveau.h"
+#include "core/TempsSaisi.h"
 #include "editor/ChampFiltre.h"
 #include "editor/TfrmEditeur.h"
 #include "platform/Protection.h"
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
-#include <stdexcept>
 
 namespace brivanto {
 
@@ -90,13 +90,8 @@ void TfrmConfNiv::FormActivate() {
 void TfrmConfNiv::btnOkClick() {
     if (edtTpsNiv->text().isEmpty())
         edtTpsNiv->setText(QStringLiteral("0"));
-    bool ok = false;
-    const qlonglong valeur = edtTpsNiv->text().toLongLong(&ok);
-    if (!ok)
-        throw std::runtime_error(QStringLiteral("« %1 » n'est pas une valeur entière correcte.")
-                                     .arg(edtTpsNiv->text())
-                                     .toStdString());
-    editeur_.setProprietes(edtTitre->text(), edtPasse->text(), static_cast<uint8_t>(valeur & 0xFF));
+    const uint8_t temps = tempsSaisi(edtTpsNiv->text().toStdString());
+    editeur_.setProprietes(edtTitre->text(), edtPasse->text(), temps);
     accept();
 }
 

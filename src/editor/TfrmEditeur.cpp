@@ -1,17 +1,20 @@
 #include "editor/TfrmEditeur.h"
 
+#include "board/Environnement.h"
+#include "board/ZonePlateau.h"
+#include "core/TempsSaisi.h"
 #include "core/TexteUnNiveau.h"
 #include "editor/Manques.h"
+#include "editor/TfrmChoixLaser.h"
 #include "editor/TfrmConfNiv.h"
 #include "editor/TfrmPalette.h"
 #include "editor/Verifier.h"
-#include "game/ProgrammeBrivanto.h"
-#include "game/TfrmBrivanto.h"
 #include "platform/BanqueImages.h"
 #include "platform/Dialogues.h"
 #include "platform/Menus.h"
 #include "platform/Minuterie.h"
 #include "platform/Protection.h"
+#include "platform/SuiviActivation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +29,7 @@
 
 namespace brivanto {
 
-TfrmEditeur::TfrmEditeur(ProgrammeBrivanto& programme)
-    : TFeuilleJeu(programme), programme_(programme) {
+TfrmEditeur::TfrmEditeur(Environnement& environnement) : TFeuilleJeu(environnement) {
     setObjectName(QStringLiteral("frmEditeur"));
     setWindowTitle(QStringLiteral("Editeur de Niveau"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -47,6 +49,12 @@ TfrmEditeur::TfrmEditeur(ProgrammeBrivanto& programme)
 
 TfrmEditeur::~TfrmEditeur() {
     FormDestroy();
+}
+
+void TfrmEditeur::brancher(TfrmPalette& palette, TfrmChoixLaser& choixLaser, TfrmConfNiv& confNiv) {
+    palette_ = &palette;
+    frmChoixLaser_ = &choixLaser;
+    frmConfNiv_ = &confNiv;
 }
 
 void TfrmEditeur::creerMenus() {
@@ -78,7 +86,7 @@ void TfrmEditeur::creerMenus() {
     mnuAffLaser->setCheckable(true);
     mnuAffLaser->setChecked(false);
     mnuAffLaser->setEnabled(false);
-    N2 = mnuEditeur->addSeparator();
+    mnuEditeur->addSeparator();
     mnuQuitter =
         ajouterAction(mnuEditeur, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                       this, [this] { mnuQuitterClick(); });
@@ -90,7 +98,7 @@ void TfrmEditeur::creerMenus() {
                                [this] { mnuSuivantClick(); });
     mnuPropri = ajouterAction(mnuNiveau, QStringLiteral("P&ropriétés"), Qt::Key_F5, this,
                               [this] { mnuPropriClick(); });
-    N1 = mnuNiveau->addSeparator();
+    mnuNiveau->addSeparator();
     mnuSauve = ajouterAction(mnuNiveau, QStringLiteral("&Sauvegarder"),
                              QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { mnuSauveClick(); });
     mnuAjout = ajouterAction(mnuNiveau, QStringLiteral("&Ajouter"),
@@ -146,6 +154,20 @@ void TfrmEditeur::FormCreate() {
     Grille = mnuGrille->isChecked();
 }
 
+void TfrmEditeur::ouvrir(int numNiveau) {
+    demande_ = numNiveau;
+    montrerAgrandie();
+    raise();
+    activateWindow();
+}
+
+bool TfrmEditeur::event(QEvent* ev) {
+    if (ev->type() == QEvent::WindowActivate &&
+        environnement().activations().retourDepuisAutreFenetre(windowHandle()))
+        proteger([this] { FormActivate(); });
+    return TFeuilleJeu::event(ev);
+}
+
 void TfrmEditeur::showEvent(QShowEvent* ev) {
     if (!ev->spontaneous())
         proteger([this] { FormShow(); });
@@ -174,17 +196,15 @@ void TfrmEditeur::FormShow() {
         return;
     }
     historique_.vider();
-    const int demande = programme_.jeu().NumNiveau == 0 ? 1 : programme_.jeu().NumNiveau;
     // Whatever an earlier opening left here is not a level of this file.
-    NumNiveau = 0;
-    ajoutEnAttente_ = false;
+    position_.aucun(0);
     // A file that cannot be read is reported, and the editor still opens, on an empty board.
     try {
-        ChargeNiveau(demande);
+        ChargeNiveau(demande_ == 0 ? 1 : demande_);
     } catch (const std::exception& e) {
         signalerErreur(e);
     }
-    if (NumNiveau == 0)
+    if (NumNiveau() == 0)
         preparerPlateauVide();
     else
         preparerNiveau();
@@ -193,33 +213,30 @@ void TfrmEditeur::FormShow() {
 }
 
 void TfrmEditeur::niveauCharge() {
-    ajoutEnAttente_ = false;
     ecrireIndicateur();
 }
 
 void TfrmEditeur::ecrireIndicateur() {
-    lblIndNiv->setText(QStringLiteral("%1/ %2").arg(NumNiveau).arg(NbNiveaux));
+    lblIndNiv->setText(QStringLiteral("%1/ %2").arg(NumNiveau()).arg(NbNiveaux()));
 }
 
 void TfrmEditeur::preparerNiveau() {
     // The load has just read the count from the file: an added level not yet saved is gone,
     // and the two items follow the file as it is.
-    mnuSuivant->setEnabled(NumNiveau < NbNiveaux);
-    mnuPrec->setEnabled(NumNiveau > 1);
+    mnuSuivant->setEnabled(position_.suivantPossible());
+    mnuPrec->setEnabled(position_.precedentPossible());
 }
 
 void TfrmEditeur::preparerPlateauVide() {
     niveau_.vider();
     actualiser();
-    mnuSuivant->setEnabled(false);
-    mnuPrec->setEnabled(false);
+    preparerNiveau();
     ecrireIndicateur();
 }
 
 void TfrmEditeur::FormActivate() {
-    TfrmPalette& palette = programme_.palette();
-    if (!palette.isVisible())
-        palette.show();
+    if (!palette_->isVisible())
+        palette_->show();
     mnuPalette->setChecked(true);
 }
 
@@ -235,15 +252,14 @@ void TfrmEditeur::changeEvent(QEvent* ev) {
 }
 
 void TfrmEditeur::FormResize(bool minimise) {
-    TfrmPalette& palette = programme_.palette();
     if (minimise)
-        palette.hide();
+        palette_->hide();
     else if (mnuPalette->isChecked() && isVisible())
-        palette.show();
+        palette_->show();
 }
 
 bool TfrmEditeur::FormCloseQuery() {
-    return programme_.dialogues().question(
+    return environnement().dialogues().question(
         this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter l'éditeur ?"),
         QStringLiteral("Quitter l'éditeur"), true);
 }
@@ -252,14 +268,15 @@ void TfrmEditeur::FormClose() {
     tmrDessine->setEnabled(false);
     // No piece and no slot in use: both tools of the palette are free again.
     niveau_.fermer();
+    historique_.vider();
     actualiser();
-    ajoutEnAttente_ = false;
-    programme_.jeu().show();
-    programme_.palette().close();
+    position_.aucun(0);
+    emit ferme();
+    palette_->close();
 }
 
 void TfrmEditeur::FormDestroy() {
-    // The pieces' objects go with the board.
+    // The pieces' views go with the board.
     tmrDessine->setEnabled(false);
 }
 
@@ -267,9 +284,9 @@ void TfrmEditeur::FormDestroy() {
 
 void TfrmEditeur::mnuPaletteClick() {
     if (mnuPalette->isChecked())
-        programme_.palette().show();
+        palette_->show();
     else
-        programme_.palette().hide();
+        palette_->hide();
 }
 
 void TfrmEditeur::mnuGrilleClick() {
@@ -293,19 +310,29 @@ void TfrmEditeur::masquerAncien() {
     niveau_.plateau().masquerPieces();
 }
 
-void TfrmEditeur::installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) {
+void TfrmEditeur::installerNiveau(int N, int nombre, const Niveau& niveau,
+                                  const TaillesPieces& tailles) {
     niveau_.charger(niveau, tailles);
+    position_.charge(N, nombre);
     // Another level on show: its own history begins.
     historique_.vider();
+}
+
+void TfrmEditeur::niveauAbsent(int nombre) {
+    position_.compter(nombre);
 }
 
 void TfrmEditeur::suivreModele() {
     mnuAnnuler->setEnabled(historique_.peutAnnuler());
     mnuRetablir->setEnabled(historique_.peutRetablir());
-    // The palette's emitter and target tools are free while the level lacks the piece.
-    TfrmPalette& palette = programme_.palette();
-    palette.tbtEmetteur->setEnabled(!niveau_.emetteurPresent());
-    palette.tbtCible->setEnabled(!niveau_.ciblePresente());
+    if (!palette_)
+        return;
+    // The palette's emitter and target tools are free while the level lacks the piece; a tool
+    // whose piece is on the board gives way to the arrow.
+    palette_->tbtEmetteur->setEnabled(!niveau_.emetteurPresent());
+    palette_->tbtCible->setEnabled(!niveau_.ciblePresente());
+    if (niveau_.outilPossible(Outil) != Outil)
+        palette_->choisirOutil(niveau_.outilPossible(Outil));
 }
 
 void TfrmEditeur::EffaceRayon() {
@@ -313,20 +340,36 @@ void TfrmEditeur::EffaceRayon() {
     actualiser();
 }
 
+void TfrmEditeur::pointeurSurPiece(RefPiece piece, EtatsPointeur etats, int x, int y) {
+    if (niveau_.pointeurSur(piece, etats, x, y, Grille))
+        actualiser();
+}
+
+void TfrmEditeur::clicPiece(RefPiece piece) {
+    historique_.modifier(niveau_, [&] { niveau_.cliquer(piece, Outil); });
+    actualiser();
+}
+
+void TfrmEditeur::doubleClicPiece(RefPiece piece) {
+    if (piece.sorte == SortePiece::Emetteur)
+        UserDblClickEmetteur();
+}
+
+void TfrmEditeur::UserDblClickEmetteur() {
+    const Plateau& p = niveau_.plateau();
+    const int r =
+        frmChoixLaser_->choisir(p.angleEmetteur / 90 + 1, QString::number(p.tempsEmetteur));
+    if (r < 1)
+        return;
+    // A field that is no number is reported, and nothing changes.
+    const uint8_t temps = tempsSaisi(frmChoixLaser_->edtTpsLaser->text().toStdString());
+    historique_.modifier(niveau_, [&] { niveau_.orienterEmetteur(90 * (r - 1), temps, images()); });
+    actualiser();
+}
+
 void TfrmEditeur::tournerMiroir(int indice, int angle) {
     niveau_.plateau().tournerMiroir(indice, angle);
-}
-
-void TfrmEditeur::glisserPiece(RefPiece piece, int x, int y) {
-    niveau_.plateau().glisser(piece, x, y, Grille);
-}
-
-void TfrmEditeur::effacerPiece(RefPiece piece) {
-    niveau_.plateau().effacer(piece);
-}
-
-void TfrmEditeur::orienterEmetteur(int angle, uint8_t temps) {
-    niveau_.orienterEmetteur(angle, temps, programme_.images());
+    actualiser();
 }
 
 void TfrmEditeur::setProprietes(const QString& titre, const QString& motDePasse, uint8_t temps) {
@@ -337,48 +380,24 @@ void TfrmEditeur::setProprietes(const QString& titre, const QString& motDePasse,
 
 // --- History of changes --------------------------------------------------------------------
 
-template <class F> void TfrmEditeur::modifier(F f) {
-    if (gesteOuvert_) {
-        f();
-        return;
-    }
-    debutGeste();
-    try {
-        f();
-    } catch (...) {
-        finGeste();
-        throw;
-    }
-    finGeste();
-}
-
 void TfrmEditeur::debutGeste() {
-    // A gesture left open (a dialog took the release) ends here.
-    if (gesteOuvert_)
-        finGeste();
-    avantGeste_ = niveau_;
-    gesteOuvert_ = true;
+    historique_.debutGeste(niveau_);
 }
 
 void TfrmEditeur::finGeste() {
-    if (!gesteOuvert_)
-        return;
-    gesteOuvert_ = false;
-    if (!niveau_.memeContenu(avantGeste_)) {
-        historique_.noter(avantGeste_);
+    if (historique_.finGeste(niveau_))
         actualiser();
-    }
 }
 
 void TfrmEditeur::mnuAnnulerClick() {
     // A gesture whose release a dialog took is a step of its own.
-    finGeste();
+    historique_.finGeste(niveau_);
     if (historique_.annuler(niveau_))
         actualiser();
 }
 
 void TfrmEditeur::mnuRetablirClick() {
-    finGeste();
+    historique_.finGeste(niveau_);
     if (historique_.retablir(niveau_))
         actualiser();
 }
@@ -386,8 +405,9 @@ void TfrmEditeur::mnuRetablirClick() {
 // --- Trying and checking the level ----------------------------------------------------------
 
 bool TfrmEditeur::jouable(const QString& action) {
-    if (const auto m = pieceManquante(niveau_, action)) {
-        programme_.dialogues().erreur(this, m->texte, m->titre);
+    if (const auto m = pieceManquante(niveau_)) {
+        const TexteManque t = texteManque(*m, action);
+        environnement().dialogues().erreur(this, t.texte, t.titre);
         return false;
     }
     return true;
@@ -397,16 +417,19 @@ void TfrmEditeur::mnuVerifierClick() {
     if (!jouable(QStringLiteral("de vérifier")))
         return;
     const Niveau niveau = niveau_.versNiveau();
-    const QString texte = QString::fromStdString(
-        texteVerification(verifierAvecAttente(niveau, programme_.images()), niveau));
-    programme_.dialogues().information(this, texte.trimmed(), QStringLiteral("Vérification"));
+    const QString texte =
+        QString::fromStdString(texteVerification(verifierAvecAttente(niveau, images()), niveau));
+    environnement().dialogues().information(this, texte.trimmed(), QStringLiteral("Vérification"));
 }
 
 void TfrmEditeur::mnuEssayerClick() {
     if (!jouable(QStringLiteral("d'essayer")))
         return;
     const Niveau niveau = niveau_.versNiveau();
-    programme_.essayerNiveau(niveau, taillesDuNiveau(programme_.images(), niveau));
+    const TaillesPieces tailles = taillesDuNiveau(images(), niveau);
+    // The try's box and releases belong to the play window.
+    lacherPointeur();
+    emit essaiDemande(niveau, tailles);
 }
 
 // --- Levels as text ------------------------------------------------------------------------
@@ -424,7 +447,7 @@ void TfrmEditeur::mnuCollerClick() {
         niveau = niveauDuTexte(QApplication::clipboard()->text().toStdString());
     } catch (const std::exception& e) {
         // A text that is no level, or a level the file could not hold.
-        programme_.dialogues().erreur(
+        environnement().dialogues().erreur(
             this,
             QStringLiteral("Le presse-papiers ne contient pas un niveau.\n") +
                 QString::fromUtf8(e.what()),
@@ -432,29 +455,30 @@ void TfrmEditeur::mnuCollerClick() {
         return;
     }
     // Its pictures first: a level that cannot be shown changes nothing.
-    const TaillesPieces tailles = taillesDuNiveau(programme_.images(), niveau);
-    modifier([&] { niveau_.charger(niveau, tailles); });
+    const TaillesPieces tailles = taillesDuNiveau(images(), niveau);
+    historique_.modifier(niveau_, [&] { niveau_.charger(niveau, tailles); });
     actualiser();
 }
 
 // --- Menus (levels) -------------------------------------------------------------------------
 
 void TfrmEditeur::mnuSuivantClick() {
-    if (NumNiveau >= NbNiveaux)
+    if (!position_.suivantPossible())
         return;
-    ChargeNiveau(NumNiveau + 1);
+    ChargeNiveau(NumNiveau() + 1);
     preparerNiveau();
 }
 
 void TfrmEditeur::mnuPrecClick() {
-    if (NumNiveau <= 1)
+    if (!position_.precedentPossible())
         return;
-    ChargeNiveau(NumNiveau - 1);
+    ChargeNiveau(NumNiveau() - 1);
     preparerNiveau();
 }
 
 void TfrmEditeur::mnuPropriClick() {
-    modifier([this] { programme_.frmConfNiv().exec(); });
+    historique_.modifier(niveau_, [this] { frmConfNiv_->exec(); });
+    actualiser();
 }
 
 void TfrmEditeur::FormDblClick() {
@@ -464,18 +488,12 @@ void TfrmEditeur::FormDblClick() {
 // --- Redraw tick ----------------------------------------------------------------------------
 
 void TfrmEditeur::tmrDessineTimer() {
-    const bool niveauComplet = niveau_.emetteurPresent() && niveau_.ciblePresente();
-    if (Retracer() && mnuAffLaser->isChecked() && niveauComplet) {
-        dernierTir_ = niveau_.plateau().tracer();
-        niveau_.plateau().retracer = false;
+    if (niveau_.tickDessin(mnuAffLaser->isChecked()))
         actualiser();
-    }
-    if (!niveauComplet) {
-        mnuAffLaser->setEnabled(false);
+    // The beam can be shown only while the level has both its emitter and its target.
+    mnuAffLaser->setEnabled(niveau_.complet());
+    if (!niveau_.complet())
         mnuAffLaser->setChecked(false);
-    } else {
-        mnuAffLaser->setEnabled(true);
-    }
 }
 
 } // namespace brivanto

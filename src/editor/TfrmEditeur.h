@@ -1,6 +1,8 @@
 #pragma once
-// The level editor: a second board on which the designer moves through the levels of
-// niveaux.dat, places, drags and erases pieces, and saves or adds levels.
+// The level editor: a second board on which the designer moves through the levels of the level
+// file, places, drags and erases pieces, and saves or adds levels. The level on show is the
+// core's NiveauEdite, its history HistoriqueEdition, its place in the file PositionEdition; the
+// window shows them and forwards the designer's actions.
 
 #include "board/TFeuilleJeu.h"
 #include "core/HistoriqueEdition.h"
@@ -14,13 +16,18 @@ class QTimer;
 namespace brivanto {
 
 class Minuterie;
-class ProgrammeBrivanto;
+class TfrmChoixLaser;
+class TfrmConfNiv;
+class TfrmPalette;
 
 class TfrmEditeur : public TFeuilleJeu {
     Q_OBJECT
 public:
-    explicit TfrmEditeur(ProgrammeBrivanto& programme);
+    explicit TfrmEditeur(Environnement& environnement);
     ~TfrmEditeur() override;
+
+    // The palette and the two dialogs, created after the editor.
+    void brancher(TfrmPalette& palette, TfrmChoixLaser& choixLaser, TfrmConfNiv& confNiv);
 
     QMenu* mnuEditeur = nullptr;
     QAction* mnuAnnuler = nullptr;
@@ -28,13 +35,11 @@ public:
     QAction* mnuPalette = nullptr;
     QAction* mnuGrille = nullptr;
     QAction* mnuAffLaser = nullptr;
-    QAction* N2 = nullptr;
     QAction* mnuQuitter = nullptr;
     QMenu* mnuNiveau = nullptr;
     QAction* mnuPrec = nullptr;
     QAction* mnuSuivant = nullptr;
     QAction* mnuPropri = nullptr;
-    QAction* N1 = nullptr;
     QAction* mnuSauve = nullptr;
     QAction* mnuAjout = nullptr;
     QAction* mnuVerifier = nullptr;
@@ -49,13 +54,17 @@ public:
     // The level on show, apart from the widgets.
     NiveauEdite& niveau() { return niveau_; }
     const NiveauEdite& niveau() const { return niveau_; }
+    const PositionEdition& position() const { return position_; }
     // The properties dialog's answer.
     void setProprietes(const QString& titre, const QString& motDePasse, uint8_t temps);
+
+    // Opens the editor on level `numNiveau` of the file (0: none played yet, the first).
+    void ouvrir(int numNiveau);
 
     // The window's life.
     void FormCreate();
     void FormShow();
-    void FormActivate() override;
+    void FormActivate();
     // `minimise`: the window has just been minimised; otherwise it has just come back.
     void FormResize(bool minimise);
     bool FormCloseQuery() override;
@@ -91,28 +100,38 @@ public:
     void FormMouseUp(Qt::MouseButton bouton, int X, int Y) override;
     void FormDblClick() override;
 
-    // Whether a level added with "&Ajouter" is waiting for its first save.
-    bool ajoutEnAttente() const { return ajoutEnAttente_; }
-
     // The board's model.
+    uint8_t NumNiveau() const override { return static_cast<uint8_t>(position_.numero()); }
+    uint8_t NbNiveaux() const override { return static_cast<uint8_t>(position_.nombre()); }
     const Plateau& pieces() const override { return niveau_.plateau(); }
     QString Titre() const override { return QString::fromStdString(niveau_.titre); }
     QString MotDePasse() const override { return QString::fromStdString(niveau_.motDePasse); }
     uint8_t TpsNiveau() const override { return niveau_.tpsNiveau; }
-    TResultatRayon DernierTir() const override { return dernierTir_; }
+    TResultatRayon DernierTir() const override { return niveau_.dernierTir(); }
     void setRetracer(bool retracer) override { niveau_.plateau().retracer = retracer; }
     void EffaceRayon() override;
-    void tournerMiroir(int indice, int angle) override;
-    void glisserPiece(RefPiece piece, int x, int y) override;
-    void effacerPiece(RefPiece piece) override;
-    void orienterEmetteur(int angle, uint8_t temps) override;
+
+    // What the pieces ask.
     bool enEdition() const override { return true; }
+    void pointeurSurPiece(RefPiece piece, EtatsPointeur etats, int x, int y) override;
+    void clicPiece(RefPiece piece) override;
+    void doubleClicPiece(RefPiece piece) override;
+    void tournerMiroir(int indice, int angle) override;
     void debutGeste() override;
     void finGeste() override;
 
+signals:
+    // The editor has closed: the play window comes back.
+    void ferme();
+    // The designer tries the level on show.
+    void essaiDemande(const Niveau& niveau, const TaillesPieces& tailles);
+
 protected:
+    bool event(QEvent* ev) override;
     void masquerAncien() override;
-    void installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) override;
+    void installerNiveau(int N, int nombre, const Niveau& niveau,
+                         const TaillesPieces& tailles) override;
+    void niveauAbsent(int nombre) override;
     void suivreModele() override;
     void niveauCharge() override;
     void showEvent(QShowEvent* ev) override;
@@ -126,22 +145,21 @@ private:
     // No level could be loaded (an empty file): an empty board waiting for "&Ajouter".
     void preparerPlateauVide();
     void ecrireIndicateur();
-    // Runs `f`, a change of the level on show, as one step of the history (within a mouse
-    // gesture, the gesture is the step).
-    template <class F> void modifier(F f);
+    // The emitter's orientation and time from the laser dialog (its double click).
+    void UserDblClickEmetteur();
     // Whether the level on show can be played at all (emitter and target on the board); says
     // what it lacks otherwise, and that `action` cannot be done.
     bool jouable(const QString& action);
 
-    ProgrammeBrivanto& programme_;
+    TfrmPalette* palette_ = nullptr;
+    TfrmChoixLaser* frmChoixLaser_ = nullptr;
+    TfrmConfNiv* frmConfNiv_ = nullptr;
     NiveauEdite niveau_;
     HistoriqueEdition historique_;
-    NiveauEdite avantGeste_;
-    bool gesteOuvert_ = false;
+    PositionEdition position_;
+    int demande_ = 0; // the level the next opening shows
     bool retourEssai_ = false;
     QTimer* finEtat_ = nullptr;
-    TResultatRayon dernierTir_ = rrSortie;
-    bool ajoutEnAttente_ = false;
 };
 
 } // namespace brivanto

@@ -3,18 +3,21 @@
 
 #include "editor/TfrmEditeur.h"
 #include "editor/TfrmPalette.h"
-#include "game/ProgrammeBrivanto.h"
+#include "platform/BanqueImages.h"
 
 #include <QAction>
 
 namespace brivanto {
 
 void TfrmEditeur::FormMouseUp(Qt::MouseButton bouton, int X, int Y) {
-    const uint8_t outil = niveau_.relacher(Outil, bouton == Qt::LeftButton, X, Y,
-                                           mnuGrille->isChecked(), programme_.images());
+    uint8_t outil = Outil;
+    historique_.modifier(niveau_, [&] {
+        outil = niveau_.relacher(Outil, bouton == Qt::LeftButton, X, Y, mnuGrille->isChecked(),
+                                 images());
+    });
     // The emitter and the target hand back the arrow, its button pressed, its cursor shown.
     if (outil != Outil)
-        programme_.palette().choisirOutil(outil);
+        palette_->choisirOutil(outil);
     actualiser();
 }
 

@@ -2,11 +2,12 @@
 // builds the whole new file in memory and replaces the old one at once: a failure at any point
 // leaves the previous file exactly as it was.
 
+#include "board/Environnement.h"
 #include "core/FichierNiveaux.h"
 #include "editor/Manques.h"
 #include "editor/TfrmEditeur.h"
 #include "editor/Verifier.h"
-#include "game/ProgrammeBrivanto.h"
+#include "platform/BanqueImages.h"
 #include "platform/Dialogues.h"
 
 #include <QAction>
@@ -37,8 +38,8 @@ bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const char* suite, F 
 } // namespace
 
 void TfrmEditeur::mnuSauveClick() {
-    if (NumNiveau == 0) {
-        programme_.dialogues().erreur(
+    if (NumNiveau() == 0) {
+        environnement().dialogues().erreur(
             this,
             QStringLiteral("Le fichier ne contient aucun niveau.\nAjoutez-en un avant "
                            "d'enregistrer."),
@@ -46,13 +47,14 @@ void TfrmEditeur::mnuSauveClick() {
         return;
     }
     if (const auto m = premierManque(niveau_)) {
-        programme_.dialogues().erreur(this, m->texte, m->titre);
+        const TexteManque t = texteManque(*m, QStringLiteral("d'enregistrer"));
+        environnement().dialogues().erreur(this, t.texte, t.titre);
         return;
     }
     const Niveau niveau = niveau_.versNiveau();
     // A level no player could win, or partly off the board, is saved only on purpose.
-    const Verification v = verifierAvecAttente(niveau, programme_.images());
-    if (!v.accepte() && !programme_.dialogues().question(
+    const Verification v = verifierAvecAttente(niveau, images());
+    if (!v.accepte() && !environnement().dialogues().question(
                             this,
                             QString::fromStdString(texteVerification(v, niveau)).trimmed() +
                                 QStringLiteral("\n\nEnregistrer quand même ?"),
@@ -60,18 +62,19 @@ void TfrmEditeur::mnuSauveClick() {
         return;
     const std::string chemin = fichierNiveaux().toStdString();
     Octets octets = lireFichier(chemin);
-    const bool ecrit = siFichierPlein(programme_.dialogues(), this, "Impossible d'enregistrer.",
-                                      [&] { ecrireNiveau(octets, NumNiveau, niveau, NbNiveaux); });
+    const bool ecrit =
+        siFichierPlein(environnement().dialogues(), this, "Impossible d'enregistrer.",
+                       [&] { ecrireNiveau(octets, NumNiveau(), niveau, NbNiveaux()); });
     if (!ecrit)
         return;
     ecrireFichierAtomique(chemin, octets);
-    ajoutEnAttente_ = false;
+    position_.enregistre();
     montrerEtat(QStringLiteral("Niveau enregistré"));
 }
 
 void TfrmEditeur::mnuAjoutClick() {
-    if (ajoutEnAttente_) {
-        programme_.dialogues().erreur(
+    if (!position_.peutAjouter()) {
+        environnement().dialogues().erreur(
             this,
             QStringLiteral("Le niveau ajouté n'est pas encore enregistré.\nEnregistrez-le avant "
                            "d'en ajouter un autre."),
@@ -81,21 +84,18 @@ void TfrmEditeur::mnuAjoutClick() {
     const std::string chemin = fichierNiveaux().toStdString();
     Octets octets = lireFichier(chemin);
     const bool reserve =
-        siFichierPlein(programme_.dialogues(), this, "Impossible d'ajouter un niveau.",
+        siFichierPlein(environnement().dialogues(), this, "Impossible d'ajouter un niveau.",
                        [&] { ajouterNiveau(octets); });
     if (!reserve)
         return;
     ecrireFichierAtomique(chemin, octets);
 
-    NbNiveaux = static_cast<uint8_t>(nombreNiveaux(octets) + 1);
-    NumNiveau = NbNiveaux;
-    ajoutEnAttente_ = true;
+    position_.ajoute(nombreNiveaux(octets));
     niveau_.vider();
     historique_.vider();
     actualiser();
     // The new level is the last one: nothing follows it, and going back drops it.
-    mnuPrec->setEnabled(NumNiveau > 1);
-    mnuSuivant->setEnabled(false);
+    preparerNiveau();
     ecrireIndicateur();
 }
 

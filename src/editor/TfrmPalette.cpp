@@ -2,7 +2,6 @@
 
 #include "board/ZonePlateau.h"
 #include "editor/TfrmEditeur.h"
-#include "game/ProgrammeBrivanto.h"
 #include "platform/Curseurs.h"
 #include "platform/Protection.h"
 
@@ -58,10 +57,10 @@ QIcon iconeBouton(const QString& nom) {
 
 } // namespace
 
-TfrmPalette::TfrmPalette(ProgrammeBrivanto& programme)
+TfrmPalette::TfrmPalette(TfrmEditeur& editeur, const Curseurs& curseurs)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      programme_(programme) {
+      editeur_(editeur), curseurs_(curseurs) {
     setObjectName(QStringLiteral("frmPalette"));
     setWindowTitle(QStringLiteral("Palette d'outils"));
     // The editor keeps the keyboard (its menu shortcuts) when the palette comes up.
@@ -130,13 +129,12 @@ void TfrmPalette::showEvent(QShowEvent* ev) {
 }
 
 void TfrmPalette::outilClick(uint8_t outil) {
-    TfrmEditeur& editeur = programme_.editeur();
-    editeur.Outil = outil;
+    editeur_.Outil = outil;
     const int curseur = curseurDe(outil);
     if (curseur == crDefaut)
-        editeur.zone()->retirerCurseurPlateau();
+        editeur_.zone()->retirerCurseurPlateau();
     else
-        editeur.zone()->setCurseurPlateau(programme_.curseurs().curseur(curseur));
+        editeur_.zone()->setCurseurPlateau(curseurs_.curseur(curseur));
 }
 
 void TfrmPalette::choisirOutil(uint8_t outil) {
@@ -152,9 +150,8 @@ void TfrmPalette::closeEvent(QCloseEvent* ev) {
 }
 
 void TfrmPalette::FormClose() {
-    TfrmEditeur& editeur = programme_.editeur();
-    if (editeur.isVisible())
-        editeur.mnuPalette->setChecked(false);
+    if (editeur_.isVisible())
+        editeur_.mnuPalette->setChecked(false);
 }
 
 } // namespace brivanto

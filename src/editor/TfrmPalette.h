@@ -11,12 +11,13 @@ class QToolButton;
 
 namespace brivanto {
 
-class ProgrammeBrivanto;
+class Curseurs;
+class TfrmEditeur;
 
 class TfrmPalette : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmPalette(ProgrammeBrivanto& programme);
+    TfrmPalette(TfrmEditeur& editeur, const Curseurs& curseurs);
 
     QWidget* tbrBarre = nullptr;
     QToolButton* tbtFleche = nullptr;
@@ -49,7 +50,8 @@ protected:
     void showEvent(QShowEvent* ev) override;
 
 private:
-    ProgrammeBrivanto& programme_;
+    TfrmEditeur& editeur_;
+    const Curseurs& curseurs_;
     bool dejaMontree_ = false;
 };
 

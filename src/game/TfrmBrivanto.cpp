@@ -1,23 +1,22 @@
 #include "game/TfrmBrivanto.h"
 
+#include "board/Environnement.h"
 #include "board/ZonePlateau.h"
+#include "core/Angles.h"
 #include "core/Cp1252.h"
 #include "core/Indice.h"
 #include "core/Regles.h"
-#include "game/ProgrammeBrivanto.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
-#include "pieces/TLaser.h"
-#include "pieces/TMiroir.h"
-#include "pieces/TObstacle.h"
+#include "pieces/PieceJeu.h"
+#include "platform/Cadence.h"
 #include "platform/CurseurAttente.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
 #include "platform/Jauge.h"
 #include "platform/LecteurMedia.h"
 #include "platform/Menus.h"
-#include "platform/Minuterie.h"
 #include "platform/Preferences.h"
 #include "platform/Protection.h"
 
@@ -30,8 +29,9 @@
 
 namespace brivanto {
 
-TfrmBrivanto::TfrmBrivanto(ProgrammeBrivanto& programme)
-    : TFeuilleJeu(programme), programme_(programme) {
+TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preferences, SystemeSon& son,
+                           Progression& progression)
+    : TFeuilleJeu(environnement), preferences_(preferences), partie_(&progression) {
     setObjectName(QStringLiteral("frmBrivanto"));
     setWindowTitle(QStringLiteral("Brivanto (par l'équipe Brivanto)"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -40,9 +40,9 @@ TfrmBrivanto::TfrmBrivanto(ProgrammeBrivanto& programme)
     creerMenus();
     creerJauges();
 
-    PlayerMidi = new LecteurMedia(programme.son(), this);
-    PlayerWav = new LecteurMedia(programme.son(), this);
-    PlayerMiroir = new LecteurMedia(programme.son(), this);
+    PlayerMidi = new LecteurMedia(son, this);
+    PlayerWav = new LecteurMedia(son, this);
+    PlayerMiroir = new LecteurMedia(son, this);
     connect(PlayerMidi, &LecteurMedia::notification, this,
             [this] { proteger([this] { PlayerMidiNotify(); }); });
     // Opened once for the whole run, from the program's folder like every other sound; if it
@@ -50,17 +50,19 @@ TfrmBrivanto::TfrmBrivanto(ProgrammeBrivanto& programme)
     PlayerMiroir->setNomFichier(RepertoireJeu() + QStringLiteral("sons/miroir.wav"));
     PlayerMiroir->ouvrir();
 
-    tmrDessine = new Minuterie(IntervalleDessinMs, this);
-    connect(tmrDessine, &QTimer::timeout, this,
+    tmrDessine = new Cadence(IntervalleDessinMs, this);
+    connect(tmrDessine, &Cadence::battement, this,
             [this] { proteger([this] { tmrDessineTimer(); }); });
-    tmrTpsNiveau = new Minuterie(1000 * SecondesParTopHorloge, this);
-    connect(tmrTpsNiveau, &QTimer::timeout, this,
-            [this] { proteger([this] { tmrTpsNiveauTimer(); }); });
 
     FormCreate();
 }
 
 TfrmBrivanto::~TfrmBrivanto() = default;
+
+void TfrmBrivanto::brancher(TfrmNouvPart& nouvellePartie, TfrmNiveau& ecranNiveau) {
+    frmNouvPart_ = &nouvellePartie;
+    frmNiveau_ = &ecranNiveau;
+}
 
 void TfrmBrivanto::creerMenus() {
     mnuPartie = menuBar()->addMenu(QStringLiteral("&Partie"));
@@ -129,15 +131,12 @@ void TfrmBrivanto::creerJauges() {
 
 void TfrmBrivanto::FormCreate() {
     // The options as the player last left them.
-    Preferences& preferences = programme_.preferences();
-    mnuMusique->setChecked(preferences.musique());
-    mnuBruitages->setChecked(preferences.bruitages());
+    mnuMusique->setChecked(preferences_.musique());
+    mnuBruitages->setChecked(preferences_.bruitages());
     if (mnuMusique->isChecked()) {
         // Start-up goes on without music when the tune cannot be played.
         proteger([this] { demarrerMusique(); });
     }
-    NumNiveau = 0;
-    tmrTpsNiveau->setEnabled(false);
 }
 
 // FormShow runs before the window appears: the first time, the splash is shown and closed
@@ -149,7 +148,9 @@ void TfrmBrivanto::setVisible(bool visible) {
 }
 
 void TfrmBrivanto::FormShow() {
-    tmrDessine->setEnabled(true);
+    montree_ = true;
+    session().modele().setDessinEnMarche(true);
+    suivreModele();
     if (!frmPresent) {
         frmPresent = new TfrmPresent(this);
         frmPresent->exec();
@@ -163,23 +164,26 @@ void TfrmBrivanto::hideEvent(QHideEvent* ev) {
 }
 
 void TfrmBrivanto::FormHide() {
-    tmrDessine->setEnabled(false);
+    // No beam is traced while the window is hidden; the emitter and the obstacles go on.
+    montree_ = false;
+    session().modele().setDessinEnMarche(false);
+    suivreModele();
 }
 
 void TfrmBrivanto::FormActivate() {
-    if (NumNiveau > 0 && !tousGagnes_)
-        tmrTpsNiveau->setEnabled(true);
+    session().retourFenetre();
+    suivreModele();
 }
 
 bool TfrmBrivanto::FormCloseQuery() {
-    const bool emetteur = modele_.charge();
+    const bool emetteur = modele().charge();
     bool etaitActif = false;
     if (emetteur) {
         EffaceRayon();
-        etaitActif = modele_.actif();
+        etaitActif = modele().actif();
         changerActif(false);
     }
-    const bool oui = programme_.dialogues().question(
+    const bool oui = environnement().dialogues().question(
         this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter ?"), QStringLiteral("Quitter"),
         false);
     if (emetteur)
@@ -196,32 +200,39 @@ void TfrmBrivanto::mnuQuitterClick() {
 }
 
 void TfrmBrivanto::mnuEditeurClick() {
-    tmrTpsNiveau->setEnabled(false);
-    programme_.montrerEditeur();
+    // The level clock does not run while the editor is open; the emitter keeps its state.
+    session().modele().arreterHorloge();
+    emit editeurDemande(NumNiveau());
     hide();
 }
 
+void TfrmBrivanto::revenirDeLEditeur() {
+    show();
+    FormActivate();
+}
+
 void TfrmBrivanto::mnuAProposClick() {
-    if (modele_.charge())
+    if (modele().charge())
         changerActif(false);
     if (!frmPresent)
         frmPresent = new TfrmPresent(this);
     frmPresent->exec();
+    FormActivate();
 }
 
 // --- The board's model ---------------------------------------------------------------------
 
 QString TfrmBrivanto::Titre() const {
-    return QString::fromStdString(modele_.titre());
+    return QString::fromStdString(modele().titre());
 }
 
 QString TfrmBrivanto::MotDePasse() const {
-    return QString::fromStdString(modele_.motDePasse());
+    return QString::fromStdString(modele().motDePasse());
 }
 
 void TfrmBrivanto::jouer(const Evenements& e) {
-    for (int i = 0; i < e.nbSons; ++i) {
-        switch (e.sons[static_cast<std::size_t>(i)]) {
+    for (Son son : e.sons) {
+        switch (son) {
         case Son::Miroir:
             jouerMiroir();
             break;
@@ -236,38 +247,57 @@ void TfrmBrivanto::jouer(const Evenements& e) {
 }
 
 void TfrmBrivanto::EffaceRayon() {
-    modele_.effacerRayon();
+    session().modele().effacerRayon();
     actualiser();
 }
 
-void TfrmBrivanto::tournerMiroir(int indice, int angle) {
-    jouer(modele_.tournerMiroir(indice, angle));
-}
-
-void TfrmBrivanto::changerActif(bool actif) {
-    const Evenements e = modele_.changerActif(actif);
+void TfrmBrivanto::pointeurSurPiece(RefPiece piece, EtatsPointeur etats, int x, int y) {
+    // In play only a mirror answers the pointer.
+    if (piece.sorte != SortePiece::Miroir)
+        return;
+    const Evenements e = session().modele().pointeurSurMiroir(piece.indice, etats, x, y);
     actualiser();
     jouer(e);
 }
 
-void TfrmBrivanto::decompte(int indice) {
-    modele_.decompte(indice);
+void TfrmBrivanto::clicPiece(RefPiece piece) {
+    if (piece.sorte == SortePiece::Emetteur)
+        changerActif(!modele().actif());
+}
+
+void TfrmBrivanto::tournerMiroir(int indice, int angle) {
+    const Evenements e = session().modele().tournerMiroir(indice, angle);
     actualiser();
+    jouer(e);
+}
+
+void TfrmBrivanto::changerActif(bool actif) {
+    const Evenements e = session().modele().changerActif(actif);
+    actualiser();
+    jouer(e);
 }
 
 void TfrmBrivanto::suivreModele() {
-    for (int i = 0; i < MaxObstacles; ++i)
-        if (Obstacles[static_cast<std::size_t>(i)])
-            Obstacles[static_cast<std::size_t>(i)]->tmrDecompte->setEnabled(
-                i < modele_.plateau().nbObstacles && modele_.decompteEnMarche(i));
-    if (Laser)
-        Laser->tmrTpsLaser->setEnabled(modele_.actif());
+    const ModeleJeu& m = modele();
+    // The bars show with the level's pieces: not before a level, nor during the next one's
+    // password screen, nor once all are won.
+    const bool jauges = m.charge() && m.plateau().emetteur.visible;
+    gauTpsLaser->setMaxValue(m.niveau().emetteur.temps);
+    gauTpsLaser->setProgress(m.tempsEmetteurAffiche());
+    gauTpsNiveau->setMaxValue(m.tempsNiveau());
+    gauTpsNiveau->setProgress(m.tempsNiveauRestant());
+    gauTpsLaser->setVisible(jauges);
+    gauTpsNiveau->setVisible(jauges);
+    mnuRecom->setEnabled(session().dejaJoue());
+    mnuIndice->setEnabled(session().enJeu());
+    // The one timer beats while any clock of the level on show runs.
+    tmrDessine->setEnabled(m.enMouvement());
 }
 
 // --- Keys and wheel ------------------------------------------------------------------------
 
 QString TfrmBrivanto::texteAccueil() const {
-    const bool vide = NumNiveau == 0 || tousGagnes_;
+    const bool vide = !session().estEssai() && !session().enJeu();
     return vide ? QStringLiteral("F2 : nouvelle partie") : QString();
 }
 
@@ -276,26 +306,26 @@ bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) 
         finirEssai();
         return true;
     }
-    if (!modele_.charge() || tousGagnes_)
+    if (!session().enJeu())
         return false;
     switch (touche) {
     case Qt::Key_Tab:
-        choisirMiroir(1);
-        return true;
     case Qt::Key_Backtab:
-        choisirMiroir(-1);
+        session().choisirMiroir(touche == Qt::Key_Tab ? 1 : -1);
+        zone()->update();
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right: {
-        if (miroirChoisi_ < 0)
+        const int choisi = session().miroirChoisi();
+        if (choisi < 0)
             return false;
         const int pas = modificateurs & Qt::ShiftModifier ? 45 : 5;
-        tournerAuClavier(miroirChoisi_, touche == Qt::Key_Left ? pas : -pas);
+        tournerAuClavier(choisi, touche == Qt::Key_Left ? pas : -pas);
         return true;
     }
     case Qt::Key_Space:
-        if (Laser && Laser->isVisible())
-            Laser->UserClick();
+        if (modele().plateau().emetteur.visible)
+            clicPiece({SortePiece::Emetteur, 0});
         return true;
     default:
         return false;
@@ -303,34 +333,18 @@ bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) 
 }
 
 void TfrmBrivanto::roueSurMiroir(int indice, int crans) {
-    if (!modele_.charge() || tousGagnes_)
+    if (!session().enJeu())
         return;
     tournerAuClavier(indice, 5 * crans);
-}
-
-// The next mirror on the board in slot order (the previous one for -1), round the end.
-void TfrmBrivanto::choisirMiroir(int sens) {
-    const Plateau& p = modele_.plateau();
-    const int n = p.nbMiroirs;
-    // With none chosen yet, Tab starts from the first mirror and Shift+Tab from the last.
-    const int depart = miroirChoisi_ >= 0 ? miroirChoisi_ : (sens > 0 ? -1 : n);
-    for (int essai = 1; essai <= n; ++essai) {
-        const int i = ((depart + sens * essai) % n + n) % n;
-        if (p.miroirs[static_cast<std::size_t>(i)].boite.visible) {
-            miroirChoisi_ = i;
-            break;
-        }
-    }
-    zone()->update();
 }
 
 // A turn by key or wheel is a drag's turn: the mirror's turning operation with the angle
 // `ecart` degrees away, then the beam marked for tracing, as every move over a mirror does.
 void TfrmBrivanto::tournerAuClavier(int indice, int ecart) {
-    TMiroir* m = Miroirs[static_cast<std::size_t>(indice)];
-    if (!m || !m->isVisible())
+    const MiroirRayon& m = modele().plateau().miroirs[static_cast<std::size_t>(indice)];
+    if (indice >= modele().plateau().nbMiroirs || !m.boite.visible)
         return;
-    m->MAJAngle(((m->Angle() + ecart) % 360 + 360) % 360);
+    tournerMiroir(indice, normaliserAngle(m.angle + ecart));
     setRetracer(true);
     zone()->montrerAngle(indice);
 }
@@ -338,120 +352,114 @@ void TfrmBrivanto::tournerAuClavier(int indice, int ecart) {
 // --- Level loading --------------------------------------------------------------------------
 
 void TfrmBrivanto::masquerAncien() {
-    modele_.masquer();
+    // The level being left must not run out while its successor's password is on show: a loss
+    // reported then would reload a level inside this load.
+    session().quitterNiveau();
+    zone()->oublierAngle();
 }
 
 void TfrmBrivanto::niveauLu(const Niveau& niveau) {
-    // The level being left must not run out while its successor's password is on show: a loss
-    // reported then would reload a level inside this load.
-    tmrTpsNiveau->setEnabled(false);
-    TfrmNiveau& ecran = programme_.frmNiveau();
-    ecran.lblTitre->setText(QString::fromStdString(cp1252VersUtf8(niveau.titre)));
-    ecran.lblPasse->setText(QString::fromStdString(cp1252VersUtf8(niveau.motDePasse)));
-    ecran.exec();
+    frmNiveau_->lblTitre->setText(QString::fromStdString(cp1252VersUtf8(niveau.titre)));
+    frmNiveau_->lblPasse->setText(QString::fromStdString(cp1252VersUtf8(niveau.motDePasse)));
+    frmNiveau_->exec();
 }
 
-void TfrmBrivanto::installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) {
-    jouer(modele_.charger(niveau, tailles));
+void TfrmBrivanto::installerNiveau(int N, int nombre, const Niveau& niveau,
+                                   const TaillesPieces& tailles) {
+    session().compterNiveaux(nombre);
+    const Evenements e = session().charger(N, niveau, tailles);
+    session().modele().setDessinEnMarche(montree_);
+    jouer(e);
+}
+
+void TfrmBrivanto::niveauAbsent(int nombre) {
+    session().compterNiveaux(nombre);
 }
 
 void TfrmBrivanto::niveauCharge() {
-    programme_.preferences().noterAtteint(fichierNiveaux(), NumNiveau);
     lancerNiveau();
 }
 
 void TfrmBrivanto::lancerNiveau() {
-    tousGagnes_ = false;
-    miroirChoisi_ = -1;
-    for (int i = 0; i < modele_.plateau().nbMiroirs; ++i)
+    for (int i = 0; i < modele().plateau().nbMiroirs; ++i)
         Miroirs[static_cast<std::size_t>(i)]->setCurseur(curtrnMir);
-    gauTpsLaser->setMaxValue(modele_.tempsEmetteur());
-    gauTpsLaser->setProgress(modele_.tempsEmetteur());
-    gauTpsLaser->show();
-    gauTpsNiveau->setMaxValue(modele_.tempsNiveau());
-    gauTpsNiveau->setProgress(modele_.tempsNiveauRestant());
-    gauTpsNiveau->show();
-    tmrTpsNiveau->setEnabled(true);
-    mnuRecom->setEnabled(true);
-    mnuIndice->setEnabled(true);
+    suivreModele();
     jouerEffet(QStringLiteral("sons/Debut.wav"), true);
 }
 
-// Takes the pieces off the board, switches the emitter off and loads the level again, clock
-// running.
 void TfrmBrivanto::rechargerNiveau() {
-    modele_.masquer();
     changerActif(false);
-    ChargeNiveau(NumNiveau);
-    tmrTpsNiveau->setEnabled(true);
+    if (enEssai())
+        installerEssai();
+    else
+        ChargeNiveau(NumNiveau());
 }
 
 // --- The game -------------------------------------------------------------------------------
 
 void TfrmBrivanto::tmrDessineTimer() {
-    const Evenements e = modele_.tickDessin();
-    if (!e.trace)
-        return;
-    actualiser();
-    if (e.perte == CausePerte::RayonRenvoye)
-        zone()->repaint(); // the beam that broke the emitter shows before its sound holds all
-    jouer(e);
-    if (e.gagne)
-        Gagne();
-    else if (e.perte != CausePerte::Aucune)
-        Perdu(e.perte);
+    avancer(tmrDessine->prendreEcoule());
 }
 
-void TfrmBrivanto::tmrTpsNiveauTimer() {
-    const bool tempsEcoule = modele_.secondeNiveau();
-    gauTpsNiveau->setProgress(modele_.tempsNiveauRestant());
-    if (tempsEcoule)
-        Perdu(CausePerte::TempsEcoule);
-    if (!modele_.charge())
+void TfrmBrivanto::avancer(int ms) {
+    zone()->laisserPasser(ms);
+    repondre(session().modele().avancer(ms));
+}
+
+void TfrmBrivanto::repondre(const Evenements& e) {
+    if (e.affichage)
+        actualiser();
+    if (e.perdu(CausePerte::RayonRenvoye))
+        zone()->repaint(); // the beam that broke the emitter shows before its sound holds all
+    jouer(e);
+    if (e.gagne) {
+        Gagne();
         return;
-    gauTpsLaser->setProgress(modele_.tempsEmetteur());
-    if (modele_.emetteurEpuise())
-        Perdu(CausePerte::EmetteurEpuise);
+    }
+    // A second loss of the same instant is told after the first, if it still holds: a restart
+    // answered to the first has put it right.
+    const SessionJeu* s = &session();
+    for (CausePerte cause : e.pertes) {
+        if (&session() != s || !session().modele().perteTient(cause))
+            break;
+        Perdu(cause);
+    }
 }
 
 void TfrmBrivanto::Gagne() {
-    tmrTpsNiveau->setEnabled(false);
-    if (enEssai()) {
+    const SessionJeu::Suite suite = session().gagner();
+    suivreModele();
+    Dialogues& boites = environnement().dialogues();
+    switch (suite) {
+    case SessionJeu::Suite::FinEssai:
         changerActif(false);
         jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        programme_.dialogues().information(this, QStringLiteral("C'est gagné"),
-                                           QStringLiteral("Essai"));
+        boites.information(this, QStringLiteral("C'est gagné"), QStringLiteral("Essai"));
         finirEssai();
         return;
-    }
-    programme_.preferences().noterGagne(fichierNiveaux(), NumNiveau);
-    jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-    if (NumNiveau < NbNiveaux) {
-        if (programme_.dialogues().question(
-                this, QStringLiteral("C'est gagné\nVoulez-vous passer au niveau suivant ?"),
-                QStringLiteral("Niveau suivant"), true)) {
-            ++NumNiveau;
+    case SessionJeu::Suite::Question:
+        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
+        if (boites.question(this,
+                            QStringLiteral("C'est gagné\nVoulez-vous passer au niveau suivant ?"),
+                            QStringLiteral("Niveau suivant"), true)) {
             changerActif(false);
-            ChargeNiveau(NumNiveau);
+            ChargeNiveau(session().niveauSuivant());
         }
-    } else {
+        break;
+    case SessionJeu::Suite::TousGagnes:
+        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
         changerActif(false);
-        programme_.dialogues().information(
-            this, QStringLiteral("BRAVO !!!!\nVous avez réussi tous les niveaux."),
-            QStringLiteral("Brivanto"));
-        EffaceRayon();
-        tmrTpsNiveau->setEnabled(false);
-        modele_.masquer();
-        gauTpsLaser->hide();
-        gauTpsNiveau->hide();
-        // Nothing may report a loss on the empty board: the hidden clock stays stopped.
-        tousGagnes_ = true;
+        boites.information(this, QStringLiteral("BRAVO !!!!\nVous avez réussi tous les niveaux."),
+                           QStringLiteral("Brivanto"));
+        session().viderPlateau();
+        break;
     }
     EffaceRayon();
 }
 
 void TfrmBrivanto::Perdu(CausePerte cause) {
-    tmrTpsNiveau->setEnabled(false);
+    const SessionJeu::Suite suite = session().perdre();
+    suivreModele();
     jouerEffet(QStringLiteral("sons/perdu.wav"), false);
     QString texte = QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?");
     switch (cause) {
@@ -464,83 +472,71 @@ void TfrmBrivanto::Perdu(CausePerte cause) {
     case CausePerte::TempsEcoule:
         texte += QStringLiteral("\nLe temps du niveau est écoulé.");
         break;
-    case CausePerte::Aucune:
-        break;
     }
     const bool recommencer =
-        programme_.dialogues().question(this, texte, QStringLiteral("Perdu"), true);
+        environnement().dialogues().question(this, texte, QStringLiteral("Perdu"), true);
+    EffaceRayon();
     // A try ends with its loss, whatever the answer.
-    if (enEssai()) {
-        EffaceRayon();
+    if (suite == SessionJeu::Suite::FinEssai)
         finirEssai();
-        return;
-    }
-    if (recommencer) {
-        EffaceRayon();
-        tmrTpsNiveau->setEnabled(false);
+    else if (recommencer)
         rechargerNiveau();
-    } else {
-        EffaceRayon();
-    }
 }
 
 void TfrmBrivanto::mnuNouvelleClick() {
-    const bool enMarche = tmrTpsNiveau->Enabled();
-    tmrTpsNiveau->setEnabled(false);
-    const int niveau = programme_.frmNouvPart().choisir();
-    tmrTpsNiveau->setEnabled(enMarche);
+    const bool enMarche = session().suspendre();
+    const int niveau = frmNouvPart_->choisir(session());
+    session().reprendre(enMarche);
     if (niveau > 0) {
         // Every way into a level starts with the emitter off.
-        if (modele_.charge())
+        if (modele().charge())
             changerActif(false);
         ChargeNiveau(niveau);
-        tmrTpsNiveau->setEnabled(true);
     }
+    suivreModele();
 }
 
 void TfrmBrivanto::mnuRecomClick() {
-    const bool enMarche = tmrTpsNiveau->Enabled();
-    tmrTpsNiveau->setEnabled(false);
-    if (programme_.dialogues().question(
+    const bool enMarche = session().suspendre();
+    if (environnement().dialogues().question(
             this, QStringLiteral("Êtes-vous sûr(e) de vouloir recommencer ce niveau ?"),
             QStringLiteral("Nouvelle partie"), false)) {
         EffaceRayon();
-        if (enEssai())
-            installerEssai();
-        else
-            rechargerNiveau();
+        rechargerNiveau();
     } else {
-        tmrTpsNiveau->setEnabled(enMarche);
+        session().reprendre(enMarche);
     }
+    suivreModele();
 }
 
 // --- The hint -------------------------------------------------------------------------------
 
 void TfrmBrivanto::mnuIndiceClick() {
-    if (!modele_.charge() || tousGagnes_)
+    if (!session().enJeu())
         return;
     Indice indice;
     {
         const CurseurAttente attente;
-        indice = indiceDepuis(modele_);
+        indice = indiceDepuis(modele());
     }
     switch (indice.sorte) {
     case Indice::Sorte::Tourner: {
         const int i = indice.reglage.miroir;
-        jouer(modele_.amenerMiroir(i, indice.reglage.angle));
+        const Evenements e = session().modele().amenerMiroir(i, indice.reglage.angle);
+        session().setMiroirChoisi(i);
         setRetracer(true);
-        miroirChoisi_ = i;
         zone()->montrerAngle(i);
         actualiser();
+        jouer(e);
         break;
     }
     case Indice::Sorte::Allumer:
-        programme_.dialogues().information(
+        environnement().dialogues().information(
             this, QStringLiteral("Tous les miroirs sont en place : allumez l'émetteur."),
             QStringLiteral("Indice"));
         break;
     case Indice::Sorte::Impossible:
-        programme_.dialogues().information(
+        environnement().dialogues().information(
             this,
             QStringLiteral("Plus aucune solution ne tient dans le temps qui reste.\n"
                            "Recommencez le niveau (Ctrl+R)."),
@@ -552,21 +548,7 @@ void TfrmBrivanto::mnuIndiceClick() {
 // --- Trying the editor's level --------------------------------------------------------------
 
 void TfrmBrivanto::commencerEssai(const Niveau& niveau, const TaillesPieces& tailles) {
-    PartieDeCote partie;
-    partie.modele = modele_;
-    partie.numNiveau = NumNiveau;
-    partie.nbNiveaux = NbNiveaux;
-    partie.tousGagnes = tousGagnes_;
-    partie.miroirChoisi = miroirChoisi_;
-    partie.recommencer = mnuRecom->isEnabled();
-    partie.maxNiveau = gauTpsNiveau->MaxValue();
-    partie.resteNiveau = gauTpsNiveau->Progress();
-    partie.maxLaser = gauTpsLaser->MaxValue();
-    partie.resteLaser = gauTpsLaser->Progress();
-    partie.jauges = !gauTpsNiveau->isHidden();
-    avantEssai_ = partie;
-    essai_ = niveau;
-    taillesEssai_ = tailles;
+    essai_.emplace(SessionJeu::essai(niveau, tailles));
     // The try plays one level: no other game begins meanwhile.
     mnuNouvelle->setEnabled(false);
     mnuEditeur->setEnabled(false);
@@ -577,30 +559,19 @@ void TfrmBrivanto::commencerEssai(const Niveau& niveau, const TaillesPieces& tai
 }
 
 void TfrmBrivanto::installerEssai() {
-    tmrTpsNiveau->setEnabled(false);
-    modele_.masquer();
-    jouer(modele_.charger(essai_, taillesEssai_));
+    lacherPointeur();
+    zone()->oublierAngle();
+    const Evenements e = essai_->rechargerEssai();
+    essai_->modele().setDessinEnMarche(montree_);
     actualiser();
+    jouer(e);
     lancerNiveau();
 }
 
 void TfrmBrivanto::finirEssai() {
-    tmrTpsNiveau->setEnabled(false);
-    const PartieDeCote partie = *avantEssai_;
-    avantEssai_.reset();
-    modele_ = partie.modele;
-    NumNiveau = partie.numNiveau;
-    NbNiveaux = partie.nbNiveaux;
-    tousGagnes_ = partie.tousGagnes;
-    miroirChoisi_ = partie.miroirChoisi;
-    mnuRecom->setEnabled(partie.recommencer);
-    mnuIndice->setEnabled(partie.recommencer);
-    gauTpsNiveau->setMaxValue(partie.maxNiveau);
-    gauTpsNiveau->setProgress(partie.resteNiveau);
-    gauTpsLaser->setMaxValue(partie.maxLaser);
-    gauTpsLaser->setProgress(partie.resteLaser);
-    gauTpsNiveau->setVisible(partie.jauges);
-    gauTpsLaser->setVisible(partie.jauges);
+    lacherPointeur();
+    zone()->oublierAngle();
+    essai_.reset();
     mnuNouvelle->setEnabled(true);
     mnuEditeur->setEnabled(true);
     actualiser();
@@ -617,7 +588,7 @@ void TfrmBrivanto::demarrerMusique() {
 }
 
 void TfrmBrivanto::mnuMusiqueClick() {
-    programme_.preferences().setMusique(mnuMusique->isChecked());
+    preferences_.setMusique(mnuMusique->isChecked());
     // The action has already turned its check mark over.
     if (mnuMusique->isChecked())
         demarrerMusique();
@@ -633,7 +604,7 @@ void TfrmBrivanto::PlayerMidiNotify() {
 }
 
 void TfrmBrivanto::mnuBruitagesClick() {
-    programme_.preferences().setBruitages(mnuBruitages->isChecked());
+    preferences_.setBruitages(mnuBruitages->isChecked());
     if (!mnuBruitages->isChecked())
         PlayerWav->fermer();
 }
@@ -646,6 +617,9 @@ void TfrmBrivanto::jouerEffet(const QString& nom, bool attendre) {
     if (attendre)
         PlayerWav->setAttendre(true);
     PlayerWav->jouer();
+    // Nothing ran while the sound held the thread: the clocks do not count that time.
+    if (attendre)
+        tmrDessine->oublierAttente();
 }
 
 void TfrmBrivanto::jouerMiroir() {

@@ -1,10 +1,11 @@
 #pragma once
-// The play window: a board with its menus, the two time bars, the redraw tick and the level
-// clock, winning and losing, and all of the program's sound. The level being played is the
-// core's game model; the window owns the timers and the boxes and shows what the model says.
+// The play window: a board with its menus and the two time bars, and all of the program's
+// sound. The level flow is the core's session (the player's, or a try of the editor's level),
+// the level being played its game model; the window owns the one timer that tells the model how
+// much time has passed, shows the boxes, and shows what the model says.
 
 #include "board/TFeuilleJeu.h"
-#include "core/ModeleJeu.h"
+#include "core/SessionJeu.h"
 
 #include <optional>
 
@@ -13,17 +14,25 @@ class QMenu;
 
 namespace brivanto {
 
+class Cadence;
 class Jauge;
 class LecteurMedia;
-class Minuterie;
-class ProgrammeBrivanto;
+class Preferences;
+class SystemeSon;
+class TfrmNiveau;
+class TfrmNouvPart;
 class TfrmPresent;
 
 class TfrmBrivanto : public TFeuilleJeu {
     Q_OBJECT
 public:
-    explicit TfrmBrivanto(ProgrammeBrivanto& programme);
+    // `progression` keeps what the player reaches and wins on the level file.
+    TfrmBrivanto(Environnement& environnement, Preferences& preferences, SystemeSon& son,
+                 Progression& progression);
     ~TfrmBrivanto() override;
+
+    // The new-game dialog and the level password screen, created after the window.
+    void brancher(TfrmNouvPart& nouvellePartie, TfrmNiveau& ecranNiveau);
 
     QMenu* mnuPartie = nullptr;
     QAction* mnuNouvelle = nullptr;
@@ -41,37 +50,46 @@ public:
     LecteurMedia* PlayerMidi = nullptr;
     LecteurMedia* PlayerWav = nullptr;
     LecteurMedia* PlayerMiroir = nullptr;
-    Minuterie* tmrDessine = nullptr;
-    Minuterie* tmrTpsNiveau = nullptr;
+    // The one timer: each beat tells the model how much time has passed.
+    Cadence* tmrDessine = nullptr;
     TfrmPresent* frmPresent = nullptr; // created at the first showing
 
-    const ModeleJeu& modele() const { return modele_; }
+    // The session on show: a try of the editor's level while one runs, else the player's.
+    SessionJeu& session() { return essai_ ? *essai_ : partie_; }
+    const SessionJeu& session() const { return essai_ ? *essai_ : partie_; }
+    const ModeleJeu& modele() const { return session().modele(); }
+    bool enEssai() const { return essai_.has_value(); }
 
     // Start-up and the window's life.
     void FormCreate();
     void FormShow();
     void FormHide();
-    void FormActivate() override;
+    // Back from another of the program's windows (a dialog, the editor): the level clock runs
+    // again while a level is in play.
+    void FormActivate();
     bool FormCloseQuery() override;
     void FormClose() override;
     void mnuQuitterClick();
     void mnuEditeurClick();
     void mnuAProposClick();
+    // The editor has closed: the window shows again, its clock going on.
+    void revenirDeLEditeur();
 
     // The game.
+    // A beat of the one timer: the time since the last one.
     void tmrDessineTimer();
-    void tmrTpsNiveauTimer();
+    // `ms` milliseconds pass in the level on show, and the window answers what they bring.
+    void avancer(int ms);
     void Gagne();
-    void Perdu(CausePerte cause = CausePerte::Aucune);
+    void Perdu(CausePerte cause);
     void mnuNouvelleClick();
     void mnuRecomClick();
     // The next mirror to turn, turned to its angle in the cheapest win left; or why not.
     void mnuIndiceClick();
 
-    // The editor's level played as it stands, without its password screen, the window's own
-    // game put aside; a win, a loss or Escape ends the try, the own game coming back.
+    // The editor's level played as it stands, without its password screen, in a session of its
+    // own; a win, a loss or Escape ends the try, and the player's game is as it was.
     void commencerEssai(const Niveau& niveau, const TaillesPieces& tailles);
-    bool enEssai() const { return avantEssai_.has_value(); }
 
     // Sound.
     void mnuMusiqueClick();
@@ -84,33 +102,36 @@ public:
 
     void setVisible(bool visible) override;
 
-    // After the last level is won the board stays empty and nothing runs on it.
-    bool tousNiveauxGagnes() const { return tousGagnes_; }
-
     // The board's model.
-    const Plateau& pieces() const override { return modele_.plateau(); }
+    uint8_t NumNiveau() const override { return static_cast<uint8_t>(session().numNiveau()); }
+    uint8_t NbNiveaux() const override { return static_cast<uint8_t>(session().nbNiveaux()); }
+    const Plateau& pieces() const override { return modele().plateau(); }
     QString Titre() const override;
     QString MotDePasse() const override;
-    uint8_t TpsNiveau() const override { return modele_.tempsNiveau(); }
-    TResultatRayon DernierTir() const override { return modele_.dernierTir(); }
-    void setRetracer(bool retracer) override { modele_.setRetracer(retracer); }
+    uint8_t TpsNiveau() const override { return modele().tempsNiveau(); }
+    TResultatRayon DernierTir() const override { return modele().dernierTir(); }
+    void setRetracer(bool retracer) override { session().modele().setRetracer(retracer); }
     void EffaceRayon() override;
+
+    // What the pieces ask.
+    bool enEdition() const override { return false; }
+    bool emetteurActif() const override { return modele().actif(); }
+    int compteurObstacle(int indice) const override { return modele().compteur(indice); }
+    void pointeurSurPiece(RefPiece piece, EtatsPointeur etats, int x, int y) override;
+    void clicPiece(RefPiece piece) override;
     void tournerMiroir(int indice, int angle) override;
-    bool emetteurActif() const override { return modele_.actif(); }
     void changerActif(bool actif) override;
-    void secondeEmetteur() override { modele_.secondeEmetteur(); }
-    int compteurObstacle(int indice) const override { return modele_.compteur(indice); }
-    void destruction(int indice, bool demarrer) override { modele_.destruction(indice, demarrer); }
-    void decompte(int indice) override;
 
     // Keys and wheel on the board: Tab / Shift+Tab choose a mirror, the arrows turn it (5 or,
     // with Shift, 45 degrees), Space switches the emitter; the wheel turns the mirror under it.
     bool FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) override;
     void roueSurMiroir(int indice, int crans) override;
-    int miroirEnEvidence() const override { return miroirChoisi_; }
+    int miroirEnEvidence() const override { return session().miroirChoisi(); }
     QString texteAccueil() const override;
 
 signals:
+    // The player asks for the editor, on the level on show (0: none yet).
+    void editeurDemande(int numNiveau);
     // The program must end (the quit question was answered Yes).
     void fin();
     // A try has ended; the window is hidden again.
@@ -119,43 +140,34 @@ signals:
 protected:
     void masquerAncien() override;
     void niveauLu(const Niveau& niveau) override;
-    void installerNiveau(const Niveau& niveau, const TaillesPieces& tailles) override;
+    void installerNiveau(int N, int nombre, const Niveau& niveau,
+                         const TaillesPieces& tailles) override;
     void niveauCharge() override;
+    void niveauAbsent(int nombre) override;
     void suivreModele() override;
     void hideEvent(QHideEvent* ev) override;
 
 private:
     void creerMenus();
     void creerJauges();
-    void rechargerNiveau();
+    // What a change of the model or a beat brought: sounds, a win, losses in their order.
+    void repondre(const Evenements& evenements);
     // Plays the sounds the model's change made.
     void jouer(const Evenements& evenements);
-    void choisirMiroir(int sens);
     void tournerAuClavier(int indice, int ecart);
-    // The clocks and bars of a level just loaded, its mirrors' cursor, its start sound.
+    // The level on show again from its start, the emitter off.
+    void rechargerNiveau();
+    // The mirrors' cursor, the start sound of a level just loaded.
     void lancerNiveau();
     void installerEssai();
     void finirEssai();
 
-    // The window's own game, while a try has the board.
-    struct PartieDeCote {
-        ModeleJeu modele;
-        uint8_t numNiveau = 0;
-        uint8_t nbNiveaux = 0;
-        bool tousGagnes = false;
-        int miroirChoisi = -1;
-        bool recommencer = false;
-        int maxNiveau = 0, resteNiveau = 0, maxLaser = 0, resteLaser = 0;
-        bool jauges = false;
-    };
-    std::optional<PartieDeCote> avantEssai_;
-    Niveau essai_;
-    TaillesPieces taillesEssai_;
-
-    ProgrammeBrivanto& programme_;
-    ModeleJeu modele_;
-    bool tousGagnes_ = false;
-    int miroirChoisi_ = -1; // chosen with Tab
+    Preferences& preferences_;
+    TfrmNouvPart* frmNouvPart_ = nullptr;
+    TfrmNiveau* frmNiveau_ = nullptr;
+    SessionJeu partie_;
+    std::optional<SessionJeu> essai_;
+    bool montree_ = false; // the board is on show: its redraw tick runs
 };
 
 } // namespace brivanto

@@ -3,8 +3,8 @@
 #include "board/Environnement.h"
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
+#include "core/SessionJeu.h"
 #include "platform/Dialogues.h"
-#include "platform/Preferences.h"
 #include "platform/Protection.h"
 
 #include <QKeyEvent>
@@ -46,9 +46,8 @@ protected:
 
 } // namespace
 
-TfrmNouvPart::TfrmNouvPart(Environnement& environnement, Preferences& preferences, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement),
-      preferences_(preferences) {
+TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement) {
     setObjectName(QStringLiteral("frmNouvPart"));
     setWindowTitle(QStringLiteral("Nouvelle Partie"));
     setFixedSize(300, 230);
@@ -69,9 +68,11 @@ TfrmNouvPart::TfrmNouvPart(Environnement& environnement, Preferences& preference
     lsbTitres->viewport()->installEventFilter(this);
 }
 
-int TfrmNouvPart::choisir() {
+int TfrmNouvPart::choisir(const SessionJeu& session) {
+    session_ = &session;
     resultat_ = -1;
     exec();
+    session_ = nullptr;
     return resultat_;
 }
 
@@ -92,10 +93,8 @@ bool TfrmNouvPart::eventFilter(QObject* objet, QEvent* ev) {
 void TfrmNouvPart::FormShow() {
     lsbTitres->clear();
     motsDePasse_.clear();
-    const QString fichier = env_.fichierNiveaux();
-    atteints_ = preferences_.niveauxAtteints(fichier);
-    const QSet<int> gagnes = preferences_.niveauxGagnes(fichier);
-    const Octets octets = lireFichier(fichier.toStdString());
+    const std::set<int> gagnes = session_ ? session_->gagnes() : std::set<int>{};
+    const Octets octets = lireFichier(env_.fichierNiveaux().toStdString());
     // A damaged file lists nothing (the core reads headers only from a sound file): its error
     // goes to the box.
     std::vector<EnTeteNiveau> entetes;
@@ -105,7 +104,7 @@ void TfrmNouvPart::FormShow() {
         const int numero = static_cast<int>(motsDePasse_.size());
         QString ligne = QStringLiteral("%1. %2").arg(numero).arg(
             QString::fromStdString(cp1252VersUtf8(n.titre)));
-        if (gagnes.contains(numero))
+        if (gagnes.count(numero) > 0)
             ligne += QStringLiteral(" ✓");
         lsbTitres->addItem(ligne);
     }
@@ -121,7 +120,8 @@ void TfrmNouvPart::btnOkClick() {
         ++i;
     if (n == 0)
         return;
-    if (i == 0 || atteints_.contains(i + 1)) {
+    const bool demande = session_ ? session_->motDePasseDemande(i + 1) : i > 0;
+    if (!demande) {
         resultat_ = i + 1;
         done(resultat_);
         return;

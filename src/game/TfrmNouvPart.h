@@ -1,9 +1,9 @@
 #pragma once
-// The new-game dialog: the titles of every level, numbered, those won marked; the first and
-// those the player has reached start at once, the others ask for their password.
+// The new-game dialog: the titles of every level, numbered, those won marked. The player's
+// session says which levels start at once (the first, those reached) and which ask for their
+// password.
 
 #include <QDialog>
-#include <QSet>
 #include <QStringList>
 
 class QLabel;
@@ -13,20 +13,21 @@ class QPushButton;
 namespace brivanto {
 
 class Environnement;
-class Preferences;
+class SessionJeu;
 
 class TfrmNouvPart : public QDialog {
     Q_OBJECT
 public:
-    TfrmNouvPart(Environnement& environnement, Preferences& preferences, QWidget* parent);
+    TfrmNouvPart(Environnement& environnement, QWidget* parent);
 
     QLabel* lblDem = nullptr;
     QListWidget* lsbTitres = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnul = nullptr;
 
-    // Shows the dialog modally: the number of the level to start (1 or more), or -1.
-    int choisir();
+    // Shows the dialog modally for `session`: the number of the level to start (1 or more), or
+    // -1.
+    int choisir(const SessionJeu& session);
     int resultat() const { return resultat_; }
 
     void FormShow();
@@ -41,9 +42,7 @@ protected:
 
 private:
     Environnement& env_;
-    Preferences& preferences_;
-    // The levels the player has already reached start without their password.
-    QSet<int> atteints_;
+    const SessionJeu* session_ = nullptr;
     // One password per level of the file (up to 255).
     QStringList motsDePasse_;
     int resultat_ = -1;

@@ -1,20 +1,18 @@
 #include "pieces/PieceJeu.h"
 
-#include "board/Environnement.h"
-#include "board/TFeuilleJeu.h"
+#include "pieces/PlateauPieces.h"
+#include "pieces/TCible.h"
+#include "pieces/TLaser.h"
+#include "pieces/TMiroir.h"
+#include "pieces/TObstacle.h"
 #include "platform/BanqueImages.h"
-#include "platform/Protection.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace brivanto {
 
-PieceJeu::PieceJeu(TFeuilleJeu* plateau, RefPiece ref) : plateau_(*plateau), ref_(ref) {}
-
-Environnement& PieceJeu::environnement() const {
-    return plateau_.environnement();
-}
+PieceJeu::PieceJeu(PlateauPieces& plateau, RefPiece ref) : plateau_(plateau), ref_(ref) {}
 
 const Boite& PieceJeu::boite() const {
     return plateau_.pieces().boite(ref_);
@@ -52,43 +50,34 @@ QImage PieceJeu::imageAEchelle(qreal echelle) const {
                : blocs.scaled(cible, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void PieceJeu::appui(Qt::MouseButton bouton) {
-    if (bouton == Qt::LeftButton) {
-        gaucheEnfonce_ = true;
-        apresDoubleClic_ = false;
-    }
+void PieceJeu::mouvementSouris(EtatsPointeur etats, int x, int y) {
+    plateau_.pointeurSurPiece(ref_, etats, x, y);
 }
 
-void PieceJeu::relachement(Qt::MouseButton bouton, bool surLaPiece) {
-    if (bouton != Qt::LeftButton || !gaucheEnfonce_)
-        return;
-    gaucheEnfonce_ = false;
-    // The release that ends a double click gives no second click.
-    if (apresDoubleClic_) {
-        apresDoubleClic_ = false;
-        return;
-    }
-    if (surLaPiece)
-        proteger([this] { clic(); });
+void PieceJeu::clic() {
+    plateau_.clicPiece(ref_);
 }
 
-void PieceJeu::doubleClicRecu(Qt::MouseButton bouton) {
-    if (bouton != Qt::LeftButton)
-        return;
-    gaucheEnfonce_ = true;
-    apresDoubleClic_ = true;
-    proteger([this] { doubleClic(); });
+void PieceJeu::doubleClic() {
+    plateau_.doubleClicPiece(ref_);
 }
 
 void PieceJeu::chargerImage(const std::string& nom) {
-    setImage(environnement().images().image(QString::fromStdString(nom)));
+    setImage(plateau_.images().image(QString::fromStdString(nom)));
 }
 
-void PieceJeu::deplacerEnEdition(EtatsSouris etats, int x, int y) {
-    if (Edition && etats == EtatsSouris(Touche::Gauche)) {
-        plateau_.glisserPiece(ref_, x, y);
-        plateau_.actualiser();
+std::unique_ptr<PieceJeu> nouvellePiece(PlateauPieces& plateau, RefPiece ref) {
+    switch (ref.sorte) {
+    case SortePiece::Miroir:
+        return std::make_unique<TMiroir>(plateau, ref.indice);
+    case SortePiece::Obstacle:
+        return std::make_unique<TObstacle>(plateau, ref.indice);
+    case SortePiece::Emetteur:
+        return std::make_unique<TLaser>(plateau);
+    case SortePiece::Cible:
+        break;
     }
+    return std::make_unique<TCible>(plateau);
 }
 
 } // namespace brivanto

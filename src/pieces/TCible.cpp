@@ -1,12 +1,11 @@
 #include "pieces/TCible.h"
 
-#include "board/TFeuilleJeu.h"
-#include "core/Explosion.h"
-#include "core/NiveauEdite.h"
+#include "core/NomsImages.h"
+#include "pieces/PlateauPieces.h"
 
 namespace brivanto {
 
-TCible::TCible(TFeuilleJeu* plateau) : PieceJeu(plateau, {SortePiece::Cible, 0}) {}
+TCible::TCible(PlateauPieces& plateau) : PieceJeu(plateau, {SortePiece::Cible, 0}) {}
 
 uint8_t TCible::Sorte() const {
     return plateau().pieces().sorteCible;
@@ -17,17 +16,6 @@ void TCible::actualiserImage() {
         chargerImage(nomImageCible(Sorte()));
         sorteAffichee_ = Sorte();
     }
-}
-
-void TCible::UserClick() {
-    if (Edition && plateau().Outil == OutilGomme) {
-        plateau().effacerPiece(ref());
-        plateau().actualiser();
-    }
-}
-
-void TCible::UserMouseMove(EtatsSouris etats, int X, int Y) {
-    deplacerEnEdition(etats, X, Y);
 }
 
 } // namespace brivanto

@@ -11,18 +11,14 @@ namespace brivanto {
 class TCible : public PieceJeu {
     Q_OBJECT
 public:
-    explicit TCible(TFeuilleJeu* plateau);
+    explicit TCible(PlateauPieces& plateau);
 
     uint8_t Sorte() const; // chooses the picture
 
-    void UserClick();
-    void UserMouseMove(EtatsSouris etats, int X, int Y);
+    void UserClick() { clic(); }
+    void UserMouseMove(EtatsPointeur etats, int X, int Y) { mouvementSouris(etats, X, Y); }
 
     void actualiserImage() override;
-    void mouvementSouris(EtatsSouris etats, int x, int y) override { UserMouseMove(etats, x, y); }
-
-protected:
-    void clic() override { UserClick(); }
 
 private:
     int sorteAffichee_ = -1;

@@ -1,8 +1,7 @@
 #include "pieces/TMiroir.h"
 
-#include "board/TFeuilleJeu.h"
 #include "core/Miroir.h"
-#include "core/NiveauEdite.h"
+#include "pieces/PlateauPieces.h"
 #include "platform/Curseurs.h"
 
 #include <QPainter>
@@ -10,7 +9,7 @@
 
 namespace brivanto {
 
-TMiroir::TMiroir(TFeuilleJeu* plateau, int indice)
+TMiroir::TMiroir(PlateauPieces& plateau, int indice)
     : PieceJeu(plateau, {SortePiece::Miroir, indice}) {
     QImage noir(TailleMiroir, TailleMiroir, QImage::Format_RGB32);
     noir.fill(Qt::black);
@@ -23,7 +22,6 @@ int TMiroir::Angle() const {
 
 void TMiroir::MAJAngle(int nouveau) {
     plateau().tournerMiroir(ref().indice, nouveau);
-    plateau().actualiser();
 }
 
 void TMiroir::actualiserImage() {
@@ -68,29 +66,12 @@ QImage TMiroir::imageAEchelle(qreal echelle) const {
     return angleDessine_ < 0 || echelle == 1.0 ? image() : dessin(angleDessine_, echelle);
 }
 
-void TMiroir::UMouseMove(EtatsSouris etats, int X, int Y) {
-    TFeuilleJeu& p = plateau();
-    const EtatsSouris ctrl = Touche::Ctrl;
-    const EtatsSouris ctrlGauche = Touche::Ctrl | Touche::Gauche;
-    const EtatsSouris gauche = Touche::Gauche;
-    const bool tourner = Edition ? etats == ctrlGauche : etats == gauche;
-    if (Edition)
-        setCurseur(etats == ctrl || etats == ctrlGauche ? curtrnMir : crDefaut);
-    if (tourner)
-        p.tournerMiroir(ref().indice, angleVersCurseur(X, Y, Width(), Height()));
-    else if (Edition && etats == gauche)
-        p.glisserPiece(ref(), X, Y);
-    // Every move marks the beam for tracing, whether or not anything changed.
-    p.setRetracer(true);
-    if (tourner || (Edition && etats == gauche))
-        p.actualiser();
-}
-
-void TMiroir::UserClick() {
-    if (Edition && plateau().Outil == OutilGomme) {
-        plateau().effacerPiece(ref());
-        plateau().actualiser();
+void TMiroir::UMouseMove(EtatsPointeur etats, int X, int Y) {
+    if (Edition) {
+        const bool ctrl = etats == ToucheCtrl || etats == (ToucheCtrl | BoutonGauche);
+        setCurseur(ctrl ? curtrnMir : crDefaut);
     }
+    PieceJeu::mouvementSouris(etats, X, Y);
 }
 
 } // namespace brivanto

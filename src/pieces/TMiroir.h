@@ -9,7 +9,7 @@ namespace brivanto {
 class TMiroir : public PieceJeu {
     Q_OBJECT
 public:
-    TMiroir(TFeuilleJeu* plateau, int indice);
+    TMiroir(PlateauPieces& plateau, int indice);
 
     int Angle() const;
 
@@ -17,16 +17,15 @@ public:
     void MAJAngle(int nouveau);
     // Redraws the picture from Angle.
     void Dessine();
-    void UserClick();
-    void UMouseMove(EtatsSouris etats, int X, int Y);
+    void UserClick() { clic(); }
+    // In the editor the turning cursor shows while Ctrl is held; the board's model does the
+    // rest.
+    void UMouseMove(EtatsPointeur etats, int X, int Y);
 
     void actualiserImage() override;
     // Drawn again at the scale, line by line: sharp at any size.
     QImage imageAEchelle(qreal echelle) const override;
-    void mouvementSouris(EtatsSouris etats, int x, int y) override { UMouseMove(etats, x, y); }
-
-protected:
-    void clic() override { UserClick(); }
+    void mouvementSouris(EtatsPointeur etats, int x, int y) override { UMouseMove(etats, x, y); }
 
 private:
     // The ring, the pivot, the bar and the white edge at `angle`, `echelle` pixels to the

@@ -1,19 +1,13 @@
 #include "pieces/TObstacle.h"
 
-#include "board/TFeuilleJeu.h"
-#include "core/Explosion.h"
-#include "core/NiveauEdite.h"
+#include "core/NomsImages.h"
 #include "core/Regles.h"
-#include "platform/Minuterie.h"
-#include "platform/Protection.h"
+#include "pieces/PlateauPieces.h"
 
 namespace brivanto {
 
-TObstacle::TObstacle(TFeuilleJeu* plateau, int indice)
-    : PieceJeu(plateau, {SortePiece::Obstacle, indice}) {
-    tmrDecompte = new Minuterie(IntervalleDecompteMs, this);
-    connect(tmrDecompte, &QTimer::timeout, this, [this] { proteger([this] { Decompte(); }); });
-}
+TObstacle::TObstacle(PlateauPieces& plateau, int indice)
+    : PieceJeu(plateau, {SortePiece::Obstacle, indice}) {}
 
 uint8_t TObstacle::Sorte() const {
     return plateau().pieces().sortesObstacles[static_cast<std::size_t>(ref().indice)];
@@ -43,26 +37,6 @@ void TObstacle::actualiserImage() {
     }
     sorteAffichee_ = sorte;
     compteurAffiche_ = compteur;
-}
-
-void TObstacle::Destruction(bool demarrer) {
-    plateau().destruction(ref().indice, demarrer);
-    plateau().actualiser();
-}
-
-void TObstacle::Decompte() {
-    plateau().decompte(ref().indice);
-}
-
-void TObstacle::UserClick() {
-    if (Edition && plateau().Outil == OutilGomme) {
-        plateau().effacerPiece(ref());
-        plateau().actualiser();
-    }
-}
-
-void TObstacle::UserMouseMove(EtatsSouris etats, int X, int Y) {
-    deplacerEnEdition(etats, X, Y);
 }
 
 } // namespace brivanto

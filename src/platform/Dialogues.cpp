@@ -60,6 +60,7 @@ ReponseScriptee Dialogues::repondre(BoiteMessage boite) {
 
 bool Dialogues::question(QWidget* parent, const QString& texte, const QString& titre,
                          bool ouiParDefaut) {
+    emit boiteOuverte();
     if (scripte_)
         return repondre({BoiteMessage::Genre::Question, titre, texte, ouiParDefaut}).oui;
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent);
@@ -74,6 +75,7 @@ bool Dialogues::question(QWidget* parent, const QString& texte, const QString& t
 }
 
 void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& titre) {
+    emit boiteOuverte();
     if (scripte_) {
         repondre({BoiteMessage::Genre::Erreur, titre, texte, false});
         return;
@@ -86,6 +88,7 @@ void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& tit
 }
 
 void Dialogues::information(QWidget* parent, const QString& texte, const QString& titre) {
+    emit boiteOuverte();
     if (scripte_) {
         repondre({BoiteMessage::Genre::Information, titre, texte, false});
         return;
@@ -98,6 +101,7 @@ void Dialogues::information(QWidget* parent, const QString& texte, const QString
 
 bool Dialogues::saisie(QWidget* parent, const QString& titre, const QString& invite,
                        QString& texte) {
+    emit boiteOuverte();
     if (scripte_) {
         const ReponseScriptee r = repondre({BoiteMessage::Genre::Saisie, titre, invite, false});
         if (r.oui)

@@ -2,6 +2,7 @@
 // The program's message and input boxes, in French, with the icon and default button each call
 // names. A test scripts the answers through `scripter`; the program always shows real boxes.
 
+#include <QObject>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -26,7 +27,8 @@ struct ReponseScriptee {
     QString saisie;
 };
 
-class Dialogues {
+class Dialogues : public QObject {
+    Q_OBJECT
 public:
     // Yes/No box with a question icon. True for Yes.
     bool question(QWidget* parent, const QString& texte, const QString& titre, bool ouiParDefaut);
@@ -48,10 +50,13 @@ public:
     void setSurBoite(std::function<void(const BoiteMessage&)> surBoite) {
         surBoite_ = std::move(surBoite);
     }
-    bool scripte() const { return scripte_; }
     const std::vector<BoiteMessage>& boites() const { return boites_; }
     void oublierBoites() { boites_.clear(); }
-    int reponsesRestantes() const { return static_cast<int>(reponses_.size()); }
+
+signals:
+    // A box is about to open, scripted or shown: whatever holds the pointer lets it go, as the
+    // release will go to the box.
+    void boiteOuverte();
 
 private:
     ReponseScriptee repondre(BoiteMessage boite);

@@ -1,41 +1,45 @@
 #pragma once
-// The set of modifier keys and mouse buttons held during a mouse event ("Shift" state).
+// Qt's mouse events in the core's terms: the keys and buttons held ("Shift" state) and the
+// button of a press or a release.
 
-#include <QFlags>
+#include "core/Pointeur.h"
+
 #include <QMouseEvent>
 
 namespace brivanto {
 
-enum class Touche : unsigned {
-    Shift = 1u << 0,
-    Alt = 1u << 1,
-    Ctrl = 1u << 2,
-    Gauche = 1u << 3,
-    Droit = 1u << 4,
-    Milieu = 1u << 5,
-};
-Q_DECLARE_FLAGS(EtatsSouris, Touche)
-Q_DECLARE_OPERATORS_FOR_FLAGS(EtatsSouris)
-
-inline EtatsSouris etatsDepuis(Qt::KeyboardModifiers touches, Qt::MouseButtons boutons) {
-    EtatsSouris e;
+inline EtatsPointeur etatsDepuis(Qt::KeyboardModifiers touches, Qt::MouseButtons boutons) {
+    EtatsPointeur e = 0;
     if (touches & Qt::ShiftModifier)
-        e |= Touche::Shift;
+        e |= ToucheShift;
     if (touches & Qt::AltModifier)
-        e |= Touche::Alt;
+        e |= ToucheAlt;
     if (touches & Qt::ControlModifier)
-        e |= Touche::Ctrl;
+        e |= ToucheCtrl;
     if (boutons & Qt::LeftButton)
-        e |= Touche::Gauche;
+        e |= BoutonGauche;
     if (boutons & Qt::RightButton)
-        e |= Touche::Droit;
+        e |= BoutonDroit;
     if (boutons & Qt::MiddleButton)
-        e |= Touche::Milieu;
+        e |= BoutonMilieu;
     return e;
 }
 
-inline EtatsSouris etatsDepuis(const QMouseEvent& ev) {
+inline EtatsPointeur etatsDepuis(const QMouseEvent& ev) {
     return etatsDepuis(ev.modifiers(), ev.buttons());
+}
+
+inline Bouton boutonDepuis(Qt::MouseButton bouton) {
+    switch (bouton) {
+    case Qt::LeftButton:
+        return Bouton::Gauche;
+    case Qt::RightButton:
+        return Bouton::Droit;
+    case Qt::MiddleButton:
+        return Bouton::Milieu;
+    default:
+        return Bouton::Autre;
+    }
 }
 
 } // namespace brivanto

@@ -16,7 +16,6 @@ public:
     void setMaxValue(int v);
     // Held within 0 and the maximum.
     void setProgress(int v);
-    void AddProgress(int v) { setProgress(progression_ + v); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

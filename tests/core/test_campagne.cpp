@@ -144,13 +144,93 @@ TEST(Campagne, UnPremierCoupDOeilNePerdJamaisLeNiveau) {
         SCOPED_TRACE(nom(k));
         ModeleJeu jeu;
         jeu.charger(m[k].niveau, {});
+        jeu.setDessinEnMarche(true);
         jeu.changerActif(true);
-        jeu.tickDessin();
-        jeu.secondeEmetteur();
-        jeu.secondeNiveau();
+        EXPECT_FALSE(jeu.avancer(1000).fin());
         jeu.changerActif(false);
-        jeu.tickDessin();
+        EXPECT_FALSE(jeu.avancer(IntervalleDessinMs).fin());
         EXPECT_NE(indiceDepuis(jeu).sorte, Indice::Sorte::Impossible);
+    }
+}
+
+// How a replay of a cheapest win ended.
+struct Issue {
+    bool gagne = false;
+    std::vector<CausePerte> pertes;
+};
+
+// The solver's cheapest win played on the game's model as the solver counts a player's time:
+// four seconds to turn each mirror it turns, two to switch the emitter on, then the beam left
+// on until the level is won or lost.
+Issue rejouer(const Niveau& n, const ResultatSolveur& r) {
+    ModeleJeu jeu;
+    jeu.charger(n, {});
+    jeu.setDessinEnMarche(true);
+    const auto attendre = [&](int ms) {
+        const Evenements e = jeu.avancer(ms);
+        return Issue{e.gagne, e.pertes};
+    };
+    for (const ReglageMiroir& reglage : r.etapes.front().miroirs) {
+        if (!reglage.tourne) {
+            continue;
+        }
+        if (const Issue i = attendre(OptionsSolveur{}.secondesParReglage * 1000);
+            i.gagne || !i.pertes.empty()) {
+            return i;
+        }
+        jeu.amenerMiroir(reglage.miroir, reglage.angle);
+    }
+    if (const Issue i = attendre(OptionsSolveur{}.secondesParBascule * 1000);
+        i.gagne || !i.pertes.empty()) {
+        return i;
+    }
+    jeu.changerActif(true);
+    for (int t = 0; t < 600'000; t += IntervalleDessinMs) {
+        if (const Issue i = attendre(IntervalleDessinMs); i.gagne || !i.pertes.empty()) {
+            return i;
+        }
+    }
+    return {};
+}
+
+// The solver and the game count time alike: each shipped level's cheapest win, replayed on the
+// model with the clocks cut down to what the solver says it needs (no margin left), still
+// wins; one second less on a limited clock loses, on that clock.
+TEST(Campagne, LaSolutionDuSolveurSeRejoueSurLeModeleAuxSecondesPres) {
+    const std::vector<Mesure>& m = mesures();
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        SCOPED_TRACE(nom(k));
+        const Niveau& livre = m[k].niveau;
+        const ResultatSolveur& r = m[k].solution;
+        ASSERT_TRUE(r.resoluble);
+        EXPECT_TRUE(rejouer(livre, r).gagne);
+
+        Niveau juste = livre;
+        if (livre.emetteur.temps != TempsIllimite) {
+            juste.emetteur.temps = static_cast<uint8_t>(r.secondesRayon);
+        }
+        if (livre.tpsNiveau != TempsIllimite) {
+            juste.tpsNiveau = static_cast<uint8_t>(r.secondesNiveau);
+        }
+        ASSERT_TRUE(resoudre(juste, {}).resoluble);
+        const Issue i = rejouer(juste, r);
+        EXPECT_TRUE(i.gagne);
+        EXPECT_TRUE(i.pertes.empty());
+
+        if (juste.emetteur.temps != TempsIllimite) {
+            Niveau court = juste;
+            --court.emetteur.temps;
+            const Issue perdu = rejouer(court, r);
+            EXPECT_FALSE(perdu.gagne);
+            EXPECT_EQ(perdu.pertes, std::vector<CausePerte>{CausePerte::EmetteurEpuise});
+        }
+        if (juste.tpsNiveau != TempsIllimite) {
+            Niveau court = juste;
+            --court.tpsNiveau;
+            const Issue perdu = rejouer(court, r);
+            EXPECT_FALSE(perdu.gagne);
+            EXPECT_EQ(perdu.pertes, std::vector<CausePerte>{CausePerte::TempsEcoule});
+        }
     }
 }
 

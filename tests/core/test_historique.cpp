@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace brivanto {
 namespace {
 
@@ -64,6 +66,52 @@ TEST_F(Historique, AuMoinsCentPas) {
     h.vider();
     EXPECT_FALSE(h.peutAnnuler());
     EXPECT_FALSE(h.peutRetablir());
+}
+
+// A drag of many moves is one change; a gesture that changed nothing is none; a gesture a box
+// left open (its release never came) ends as a change of its own when the next one begins.
+TEST_F(Historique, UnGesteEstUnSeulChangement) {
+    h.debutGeste(n);
+    for (int x = 0; x < 50; x += 10)
+        n.plateau().glisser({SortePiece::Miroir, 0}, 20 + x, 20, false);
+    EXPECT_TRUE(h.finGeste(n));
+    h.debutGeste(n);
+    EXPECT_FALSE(h.finGeste(n));
+    h.debutGeste(n);
+    n.titre = "Ouvert";
+    h.debutGeste(n); // the release of the first never came
+    n.tpsNiveau = 42;
+    EXPECT_TRUE(h.finGeste(n));
+    ASSERT_TRUE(h.annuler(n));
+    EXPECT_EQ(n.titre, "Ouvert");
+    EXPECT_NE(n.tpsNiveau, 42);
+    ASSERT_TRUE(h.annuler(n));
+    EXPECT_EQ(n.titre, "Essai");
+    ASSERT_TRUE(h.annuler(n));
+    EXPECT_EQ(n.plateau().miroirs[0].boite.gauche, 300);
+    EXPECT_FALSE(h.peutAnnuler());
+}
+
+// A command is one change; within a gesture, part of it; one that throws still counts what it
+// changed before.
+TEST_F(Historique, UneCommandeEstUnChangementSaufDansUnGeste) {
+    EXPECT_TRUE(h.modifier(n, [&] { n.titre = "Un"; }));
+    EXPECT_FALSE(h.modifier(n, [] {}));
+    h.debutGeste(n);
+    EXPECT_FALSE(h.modifier(n, [&] { n.titre = "Deux"; }));
+    n.tpsNiveau = 9;
+    EXPECT_TRUE(h.finGeste(n));
+    EXPECT_THROW(h.modifier(n,
+                            [&] {
+                                n.titre = "Trois";
+                                throw std::runtime_error("dialogue");
+                            }),
+                 std::runtime_error);
+    EXPECT_FALSE(h.gesteOuvert());
+    ASSERT_TRUE(h.annuler(n));
+    EXPECT_EQ(n.titre, "Deux");
+    ASSERT_TRUE(h.annuler(n));
+    EXPECT_EQ(n.titre, "Un");
 }
 
 } // namespace

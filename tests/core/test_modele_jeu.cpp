@@ -1,6 +1,6 @@
-// The game model driven tick by tick, without any window: winning, each way of losing,
-// obstacles blown in order, countdowns paused and resumed and never held back by retraces,
-// and what a load leaves.
+// The game model driven by the time that passes, without any window: winning, each way of
+// losing and in which order, obstacles blown in order, countdowns paused and resumed and never
+// held back by retraces, the clocks' own seconds, and what a load leaves.
 
 #include "core/ModeleJeu.h"
 
@@ -18,77 +18,103 @@ Fabrique niveauAMiroir() {
     return Fabrique(100, 200, 0, 300, 20).miroir(300, 200, 0);
 }
 
-void tourner(ModeleJeu& m, int i, int angle) {
-    m.amenerMiroir(i, angle);
-    ASSERT_EQ(m.plateau().miroirs[static_cast<std::size_t>(i)].angle, angle);
+// Two bricks on the way to the mirror, a steel block beside the path.
+Fabrique niveauABriques() {
+    return niveauAMiroir()
+        .obstacle(180, 205, Destructible)
+        .obstacle(240, 205, Destructible)
+        .obstacle(400, 400, Indestructible);
 }
 
 struct Modele : ::testing::Test {
     ModeleJeu m;
-    void charger(const Niveau& n) { m.charger(n, TaillesPieces{}); }
-    // The decompte ticks an obstacle's running countdown receives, `n` of them.
-    void decomptes(int i, int n) {
-        for (int k = 0; k < n; ++k) {
-            m.decompte(i);
+    // A level on a board on show, as the play window has it after a load.
+    void charger(const Niveau& n) {
+        m.charger(n, TaillesPieces{});
+        m.setDessinEnMarche(true);
+    }
+    void tourner(int i, int angle) {
+        m.amenerMiroir(i, angle);
+        ASSERT_EQ(m.plateau().miroirs[static_cast<std::size_t>(i)].angle, angle);
+    }
+    // Time passes, `ms` at a time, up to `total` or to the first end of the level.
+    Evenements attendre(int total, int pas = 10) {
+        Evenements tout;
+        for (int t = 0; t < total && !tout.fin(); t += pas) {
+            tout.ajouter(m.avancer(pas));
         }
+        return tout;
     }
 };
 
-TEST_F(Modele, LeRayonSurLaCibleGagneAuTickSuivant) {
-    charger(niveauAMiroir());
-    tourner(m, 0, 225);
+TEST_F(Modele, LeRayonSurLaCibleGagneAuTickSuivantEtArreteLHorloge) {
+    charger(niveauAMiroir().temps(30, TempsIllimite));
+    tourner(0, 225);
     const Evenements allumage = m.changerActif(true);
     EXPECT_TRUE(allumage.joue(Son::Laser));
     EXPECT_TRUE(m.retracer());
-    const Evenements tick = m.tickDessin();
+    const Evenements tick = m.avancer(IntervalleDessinMs);
+    EXPECT_TRUE(tick.trace);
     EXPECT_TRUE(tick.gagne);
-    EXPECT_EQ(tick.perte, CausePerte::Aucune);
+    EXPECT_TRUE(tick.pertes.empty());
     EXPECT_EQ(m.dernierTir(), rrCible);
     EXPECT_FALSE(m.retracer());
-    // The winning beam stays on show while the question is open.
+    EXPECT_FALSE(m.horlogeEnMarche());
+    // The winning beam stays on show while the question is open; nothing changed since, so
+    // nothing is traced or reported, and the stopped clock loses nothing.
     EXPECT_TRUE(m.plateau().rayonAffiche());
-    // Nothing changed since: the next tick traces nothing and reports nothing.
-    EXPECT_FALSE(m.tickDessin().gagne);
+    EXPECT_FALSE(attendre(60'000, 100).fin());
+    EXPECT_EQ(m.tempsNiveauRestant(), 30);
 }
 
-TEST_F(Modele, SansEmetteurAllumeLeTickNeTraceRien) {
+TEST_F(Modele, LeRedessinNeTourneQueSurUnPlateauMontreEtUnEmetteurAllume) {
     charger(niveauAMiroir());
-    tourner(m, 0, 225);
-    ASSERT_TRUE(m.retracer());
-    EXPECT_FALSE(m.tickDessin().gagne);
-    EXPECT_FALSE(m.plateau().rayonAffiche());
-    // The mark waits for the emitter.
-    EXPECT_TRUE(m.retracer());
+    tourner(0, 225);
+    EXPECT_FALSE(m.avancer(500).trace) << "the emitter is off";
+    EXPECT_TRUE(m.retracer()) << "the mark waits for the emitter";
+    m.setDessinEnMarche(false);
+    m.changerActif(true);
+    EXPECT_FALSE(m.avancer(500).trace) << "the board is hidden";
+    m.setDessinEnMarche(true);
+    EXPECT_TRUE(m.avancer(IntervalleDessinMs).gagne);
 }
 
 TEST_F(Modele, LeRayonRenvoyeDansLEmetteurLeCasse) {
     charger(niveauAMiroir());
-    tourner(m, 0, 270);
+    tourner(0, 270);
     m.changerActif(true);
-    const Evenements e = m.tickDessin();
-    EXPECT_EQ(e.perte, CausePerte::RayonRenvoye);
+    const Evenements e = m.avancer(IntervalleDessinMs);
+    ASSERT_EQ(e.pertes, std::vector<CausePerte>{CausePerte::RayonRenvoye});
     EXPECT_TRUE(e.joue(Son::LasCasse));
     EXPECT_EQ(m.tempsEmetteur(), 0);
-    // The beam that lost stays on show while the loss is told.
+    EXPECT_FALSE(m.horlogeEnMarche());
+    // The beam that lost stays on show while the loss is told; the emitter is still on.
     EXPECT_TRUE(m.plateau().rayonAffiche());
-    EXPECT_TRUE(m.emetteurEpuise());
-    // Still on: the loss, not the break, decides what follows.
     EXPECT_TRUE(m.actif());
+    EXPECT_TRUE(m.perteTient(CausePerte::RayonRenvoye));
 }
 
-TEST_F(Modele, LEmetteurNeDepenseSonTempsQueAllume) {
-    charger(niveauAMiroir().temps(60, 3));
+TEST_F(Modele, LEmetteurNeDepenseSonTempsQueAllumeEtSecondeParSeconde) {
+    charger(niveauAMiroir().temps(TempsIllimite, 3));
+    m.avancer(5000);
+    EXPECT_EQ(m.tempsEmetteur(), 3) << "off, it spends nothing";
     m.changerActif(true);
-    m.secondeEmetteur();
-    m.secondeEmetteur();
+    m.avancer(2000);
     m.changerActif(false);
     EXPECT_EQ(m.tempsEmetteur(), 1);
-    EXPECT_FALSE(m.emetteurEpuise());
+    m.avancer(5000);
+    EXPECT_EQ(m.tempsEmetteur(), 1);
+    // Each switching on starts a fresh second: what was left of one is not carried over.
     m.changerActif(true);
-    m.secondeEmetteur();
-    m.secondeEmetteur(); // never below 0
+    m.avancer(900);
+    m.changerActif(false);
+    m.changerActif(true);
+    m.avancer(900);
+    EXPECT_EQ(m.tempsEmetteur(), 1);
+    m.avancer(100);
     EXPECT_EQ(m.tempsEmetteur(), 0);
-    EXPECT_TRUE(m.emetteurEpuise());
+    m.avancer(3000);
+    EXPECT_EQ(m.tempsEmetteur(), 0) << "never below 0";
     // Switched off, it cannot come on again.
     m.changerActif(false);
     EXPECT_FALSE(m.changerActif(true).joue(Son::Laser));
@@ -98,117 +124,178 @@ TEST_F(Modele, LEmetteurNeDepenseSonTempsQueAllume) {
 TEST_F(Modele, UnTempsIllimiteNeSEcouleJamais) {
     charger(niveauAMiroir().temps(TempsIllimite, TempsIllimite));
     m.changerActif(true);
-    for (int s = 0; s < 600; ++s) {
-        m.secondeEmetteur();
-        ASSERT_FALSE(m.secondeNiveau());
-    }
+    EXPECT_FALSE(attendre(600'000, 1000).fin());
     EXPECT_EQ(m.tempsEmetteur(), TempsIllimite);
     EXPECT_EQ(m.tempsNiveauRestant(), TempsIllimite);
+    EXPECT_EQ(m.tempsEmetteurAffiche(), TempsIllimite);
 }
 
-TEST_F(Modele, LeTempsDuNiveauSEcouleSecondeParSeconde) {
+TEST_F(Modele, LeTempsDuNiveauSEcouleDepuisLeChargement) {
     charger(niveauAMiroir().temps(3, TempsIllimite));
-    EXPECT_FALSE(m.secondeNiveau());
-    EXPECT_FALSE(m.secondeNiveau());
-    EXPECT_EQ(m.tempsNiveauRestant(), 1);
-    EXPECT_TRUE(m.secondeNiveau());
-    // Asked again (a loss answered No), it is still up.
-    EXPECT_TRUE(m.secondeNiveau());
+    EXPECT_TRUE(m.horlogeEnMarche());
+    EXPECT_FALSE(m.avancer(999).fin());
+    EXPECT_EQ(m.tempsNiveauRestant(), 3);
+    EXPECT_FALSE(m.avancer(1).fin());
+    EXPECT_EQ(m.tempsNiveauRestant(), 2);
+    const Evenements fin = m.avancer(2000);
+    EXPECT_EQ(fin.pertes, std::vector<CausePerte>{CausePerte::TempsEcoule});
     EXPECT_EQ(m.tempsNiveauRestant(), 0);
+    EXPECT_FALSE(m.horlogeEnMarche());
+    EXPECT_TRUE(m.perteTient(CausePerte::TempsEcoule));
+    // A loss answered No: the clock started again finds the time still up a second later.
+    m.demarrerHorloge();
+    EXPECT_FALSE(m.avancer(999).fin());
+    EXPECT_EQ(m.avancer(1).pertes, std::vector<CausePerte>{CausePerte::TempsEcoule});
 }
 
-// Two bricks on the way to the mirror, a steel block beside the path.
-Fabrique niveauABriques() {
-    return niveauAMiroir()
-        .obstacle(180, 205, Destructible)
-        .obstacle(240, 205, Destructible)
-        .obstacle(400, 400, Indestructible);
-}
+// The emitter empties at its own second; the loss is told at the level clock's next second,
+// after the level's own time, and only while that clock runs.
+TEST_F(Modele, LEmetteurVideSeDitALaSecondeDuNiveauApresLeTempsDuNiveau) {
+    charger(niveauAMiroir().temps(2, 1));
+    m.avancer(500);
+    m.changerActif(true); // its second ends at 1500, the level's seconds at 1000 and 2000
+    Evenements e = m.avancer(1000);
+    EXPECT_TRUE(e.pertes.empty());
+    EXPECT_EQ(m.tempsEmetteur(), 0);
+    EXPECT_EQ(m.tempsEmetteurAffiche(), 1) << "the gauge follows at the level's second";
+    e = m.avancer(500);
+    EXPECT_EQ(e.pertes,
+              (std::vector<CausePerte>{CausePerte::TempsEcoule, CausePerte::EmetteurEpuise}));
+    EXPECT_EQ(m.tempsEmetteurAffiche(), 0);
 
-TEST_F(Modele, LesBriquesSautentDansLOrdreDuRayonPuisLeRayonGagne) {
-    charger(niveauABriques());
-    tourner(m, 0, 225);
+    // With the level clock stopped, an empty emitter is not told.
+    charger(niveauAMiroir().temps(TempsIllimite, 1));
+    m.arreterHorloge();
     m.changerActif(true);
+    EXPECT_FALSE(attendre(5000).fin());
+    EXPECT_EQ(m.tempsEmetteur(), 0);
+    m.demarrerHorloge();
+    EXPECT_EQ(attendre(1000).pertes, std::vector<CausePerte>{CausePerte::EmetteurEpuise});
+}
+
+TEST_F(Modele, UnAppelQuiFinitSurUneVictoireGardeLeResteDuTemps) {
+    charger(niveauAMiroir().obstacle(305, 100, Destructible).temps(TempsIllimite, 20));
+    tourner(0, 225);
+    m.changerActif(true);
+    m.avancer(IntervalleDessinMs); // the beam rests on the brick
+    ASSERT_EQ(m.dernierTir(), rrObstacle);
+    // Two seconds later the brick goes and the next redraw wins; the call stops there.
+    const Evenements e = m.avancer(10'000);
+    EXPECT_EQ(e.obstaclesDetruits, std::vector<int>{0});
+    ASSERT_TRUE(e.gagne);
+    EXPECT_EQ(m.tempsEmetteur(), 18);
+    // The eight seconds left over still run: the emitter, still on, spends them.
+    m.avancer(0);
+    EXPECT_EQ(m.tempsEmetteur(), 10);
+}
+
+// Each brick goes twenty countdown ticks of 100 ms after the trace that reached it; at that
+// instant the redraw comes after the countdown, so the beam goes on at once.
+TEST_F(Modele, LesBriquesSautentDansLOrdreDuRayonDeuxSecondesChacunePuisLeRayonGagne) {
+    charger(niveauABriques());
+    tourner(0, 225);
+    m.changerActif(true);
+    ASSERT_TRUE(m.avancer(IntervalleDessinMs).trace);
+    ASSERT_EQ(m.dernierTir(), rrObstacle);
+    ASSERT_EQ(m.obstacleTouche(), 0);
+    EXPECT_EQ(m.etatObstacle(0), EtatObstacle::Explosion);
+    EXPECT_EQ(m.etatObstacle(1), EtatObstacle::Intact);
     for (int brique = 0; brique < 2; ++brique) {
         SCOPED_TRACE(brique);
-        const Evenements e = m.tickDessin();
-        ASSERT_EQ(m.dernierTir(), rrObstacle);
-        ASSERT_EQ(m.obstacleTouche(), brique);
-        EXPECT_FALSE(e.gagne);
-        EXPECT_EQ(m.etatObstacle(brique), EtatObstacle::Explosion);
-        EXPECT_EQ(m.etatObstacle(1 - brique),
-                  brique == 0 ? EtatObstacle::Intact : EtatObstacle::Detruit);
-        decomptes(brique, PasExplosion - 1);
+        m.avancer(SecondesExplosion * 1000 - 1);
         EXPECT_EQ(m.compteur(brique), 1);
         EXPECT_TRUE(m.plateau().obstacles[static_cast<std::size_t>(brique)].visible);
-        const Evenements fin = m.decompte(brique);
-        EXPECT_EQ(fin.obstacleDetruit, brique);
+        const Evenements e = m.avancer(1);
+        EXPECT_EQ(e.obstaclesDetruits, std::vector<int>{brique});
         EXPECT_EQ(m.etatObstacle(brique), EtatObstacle::Detruit);
         EXPECT_FALSE(m.plateau().obstacles[static_cast<std::size_t>(brique)].visible);
-        EXPECT_FALSE(m.plateau().rayonAffiche());
-        EXPECT_TRUE(m.retracer());
+        EXPECT_TRUE(e.trace);
+        if (brique == 0) {
+            EXPECT_EQ(m.obstacleTouche(), 1);
+            EXPECT_EQ(m.etatObstacle(1), EtatObstacle::Explosion);
+        } else {
+            EXPECT_TRUE(e.gagne);
+        }
     }
-    EXPECT_TRUE(m.tickDessin().gagne);
     EXPECT_EQ(m.etatObstacle(2), EtatObstacle::Intact);
 }
 
 TEST_F(Modele, UnRayonDetourneMetLaBriqueEnPauseEtSonRetourLaRelance) {
     // A brick above the mirror, on the reflected path to the target.
     charger(niveauAMiroir().obstacle(305, 100, Destructible));
-    tourner(m, 0, 225);
+    tourner(0, 225);
     m.changerActif(true);
-    m.tickDessin();
+    m.avancer(IntervalleDessinMs);
     ASSERT_EQ(m.dernierTir(), rrObstacle);
-    decomptes(0, 10);
+    m.avancer(1000);
     EXPECT_EQ(m.compteur(0), PasExplosion - 10);
-    tourner(m, 0, 180); // the beam now goes on to the right and leaves the board
-    m.tickDessin();
+    tourner(0, 180); // the beam now goes on to the right and leaves the board
+    m.avancer(IntervalleDessinMs);
     ASSERT_EQ(m.dernierTir(), rrSortie);
     EXPECT_EQ(m.etatObstacle(0), EtatObstacle::Pause);
-    decomptes(0, 30); // a paused countdown does not move
+    m.avancer(3000); // a paused countdown does not move
     EXPECT_EQ(m.compteur(0), PasExplosion - 10);
-    tourner(m, 0, 225);
-    m.tickDessin();
+    tourner(0, 225);
+    m.avancer(IntervalleDessinMs);
     EXPECT_EQ(m.etatObstacle(0), EtatObstacle::Explosion);
-    decomptes(0, 9);
+    // It goes on from where it stopped: a second more.
+    m.avancer(999);
     EXPECT_EQ(m.etatObstacle(0), EtatObstacle::Explosion);
-    EXPECT_EQ(m.decompte(0).obstacleDetruit, 0);
-    EXPECT_TRUE(m.tickDessin().gagne);
+    const Evenements fin = m.avancer(1);
+    EXPECT_EQ(fin.obstaclesDetruits, std::vector<int>{0});
+    EXPECT_TRUE(fin.gagne);
 }
 
 TEST_F(Modele, LesRetracesNeRetardentPasLExplosion) {
     charger(niveauAMiroir().obstacle(305, 100, Destructible));
-    tourner(m, 0, 225);
+    tourner(0, 225);
     m.changerActif(true);
-    // Between every two countdown ticks the pointer moves over the mirror and the beam is
-    // traced again on the same brick: the brick still goes at the twentieth tick.
-    for (int k = 1; k <= PasExplosion; ++k) {
-        m.setRetracer(true);
-        m.tickDessin();
-        ASSERT_EQ(m.dernierTir(), rrObstacle);
-        const Evenements e = m.decompte(0);
-        EXPECT_EQ(e.obstacleDetruit, k == PasExplosion ? 0 : -1) << k;
+    m.avancer(IntervalleDessinMs);
+    // Every 30 ms the pointer moves over the mirror and the beam is traced again on the same
+    // brick: the brick still goes two seconds after the first trace.
+    Evenements e;
+    for (int t = 0; t < SecondesExplosion * 1000 && e.obstaclesDetruits.empty(); t += 30) {
+        m.pointeurSurMiroir(0, 0, 5, 5);
+        e = m.avancer(30);
+        ASSERT_TRUE(e.obstaclesDetruits.empty() || t + 30 >= SecondesExplosion * 1000) << t;
     }
+    EXPECT_EQ(e.obstaclesDetruits, std::vector<int>{0});
 }
 
 TEST_F(Modele, LAcierArreteLeRayonSansJamaisDecompter) {
     charger(niveauAMiroir().obstacle(180, 205, Indestructible));
     m.changerActif(true);
-    m.tickDessin();
+    m.avancer(IntervalleDessinMs);
     ASSERT_EQ(m.dernierTir(), rrObstacle);
     EXPECT_FALSE(m.decompteEnMarche(0));
-    decomptes(0, 100);
+    m.avancer(10'000);
     EXPECT_EQ(m.etatObstacle(0), EtatObstacle::Intact);
+}
+
+TEST_F(Modele, LePointeurTourneUnMiroirAvecLeSeulBoutonGauche) {
+    charger(niveauAMiroir());
+    m.setRetracer(false);
+    // Straight above the mirror's centre (20.5, 20.5): 90 degrees, then the face rule.
+    const std::pair<EtatsPointeur, int> cas[] = {
+        {0, 0},
+        {BoutonGauche | ToucheShift, 0},
+        {BoutonGauche | BoutonDroit, 0},
+        {BoutonGauche, 270},
+    };
+    for (const auto& [etats, angle] : cas) {
+        SCOPED_TRACE(int{etats});
+        m.pointeurSurMiroir(0, etats, 20, -30);
+        EXPECT_EQ(m.plateau().miroirs[0].angle, angle);
+        EXPECT_TRUE(m.retracer()) << "every move marks the beam";
+        m.setRetracer(false);
+    }
 }
 
 TEST_F(Modele, UnChargementRemetToutAuDepart) {
     charger(niveauABriques().temps(30, 20));
-    tourner(m, 0, 225);
+    tourner(0, 225);
     m.changerActif(true);
-    m.tickDessin();
-    decomptes(0, 5);
-    m.secondeNiveau();
-    m.secondeEmetteur();
+    m.avancer(IntervalleDessinMs + 500);
     ASSERT_TRUE(m.decompteEnMarche(0));
 
     // The next level puts steel where the brick was: it must not go off by itself.
@@ -216,11 +303,30 @@ TEST_F(Modele, UnChargementRemetToutAuDepart) {
     EXPECT_FALSE(m.actif());
     EXPECT_FALSE(m.decompteEnMarche(0));
     EXPECT_EQ(m.compteur(0), PasExplosion);
-    decomptes(0, PasExplosion);
-    EXPECT_EQ(m.etatObstacle(0), EtatObstacle::Intact);
     EXPECT_EQ(m.tempsNiveauRestant(), 30);
     EXPECT_EQ(m.tempsEmetteur(), 20);
     EXPECT_FALSE(m.plateau().rayonAffiche());
+    m.avancer(10'000);
+    EXPECT_EQ(m.etatObstacle(0), EtatObstacle::Intact);
+    EXPECT_EQ(m.tempsNiveauRestant(), 20) << "its clock counts from the load";
+}
+
+TEST_F(Modele, MasquerArreteTout) {
+    charger(niveauABriques().temps(30, 20));
+    tourner(0, 225);
+    m.changerActif(true);
+    m.avancer(IntervalleDessinMs);
+    m.masquer();
+    EXPECT_FALSE(m.actif());
+    EXPECT_FALSE(m.horlogeEnMarche());
+    EXPECT_FALSE(m.decompteEnMarche(0));
+    EXPECT_FALSE(m.avancer(60'000).fin());
+    EXPECT_EQ(m.compteur(0), PasExplosion);
+    EXPECT_EQ(m.tempsNiveauRestant(), 30);
+    // A stopped clock does not start again on an empty board... but does once a level is on.
+    ModeleJeu vide;
+    vide.demarrerHorloge();
+    EXPECT_FALSE(vide.horlogeEnMarche());
 }
 
 TEST_F(Modele, UnNiveauCommenceToujoursDeMemeQuoiQuOnAitJoueAvant) {
@@ -228,7 +334,7 @@ TEST_F(Modele, UnNiveauCommenceToujoursDeMemeQuoiQuOnAitJoueAvant) {
     const Niveau n = Fabrique(100, 200, 0, 300, 20).miroir(300, 200, 135);
     charger(n);
     EXPECT_EQ(m.plateau().miroirs[0].angle, 315);
-    tourner(m, 0, 140);
+    tourner(0, 140);
     charger(n);
     EXPECT_EQ(m.plateau().miroirs[0].angle, 315);
     const Evenements e = m.charger(n, TaillesPieces{});
@@ -238,7 +344,7 @@ TEST_F(Modele, UnNiveauCommenceToujoursDeMemeQuoiQuOnAitJoueAvant) {
 TEST_F(Modele, TournerSurLaMemeDroiteNeChangeRien) {
     charger(niveauAMiroir());
     m.changerActif(true);
-    m.tickDessin();
+    m.avancer(IntervalleDessinMs);
     ASSERT_TRUE(m.plateau().rayonAffiche());
     EXPECT_FALSE(m.tournerMiroir(0, 180).joue(Son::Miroir));
     EXPECT_TRUE(m.plateau().rayonAffiche());
@@ -246,6 +352,20 @@ TEST_F(Modele, TournerSurLaMemeDroiteNeChangeRien) {
     EXPECT_TRUE(m.tournerMiroir(0, 5).joue(Son::Miroir));
     EXPECT_FALSE(m.plateau().rayonAffiche());
     EXPECT_TRUE(m.retracer());
+}
+
+TEST(Evenements, ChaqueSonUneFoisDansLOrdreSansRienPerdre) {
+    Evenements e;
+    for (Son s : {Son::Miroir, Son::Laser, Son::Miroir, Son::LasCasse, Son::Laser})
+        e.jouer(s);
+    EXPECT_EQ(e.sons, (std::vector<Son>{Son::Miroir, Son::Laser, Son::LasCasse}));
+    Evenements autres;
+    autres.jouer(Son::LasCasse);
+    autres.pertes.push_back(CausePerte::TempsEcoule);
+    e.ajouter(autres);
+    EXPECT_EQ(e.sons.size(), 3u);
+    EXPECT_TRUE(e.perdu(CausePerte::TempsEcoule));
+    EXPECT_TRUE(e.fin());
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The editor's level model: what the tools do on the free board, which slot a new piece
 // takes, and the level it gives back to the file.
 
-#include "core/Explosion.h"
 #include "core/NiveauEdite.h"
+#include "core/NomsImages.h"
 
 #include "bmp_essai.h"
 #include "fabrique_niveau.h"
@@ -157,6 +157,140 @@ TEST_F(NiveauEditeEssai, UnNouveauNiveauEstVide) {
     EXPECT_EQ(p().nbMiroirs, 1); // the slot waits for the next mirror
     EXPECT_TRUE(n.titre.empty());
     EXPECT_EQ(n.tpsNiveau, 0);
+}
+
+// The eraser is the one tool a click on a piece answers to, whatever the piece.
+TEST_F(NiveauEditeEssai, LaGommeEfface) {
+    n.charger(Fabrique(100, 200, 0, 300, 20).miroir(300, 200).obstacle(50, 50, Destructible),
+              TaillesPieces{});
+    const RefPiece pieces[] = {{SortePiece::Miroir, 0},
+                               {SortePiece::Obstacle, 0},
+                               {SortePiece::Emetteur, 0},
+                               {SortePiece::Cible, 0}};
+    for (const RefPiece& piece : pieces) {
+        for (uint8_t outil = OutilFleche; outil < OutilGomme; ++outil)
+            EXPECT_FALSE(n.cliquer(piece, outil));
+        EXPECT_TRUE(p().boite(piece).visible);
+        n.plateau().retracer = false;
+        EXPECT_TRUE(n.cliquer(piece, OutilGomme));
+        EXPECT_FALSE(p().boite(piece).visible);
+        EXPECT_TRUE(p().retracer) << "the beam is traced again without it";
+        EXPECT_FALSE(n.cliquer(piece, OutilGomme)) << "gone already";
+    }
+    EXPECT_EQ(p().nbMiroirs, 1);
+    EXPECT_EQ(p().nbObstacles, 1);
+    EXPECT_EQ(pieceManquante(n)->manque, Manque::Emetteur);
+}
+
+// Dragging moves a piece's centre to the pointer with the left button alone; Ctrl turns a
+// mirror instead; any other state changes nothing (a mirror still marks the beam).
+TEST_F(NiveauEditeEssai, LePointeurDeplaceOuTourne) {
+    n.charger(Fabrique(100, 200, 0, 300, 20).miroir(300, 200).obstacle(50, 50, Destructible),
+              TaillesPieces{});
+    const RefPiece miroir{SortePiece::Miroir, 0};
+    const RefPiece obstacle{SortePiece::Obstacle, 0};
+    n.plateau().retracer = false;
+    EXPECT_FALSE(n.pointeurSur(miroir, ToucheCtrl, 30, 5, true));
+    EXPECT_TRUE(p().retracer);
+    EXPECT_TRUE(n.pointeurSur(miroir, ToucheCtrl | BoutonGauche, 20, -30, true));
+    EXPECT_EQ(p().miroirs[0].angle, 270);
+    EXPECT_EQ(p().miroirs[0].boite.gauche, 300);
+    EXPECT_TRUE(n.pointeurSur(miroir, BoutonGauche, 35, 20, true)); // 35 snaps to 30: +10
+    EXPECT_EQ(p().miroirs[0].boite.gauche, 310);
+    EXPECT_FALSE(n.pointeurSur(miroir, BoutonGauche, 27, 20, true)) << "27 snaps to 20: no move";
+    for (EtatsPointeur etats : {EtatsPointeur{0}, EtatsPointeur(BoutonGauche | ToucheShift),
+                                EtatsPointeur(BoutonGauche | ToucheCtrl), BoutonDroit}) {
+        n.plateau().retracer = false;
+        EXPECT_FALSE(n.pointeurSur(obstacle, etats, 100, 100, false)) << int{etats};
+        EXPECT_FALSE(p().retracer);
+    }
+    EXPECT_TRUE(n.pointeurSur(obstacle, BoutonGauche, 7, 23, false));
+    EXPECT_EQ(p().obstacles[0].gauche, 42);
+    EXPECT_EQ(p().obstacles[0].haut, 58);
+    EXPECT_TRUE(p().retracer);
+}
+
+// The emitter's and the target's tools place the level's one piece: with it on the board, in
+// whatever way it came back, the arrow takes over and a release places nothing.
+TEST_F(NiveauEditeEssai, LOutilDUnePieceDejaPoseeRendLaFleche) {
+    relacher(OutilCible, 300, 100);
+    EXPECT_EQ(n.outilPossible(OutilCible), OutilFleche);
+    EXPECT_EQ(n.outilPossible(OutilEmetteur), OutilEmetteur);
+    EXPECT_EQ(n.outilPossible(OutilMiroir), OutilMiroir);
+    const Boite avant = p().cible;
+    EXPECT_EQ(relacher(OutilCible, 600, 400), OutilFleche);
+    EXPECT_EQ(p().cible, avant) << "the target stays where it is";
+    n.plateau().effacer({SortePiece::Cible, 0});
+    EXPECT_EQ(n.outilPossible(OutilCible), OutilCible);
+}
+
+TEST_F(NiveauEditeEssai, LeRayonNeSeTraceQuAuNiveauCompletEtAfficheQuandIlLeFaut) {
+    n.charger(Fabrique(100, 200, 0, 300, 20).miroir(300, 200), TaillesPieces{});
+    n.plateau().amenerMiroir(0, 225); // up to the target
+    EXPECT_FALSE(n.tickDessin(false));
+    EXPECT_TRUE(p().retracer);
+    EXPECT_TRUE(n.tickDessin(true));
+    EXPECT_EQ(n.dernierTir(), rrCible);
+    EXPECT_FALSE(p().retracer);
+    EXPECT_FALSE(n.tickDessin(true)) << "nothing changed";
+    n.plateau().effacer({SortePiece::Emetteur, 0});
+    EXPECT_FALSE(n.tickDessin(true));
+}
+
+TEST(Manques, LePremierManqueDansLOrdreDuConcepteur) {
+    NiveauEdite n;
+    n.charger(Fabrique(100, 200, 0, 300, 20), TaillesPieces{});
+    const auto premier = [&] { return premierManque(n); };
+    n.titre.clear();
+    n.motDePasse.clear();
+    n.tpsNiveau = 0;
+    EXPECT_EQ(premier()->manque, Manque::Titre);
+    n.titre = "Titre";
+    EXPECT_EQ(premier()->manque, Manque::MotDePasse);
+    n.motDePasse = "PASSE";
+    EXPECT_EQ(premier()->manque, Manque::TempsNiveau);
+    n.tpsNiveau = 30;
+    n.plateau().effacer({SortePiece::Cible, 0});
+    EXPECT_EQ(premier()->manque, Manque::Cible);
+    n.plateau().effacer({SortePiece::Emetteur, 0});
+    EXPECT_EQ(premier()->manque, Manque::Emetteur);
+    n.plateau().emetteur.visible = true;
+    n.plateau().cible.visible = true;
+    EXPECT_FALSE(premier().has_value());
+    n.titre = "Œuvre € ✓";
+    EXPECT_EQ(premier()->manque, Manque::CaractereTitre);
+    EXPECT_EQ(premier()->caractere, "✓");
+    n.titre = "Œuvre";
+    n.motDePasse = std::string("A\0B", 3);
+    EXPECT_EQ(premier()->manque, Manque::CaractereMotDePasse);
+}
+
+TEST(PositionEdition, UnSeulNiveauAjouteAttendSonEnregistrement) {
+    PositionEdition p;
+    p.charge(1, 3);
+    EXPECT_FALSE(p.precedentPossible());
+    EXPECT_TRUE(p.suivantPossible());
+    p.charge(3, 3);
+    EXPECT_TRUE(p.precedentPossible());
+    EXPECT_FALSE(p.suivantPossible());
+    ASSERT_TRUE(p.peutAjouter());
+    p.ajoute(3);
+    EXPECT_EQ(p.numero(), 4);
+    EXPECT_EQ(p.nombre(), 4);
+    EXPECT_TRUE(p.ajoutEnAttente());
+    EXPECT_FALSE(p.peutAjouter());
+    EXPECT_FALSE(p.suivantPossible());
+    EXPECT_TRUE(p.precedentPossible());
+    p.enregistre();
+    EXPECT_TRUE(p.peutAjouter());
+    // Going back before a save drops the added level: the file's count comes back.
+    p.ajoute(4);
+    p.charge(4, 4);
+    EXPECT_FALSE(p.ajoutEnAttente());
+    p.aucun(0);
+    EXPECT_EQ(p.numero(), 0);
+    EXPECT_FALSE(p.precedentPossible());
+    EXPECT_FALSE(p.suivantPossible());
 }
 
 } // namespace

@@ -78,8 +78,9 @@ TEST(Indice, UnMiroirATournerPuisAllumer) {
     EXPECT_EQ(i.reglage.angle, 225);
     m.amenerMiroir(0, 225);
     EXPECT_EQ(indiceDepuis(m).sorte, Indice::Sorte::Allumer);
+    m.setDessinEnMarche(true);
     m.changerActif(true);
-    EXPECT_TRUE(m.tickDessin().gagne);
+    EXPECT_TRUE(m.avancer(IntervalleDessinMs).gagne);
 }
 
 TEST(Indice, DepuisUnePartieEntameeLesBriquesDetruitesLeRestent) {
@@ -87,15 +88,14 @@ TEST(Indice, DepuisUnePartieEntameeLesBriquesDetruitesLeRestent) {
     // then the mirror turned up to the target.
     ModeleJeu m;
     m.charger(niveauAMiroir().obstacle(180, 205, Destructible).temps(30, 10), TaillesPieces{});
+    m.setDessinEnMarche(true);
     m.amenerMiroir(0, 180);
     m.changerActif(true);
-    m.tickDessin();
-    for (int k = 0; k < PasExplosion; ++k)
-        m.decompte(0);
+    // The brick goes two seconds after the first trace; then off, ten seconds in all.
+    m.avancer(2100);
     ASSERT_FALSE(m.plateau().obstacles[0].visible);
-    for (int s = 0; s < 10; ++s)
-        m.secondeNiveau();
     m.changerActif(false);
+    m.avancer(7900);
     const Indice i = indiceDepuis(m);
     ASSERT_EQ(i.sorte, Indice::Sorte::Tourner);
     EXPECT_EQ(i.reglage.angle, 225);
@@ -109,9 +109,7 @@ TEST(Indice, UnePositionPerdueLeDit) {
     ModeleJeu m;
     m.charger(niveauAMiroir().temps(60, 3), TaillesPieces{});
     m.changerActif(true);
-    m.secondeEmetteur();
-    m.secondeEmetteur();
-    m.secondeEmetteur();
+    m.avancer(3000);
     ASSERT_TRUE(m.emetteurEpuise());
     EXPECT_EQ(indiceDepuis(m).sorte, Indice::Sorte::Impossible);
 }

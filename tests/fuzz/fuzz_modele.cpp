@@ -1,7 +1,7 @@
 // A level record from anywhere, laid on the board the game plays. The solver's answer, when it
 // claims a win, is played on the game model and wins: the obstacles blow up in the order it
 // said, the beam never comes back into the emitter, the emitter's time holds. Then the bytes
-// left drive the model as a player and its clocks would, and its state stays whole.
+// left drive the model as a player and the time passing would, and its state stays whole.
 
 #include "exiger.h"
 
@@ -27,37 +27,36 @@ TaillesPieces taillesDeToutes() {
 void rejouer(const Niveau& niveau, const TaillesPieces& tailles, const ResultatSolveur& r) {
     ModeleJeu m;
     m.charger(niveau, tailles);
+    m.setDessinEnMarche(true);
     exiger(r.etapes.size() == 1, "le solveur gagne en une étape");
     const EtapeSolution& etape = r.etapes.front();
     for (const ReglageMiroir& reglage : etape.miroirs)
         m.amenerMiroir(reglage.miroir, reglage.angle);
     m.changerActif(true);
     exiger(m.actif(), "l'émetteur s'allume");
+    Evenements e = m.avancer(IntervalleDessinMs);
     for (int obstacle : etape.obstaclesDetruits) {
-        const Evenements e = m.tickDessin();
-        exiger(e.perte == CausePerte::Aucune && !e.gagne, "le rayon va d'abord à un obstacle");
+        exiger(!e.fin(), "le rayon va d'abord à un obstacle");
         exiger(m.dernierTir() == rrObstacle && m.obstacleTouche() == obstacle,
                "les obstacles sautent dans l'ordre annoncé");
-        for (int k = 0; k < PasExplosion; ++k)
-            m.decompte(obstacle);
+        // Two seconds on it: it goes, and the beam is traced on at that instant.
+        e = m.avancer(SecondesExplosion * 1000);
         exiger(m.etatObstacle(obstacle) == EtatObstacle::Detruit, "l'obstacle saute");
-        for (int s = 0; s < SecondesExplosion; ++s)
-            m.secondeEmetteur();
-        exiger(!m.emetteurEpuise(), "l'émetteur tient pendant les explosions");
     }
-    const Evenements fin = m.tickDessin();
-    exiger(fin.gagne && fin.perte == CausePerte::Aucune, "la solution gagne");
+    exiger(e.gagne && e.pertes.empty(), "la solution gagne");
+    exiger(!m.horlogeEnMarche(), "la victoire arrête l'horloge du niveau");
 }
 
-// The bytes left, as a player's actions and the clocks' ticks.
+// The bytes left, as a player's actions and the time that passes.
 void jouer(const Niveau& niveau, const TaillesPieces& tailles, const uint8_t* d, size_t n) {
     ModeleJeu m;
     m.charger(niveau, tailles);
+    m.setDessinEnMarche(true);
     const int miroirs = m.plateau().nbMiroirs;
     const int obstacles = m.plateau().nbObstacles;
     for (size_t i = 0; i + 1 < n; i += 2) {
         const int valeur = d[i + 1];
-        switch (d[i] % 7) {
+        switch (d[i] % 8) {
         case 0:
             if (miroirs > 0)
                 m.tournerMiroir(valeur % miroirs, (valeur * 5) % 360);
@@ -69,18 +68,26 @@ void jouer(const Niveau& niveau, const TaillesPieces& tailles, const uint8_t* d,
             break;
         }
         case 2:
-            m.setRetracer(true);
-            m.tickDessin();
+            if (miroirs > 0)
+                m.pointeurSurMiroir(valeur % miroirs, static_cast<EtatsPointeur>(valeur),
+                                    valeur % 61 - 10, valeur / 4 - 20);
             break;
         case 3:
-            if (obstacles > 0)
-                m.decompte(valeur % obstacles);
+        case 4: {
+            const Evenements e = m.avancer(d[i] % 8 == 3 ? valeur : valeur * 40);
+            exiger(!e.fin() || !m.horlogeEnMarche(), "une fin de niveau arrête son horloge");
+            for (CausePerte cause : e.pertes)
+                exiger(m.perteTient(cause), "une perte annoncée tient");
             break;
-        case 4:
-            m.secondeEmetteur();
-            break;
+        }
         case 5:
-            m.secondeNiveau();
+            m.setDessinEnMarche(valeur % 2 == 0);
+            break;
+        case 6:
+            if (valeur % 2 == 0)
+                m.demarrerHorloge();
+            else
+                m.arreterHorloge();
             break;
         default:
             if (obstacles > 0)

@@ -5,8 +5,8 @@
 #include "core/Cp1252.h"
 #include "core/Emplacements.h"
 #include "core/FichierNiveaux.h"
+#include "demarrage/ProgrammeBrivanto.h"
 #include "editor/TfrmEditeur.h"
-#include "game/ProgrammeBrivanto.h"
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNouvPart.h"
 #include "platform/ApplicationBrivanto.h"
@@ -208,11 +208,11 @@ TEST_F(Installation, LEditeurEnregistreDansLeFichierDuJoueurEtPasSousLePrefixe) 
                                     q(home() / ".config/brivanto/brivanto.conf"), dialogues);
         programme.jeu().mnuBruitages->setChecked(false);
         EXPECT_EQ(programme.RepertoireJeu(), q(donnees()) + QLatin1Char('/'));
-        programme.montrerEditeur();
         TfrmEditeur& editeur = programme.editeur();
+        editeur.ouvrir(0);
         for (const BoiteMessage& b : dialogues.boites())
             ADD_FAILURE() << b.titre.toStdString() << " : " << b.texte.toStdString();
-        ASSERT_EQ(editeur.NumNiveau, 1);
+        ASSERT_EQ(editeur.NumNiveau(), 1);
 
         editeur.niveau().titre = "Reflet du joueur";
         editeur.mnuSauve->trigger();

@@ -7,7 +7,12 @@
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
 #include "pieces/PieceJeu.h"
+#include "pieces/TCible.h"
+#include "pieces/TLaser.h"
+#include "pieces/TMiroir.h"
+#include "pieces/TObstacle.h"
 #include "platform/ApplicationBrivanto.h"
+#include "platform/Cadence.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,8 +54,8 @@ void copierDossier(const QString& de, const QString& vers) {
 } // namespace
 
 Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
-           const std::function<void(const QString& dossier)>& preparer, ProgrammeBrivanto::Son son,
-           std::unique_ptr<TfrmPresent> splash) {
+           const std::function<void(const QString& dossier)>& preparer,
+           ProgrammeBrivanto::SortieSon son, std::unique_ptr<TfrmPresent> splash) {
     const QString donnees = QString::fromUtf8(BRIVANTO_DOSSIER_DONNEES) + QLatin1Char('/');
     copierDossier(donnees + QStringLiteral("images"), dossier() + QStringLiteral("images"));
     copierDossier(donnees + QStringLiteral("sons"), dossier() + QStringLiteral("sons"));
@@ -70,6 +75,7 @@ void Banc::creerProgramme(std::unique_ptr<TfrmPresent> splash) {
     programme_ = std::make_unique<ProgrammeBrivanto>(
         dossier(), dossier() + QStringLiteral("niveaux.dat"), fichierPreferences(), dialogues(),
         son_, std::move(splash));
+    programme_->jeu().tmrDessine->setManuelle(true);
 }
 
 void Banc::redemarrer() {
@@ -128,7 +134,27 @@ bool rayonEn(const TFeuilleJeu& plateau, QPoint p) {
 }
 
 QPoint surPiece(const PieceJeu* piece, QPoint p) {
-    return piece->plateau().zone()->versEcran(piece->pos() + p);
+    return plateauDe(piece).zone()->versEcran(piece->pos() + p);
+}
+
+TFeuilleJeu& plateauDe(const PieceJeu* piece) {
+    return dynamic_cast<TFeuilleJeu&>(piece->plateau());
+}
+
+TLaser* laser(const TFeuilleJeu& plateau) {
+    return qobject_cast<TLaser*>(plateau.Laser);
+}
+
+TCible* cible(const TFeuilleJeu& plateau) {
+    return qobject_cast<TCible*>(plateau.Cible);
+}
+
+TMiroir* miroir(const TFeuilleJeu& plateau, int indice) {
+    return qobject_cast<TMiroir*>(plateau.Miroirs[static_cast<std::size_t>(indice)]);
+}
+
+TObstacle* obstacle(const TFeuilleJeu& plateau, int indice) {
+    return qobject_cast<TObstacle*>(plateau.Obstacles[static_cast<std::size_t>(indice)]);
 }
 
 void patienter(int ms) {

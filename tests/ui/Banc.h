@@ -1,12 +1,14 @@
 #pragma once
 // A whole program on a temporary folder of its own: the pictures and sounds of the build, a
 // level file made by the test, scripted answers at the boxes, and the modal windows that wait
-// for a player (splash, level password screen) closed as a player would.
+// for a player (splash, level password screen) closed as a player would. The play window's
+// timer is driven by the test: time passes in the game when the test says so
+// (TfrmBrivanto::avancer), never by the wall clock.
 
 #include "board/ZonePlateau.h"
 #include "core/FichierNiveaux.h"
 #include "core/Niveau.h"
-#include "game/ProgrammeBrivanto.h"
+#include "demarrage/ProgrammeBrivanto.h"
 #include "platform/Dialogues.h"
 #include "platform/Minuterie.h"
 
@@ -19,6 +21,10 @@
 
 namespace brivanto {
 class PieceJeu;
+class TCible;
+class TLaser;
+class TMiroir;
+class TObstacle;
 class TfrmNouvPart;
 class TfrmPresent;
 } // namespace brivanto
@@ -43,7 +49,7 @@ public:
     // the program's start-up gives it.
     explicit Banc(const std::vector<Niveau>& niveaux, bool bruitages = false,
                   const std::function<void(const QString& dossier)>& preparer = {},
-                  ProgrammeBrivanto::Son son = ProgrammeBrivanto::Son::Muet,
+                  ProgrammeBrivanto::SortieSon son = ProgrammeBrivanto::SortieSon::Muet,
                   std::unique_ptr<TfrmPresent> splash = nullptr);
     ~Banc();
 
@@ -77,7 +83,7 @@ private:
     void fermerModales();
 
     QTemporaryDir dossier_;
-    ProgrammeBrivanto::Son son_ = ProgrammeBrivanto::Son::Muet;
+    ProgrammeBrivanto::SortieSon son_ = ProgrammeBrivanto::SortieSon::Muet;
     std::unique_ptr<ProgrammeBrivanto> programme_;
     QTimer fermeur_;
 };
@@ -91,5 +97,12 @@ bool rayonEn(const TFeuilleJeu& plateau, QPoint p);
 // The point of the board's client area (widget pixels) over point `p` of a piece (its top-left
 // corner first).
 QPoint surPiece(const PieceJeu* piece, QPoint p = QPoint());
+
+// The board a piece stands on, and the piece classes behind a board's views.
+TFeuilleJeu& plateauDe(const PieceJeu* piece);
+TLaser* laser(const TFeuilleJeu& plateau);
+TCible* cible(const TFeuilleJeu& plateau);
+TMiroir* miroir(const TFeuilleJeu& plateau, int indice);
+TObstacle* obstacle(const TFeuilleJeu& plateau, int indice);
 
 } // namespace brivanto::test

@@ -1,7 +1,10 @@
 // The activation handlers run when the focus comes back from another of the program's windows,
 // never when the player comes back from another program nor when one of the program's message
-// boxes closes, whatever an earlier box's answer did to the window. The window system's focus
-// changes are made by the test, as a desktop would make them.
+// boxes closes, whatever an earlier box's answer did to the window. The play window knows when
+// that happens without asking the window system (its editor closes, its about window closes),
+// so that a desktop without a window manager behaves the same; the editor's palette follows
+// the window system's focus. The focus changes are made by the test, as a desktop would make
+// them.
 
 #include "Banc.h"
 #include "test_editeur_commun.h"
@@ -65,14 +68,13 @@ TEST_F(Activation, RevenirDUnAutreProgrammeNeRelancePasLHorloge) {
     // A won level left on screen: the clock is stopped and must stay so.
     banc.dialogues().scripter({{false, {}}});
     jeu.Gagne();
-    ASSERT_FALSE(jeu.tmrTpsNiveau->isActive());
+    ASSERT_FALSE(jeu.modele().horlogeEnMarche());
     focaliser(nullptr);
     focaliser(jeu);
-    EXPECT_FALSE(jeu.tmrTpsNiveau->isActive());
+    EXPECT_FALSE(jeu.modele().horlogeEnMarche());
     // Back from another of the program's windows, it does start again.
-    focaliser(banc.programme().frmNiveau());
-    focaliser(jeu);
-    EXPECT_TRUE(jeu.tmrTpsNiveau->isActive());
+    jeu.mnuAProposClick();
+    EXPECT_TRUE(jeu.modele().horlogeEnMarche());
 }
 
 TEST_F(Activation, RevenirDUnAutreProgrammeNeRamenePasLaPalette) {
@@ -89,12 +91,12 @@ TEST_F(Activation, RevenirDUnAutreProgrammeNeRamenePasLaPalette) {
 
 TEST_F(Activation, LaFermetureDUneBoiteNeCompteJamais) {
     banc.dialogues().arreterScript();
-    jeu.tmrTpsNiveau->setEnabled(false);
+    jeu.session().modele().arreterHorloge();
     RepondreALaBoite non(QStringLiteral("Non"));
     jeu.mnuRecomClick(); // "Non": the clock is put back as it was, stopped
     ASSERT_EQ(non.vue(), 1);
     focaliser(jeu);
-    EXPECT_FALSE(jeu.tmrTpsNiveau->isActive());
+    EXPECT_FALSE(jeu.modele().horlogeEnMarche());
 }
 
 TEST_F(Activation, LEditeurFermeParOuiSeRouvreAvecSaPalette) {
@@ -125,7 +127,7 @@ TEST_F(Activation, UnePerteRefuseePendantLAProposNEmpechePasLHorlogeDeRepartir) 
         focaliser(fenetre);
         // The level's time runs out while the about window is up; the loss is answered No.
         RepondreALaBoite non(QStringLiteral("Non"));
-        jeu.tmrTpsNiveauTimer();
+        jeu.avancer(1000);
         boites = non.vue();
         focaliser(fenetre);
         fenetre.tmrAttendTimer();
@@ -133,9 +135,8 @@ TEST_F(Activation, UnePerteRefuseePendantLAProposNEmpechePasLHorlogeDeRepartir) 
     jeu.mnuAProposClick();
     ASSERT_EQ(aPropos.vue(), 1);
     ASSERT_EQ(boites, 1);
-    ASSERT_FALSE(jeu.tmrTpsNiveau->isActive());
-    focaliser(jeu);
-    EXPECT_TRUE(jeu.tmrTpsNiveau->isActive());
+    // The about window closed: the clock runs again, whatever focus the window system gives.
+    EXPECT_TRUE(jeu.modele().horlogeEnMarche());
 }
 
 } // namespace

@@ -44,23 +44,23 @@ TEST(ChargeNiveau, ReutiliseLesMiroirsDUnNiveauALAutre) {
     ASSERT_EQ(jeu.NbMiroirs(), 5);
     const TMiroir* premiers[5];
     for (int i = 0; i < 5; ++i)
-        premiers[i] = jeu.Miroirs[i];
+        premiers[i] = miroir(jeu, i);
     EXPECT_EQ(visibles(jeu, 10), 5);
 
     jeu.ChargeNiveau(2);
     EXPECT_EQ(jeu.NbMiroirs(), 3);
     EXPECT_EQ(visibles(jeu, 3), 3);
-    ASSERT_NE(jeu.Miroirs[3], nullptr);
+    ASSERT_NE(miroir(jeu, 3), nullptr);
     EXPECT_FALSE(jeu.Miroirs[3]->isVisible());
     EXPECT_FALSE(jeu.Miroirs[4]->isVisible());
-    EXPECT_EQ(jeu.Miroirs[5], nullptr);
+    EXPECT_EQ(miroir(jeu, 5), nullptr);
 
     jeu.ChargeNiveau(3);
     EXPECT_EQ(jeu.NbMiroirs(), 7);
     EXPECT_EQ(visibles(jeu, 10), 7);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(jeu.Miroirs[i], premiers[i]) << "slot " << i << " must be reused";
-    EXPECT_EQ(jeu.Miroirs[7], nullptr);
+        EXPECT_EQ(miroir(jeu, i), premiers[i]) << "slot " << i << " must be reused";
+    EXPECT_EQ(miroir(jeu, 7), nullptr);
     EXPECT_EQ(jeu.Miroirs[6]->pos(), QPoint(400, 300));
 }
 
@@ -70,25 +70,25 @@ TEST(ChargeNiveau, PlaceChaquePieceAvecSesValeurs) {
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
 
-    EXPECT_EQ(jeu.NumNiveau, 1);
-    EXPECT_EQ(jeu.NbNiveaux, 1);
+    EXPECT_EQ(jeu.NumNiveau(), 1);
+    EXPECT_EQ(jeu.NbNiveaux(), 1);
     EXPECT_EQ(jeu.Titre(), QStringLiteral("Essai"));
     EXPECT_EQ(jeu.MotDePasse(), QStringLiteral("ABC"));
     EXPECT_EQ(jeu.TpsNiveau(), 60);
     EXPECT_EQ(jeu.Laser->pos(), QPoint(100, 200));
-    EXPECT_EQ(jeu.Laser->Angle(), 270);
-    EXPECT_EQ(jeu.Laser->Temps(), 42);
-    EXPECT_FALSE(jeu.Laser->Actif());
+    EXPECT_EQ(laser(jeu)->Angle(), 270);
+    EXPECT_EQ(laser(jeu)->Temps(), 42);
+    EXPECT_FALSE(laser(jeu)->Actif());
     EXPECT_EQ(jeu.Cible->pos(), QPoint(500, 100));
     EXPECT_FALSE(jeu.Cible->image().isNull());
     // A new mirror starts at 1: stored 225 keeps its line but turns its face, to 45.
-    EXPECT_EQ(jeu.Miroirs[0]->Angle(), 45);
+    EXPECT_EQ(miroir(jeu, 0)->Angle(), 45);
     EXPECT_EQ(jeu.Miroirs[0]->pos(), QPoint(300, 200));
     EXPECT_EQ(jeu.Miroirs[0]->curseur(), 2);
-    EXPECT_EQ(jeu.Obstacles[1]->Sorte(), 1);
-    EXPECT_EQ(jeu.Obstacles[0]->Compteur(), 20);
+    EXPECT_EQ(obstacle(jeu, 1)->Sorte(), 1);
+    EXPECT_EQ(obstacle(jeu, 0)->Compteur(), 20);
     EXPECT_TRUE(jeu.mnuRecom->isEnabled());
-    EXPECT_TRUE(jeu.tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu.modele().horlogeEnMarche());
     EXPECT_EQ(jeu.gauTpsLaser->MaxValue(), 42);
     EXPECT_EQ(jeu.gauTpsNiveau->Progress(), 60);
     EXPECT_TRUE(jeu.gauTpsNiveau->isVisibleTo(&jeu));
@@ -116,8 +116,8 @@ TEST(ChargeNiveau, NiveauAuDelaDuCompteNeChangeQueLeCompte) {
     jeu.ChargeNiveau(1);
     banc.ecrireNiveaux({avecMiroirs(2), avecMiroirs(3)});
     jeu.ChargeNiveau(3);
-    EXPECT_EQ(jeu.NbNiveaux, 2);
-    EXPECT_EQ(jeu.NumNiveau, 1);
+    EXPECT_EQ(jeu.NbNiveaux(), 2);
+    EXPECT_EQ(jeu.NumNiveau(), 1);
     EXPECT_EQ(jeu.NbMiroirs(), 2);
     EXPECT_EQ(banc.ecransNiveau, 1);
 }
@@ -143,7 +143,7 @@ TEST_P(ChargementRate, LaisseLeNiveauPrecedent) {
         EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QString::fromUtf8(GetParam().texte)), -1)
             << e.what();
     }
-    EXPECT_EQ(jeu.NumNiveau, 1);
+    EXPECT_EQ(jeu.NumNiveau(), 1);
     EXPECT_EQ(jeu.NbMiroirs(), 3);
     EXPECT_EQ(visibles(jeu, 10), 3);
     EXPECT_TRUE(jeu.Laser->isVisible());
@@ -196,25 +196,25 @@ TEST(ChargeNiveau, UneImageAbsenteNeGeneQueLesNiveauxQuiLaMontrent) {
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
     jeu.ChargeNiveau(2);
-    ASSERT_EQ(jeu.NumNiveau, 2);
+    ASSERT_EQ(jeu.NumNiveau(), 2);
     EXPECT_TRUE(jeu.Obstacles[1]->isVisible());
     EXPECT_THROW(jeu.ChargeNiveau(3), ErreurImage);
-    EXPECT_EQ(jeu.NumNiveau, 2);
+    EXPECT_EQ(jeu.NumNiveau(), 2);
     EXPECT_EQ(jeu.Titre(), QStringLiteral("Encore"));
     EXPECT_TRUE(jeu.Obstacles[1]->isVisible());
-    EXPECT_EQ(jeu.Obstacles[1]->Sorte(), 1);
+    EXPECT_EQ(obstacle(jeu, 1)->Sorte(), 1);
     jeu.ChargeNiveau(1);
     EXPECT_EQ(jeu.Titre(), QStringLiteral("Acier"));
 
     TfrmEditeur& e = ouvrirEditeur(banc);
-    ASSERT_EQ(e.NumNiveau, 1);
+    ASSERT_EQ(e.NumNiveau(), 1);
     e.mnuSuivant->trigger();
-    ASSERT_EQ(e.NumNiveau, 2);
+    ASSERT_EQ(e.NumNiveau(), 2);
     banc.dialogues().scripter({});
     e.mnuSuivant->trigger();
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     EXPECT_NE(banc.dialogues().boites()[0].texte.indexOf(QStringLiteral("Obs1.bmp")), -1);
-    EXPECT_EQ(e.NumNiveau, 2);
+    EXPECT_EQ(e.NumNiveau(), 2);
     EXPECT_EQ(e.Titre(), QStringLiteral("Encore"));
     EXPECT_TRUE(e.Obstacles[1]->isVisible());
     EXPECT_TRUE(e.Laser->isVisible());
@@ -227,19 +227,19 @@ TEST(ChargeNiveau, UnNiveauCommenceToujoursDeMeme) {
     Banc banc({n, n});
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
-    TMiroir* m = jeu.Miroirs[0];
+    TMiroir* m = miroir(jeu, 0);
     EXPECT_EQ(m->Angle(), 315);
     for (int a = 320; a != 140; a = (a + 5) % 360)
         m->MAJAngle(a);
     banc.dialogues().scripter({{true, {}}, {true, {}}});
     jeu.Gagne();
-    ASSERT_EQ(jeu.NumNiveau, 2);
+    ASSERT_EQ(jeu.NumNiveau(), 2);
     EXPECT_EQ(m->Angle(), 315);
     m->MAJAngle(320);
     jeu.mnuRecom->trigger();
     EXPECT_EQ(m->Angle(), 315);
     m->MAJAngle(310);
-    EXPECT_EQ(ouvrirEditeur(banc).Miroirs[0]->Angle(), 315);
+    EXPECT_EQ(miroir(ouvrirEditeur(banc), 0)->Angle(), 315);
 }
 
 TEST(ChargeNiveau, TexteAccentueDuFichier) {

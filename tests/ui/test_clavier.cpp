@@ -55,7 +55,7 @@ TEST_F(Clavier, TabEtMajTabChoisissentLesMiroirsEnRond) {
 TEST_F(Clavier, LesFlechesTournentParCinqOuQuaranteCinqDegres) {
     touche(Qt::Key_Tab);
     touche(Qt::Key_Tab); // the mirror at 90
-    TMiroir* m = jeu.Miroirs[1];
+    TMiroir* m = miroir(jeu, 1);
     ASSERT_EQ(m->Angle(), 90);
     struct Cas {
         int touche;
@@ -72,30 +72,29 @@ TEST_F(Clavier, LesFlechesTournentParCinqOuQuaranteCinqDegres) {
         EXPECT_EQ(jeu.zone()->angleMontre(), 1);
     }
     // The others did not move.
-    EXPECT_EQ(jeu.Miroirs[0]->Angle(), 0);
-    EXPECT_EQ(jeu.Miroirs[2]->Angle(), 0);
+    EXPECT_EQ(miroir(jeu, 0)->Angle(), 0);
+    EXPECT_EQ(miroir(jeu, 2)->Angle(), 0);
     // Round the circle: the face rule keeps the reflecting face, as a drag does.
     touche(Qt::Key_Tab);
     touche(Qt::Key_Right);
-    EXPECT_EQ(jeu.Miroirs[2]->Angle(), 355);
+    EXPECT_EQ(miroir(jeu, 2)->Angle(), 355);
 }
 
 TEST_F(Clavier, SansMiroirChoisiLesFlechesNeFontRien) {
     touche(Qt::Key_Left);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(jeu.Miroirs[i]->Angle(), i == 1 ? 90 : 0);
+        EXPECT_EQ(miroir(jeu, i)->Angle(), i == 1 ? 90 : 0);
 }
 
 TEST_F(Clavier, EspaceBasculeLEmetteurCommeUnClic) {
     touche(Qt::Key_Space);
-    EXPECT_TRUE(jeu.Laser->Actif());
-    EXPECT_TRUE(jeu.Laser->tmrTpsLaser->isActive());
+    EXPECT_TRUE(laser(jeu)->Actif());
     touche(Qt::Key_Space);
-    EXPECT_FALSE(jeu.Laser->Actif());
+    EXPECT_FALSE(laser(jeu)->Actif());
 }
 
 TEST_F(Clavier, LaMoletteTourneLeMiroirSousLePointeur) {
-    TMiroir* m = jeu.Miroirs[2];
+    TMiroir* m = miroir(jeu, 2);
     roue(m, 120);
     EXPECT_EQ(m->Angle(), 5);
     EXPECT_EQ(jeu.zone()->angleMontre(), 2);
@@ -107,7 +106,7 @@ TEST_F(Clavier, LaMoletteTourneLeMiroirSousLePointeur) {
     roue(m, 60);
     EXPECT_EQ(m->Angle(), 0);
     // The angle shown goes after a moment.
-    patienter(1400);
+    jeu.avancer(1400);
     EXPECT_EQ(jeu.zone()->angleMontre(), -1);
 }
 

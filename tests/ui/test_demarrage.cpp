@@ -2,6 +2,8 @@
 
 #include "Banc.h"
 
+#include "platform/Cadence.h"
+
 #include "editor/TfrmChoixLaser.h"
 #include "editor/TfrmConfNiv.h"
 #include "editor/TfrmEditeur.h"
@@ -40,9 +42,9 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
                                  &p.frmNiveau()};
     for (const QWidget* w : fenetres)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_EQ(p.jeu().NumNiveau, 0);
+    EXPECT_EQ(p.jeu().NumNiveau(), 0);
     EXPECT_EQ(p.jeu().ObstacleTouche(), -1);
-    EXPECT_FALSE(p.jeu().tmrTpsNiveau->isActive());
+    EXPECT_FALSE(p.jeu().modele().horlogeEnMarche());
 
     bool jeuVisibleSousLeSplash = true;
     bool splashModal = false;
@@ -60,7 +62,8 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     EXPECT_FALSE(jeuVisibleSousLeSplash);
     EXPECT_EQ(banc.splashs, 1);
     EXPECT_TRUE(p.jeu().isVisible());
-    EXPECT_TRUE(p.jeu().tmrDessine->isActive());
+    EXPECT_TRUE(p.jeu().tmrDessine->Enabled());
+    EXPECT_TRUE(p.jeu().modele().dessinEnMarche());
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Brivanto"));
     EXPECT_EQ(p.jeu().frmPresent->tmrAttend->interval(), 3500);
 
@@ -68,12 +71,12 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     p.jeu().mnuEditeur->trigger();
     EXPECT_TRUE(p.editeur().isVisible());
     EXPECT_FALSE(p.jeu().isVisible());
-    EXPECT_FALSE(p.jeu().tmrDessine->isActive());
+    EXPECT_FALSE(p.jeu().tmrDessine->Enabled()) << "nothing runs: no level yet";
+    EXPECT_FALSE(p.jeu().modele().dessinEnMarche());
     p.editeur().hide();
-    p.jeu().show();
-    p.jeu().FormActivate();
+    p.jeu().revenirDeLEditeur();
     EXPECT_EQ(banc.splashs, 1);
-    EXPECT_FALSE(p.jeu().tmrTpsNiveau->isActive());
+    EXPECT_FALSE(p.jeu().modele().horlogeEnMarche());
 }
 
 struct ElementMenu {
@@ -126,7 +129,7 @@ TEST(Demarrage, QuestionAvantDeQuitter) {
     TfrmBrivanto& jeu = banc.jeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
-    jeu.Laser->ChangeActif(true);
+    laser(jeu)->ChangeActif(true);
     QSignalSpy fin(&jeu, &TfrmBrivanto::fin);
 
     banc.dialogues().scripter({{false, {}}});
@@ -139,7 +142,7 @@ TEST(Demarrage, QuestionAvantDeQuitter) {
     EXPECT_FALSE(q.ouiParDefaut);
     EXPECT_EQ(fin.count(), 0);
     EXPECT_TRUE(jeu.isVisible());
-    EXPECT_TRUE(jeu.Laser->Actif()) << "the emitter is back on after No";
+    EXPECT_TRUE(laser(jeu)->Actif()) << "the emitter is back on after No";
     EXPECT_TRUE(jeu.Retracer());
 
     banc.dialogues().scripter({{true, {}}});
@@ -153,11 +156,11 @@ TEST(Demarrage, APropos) {
     TfrmBrivanto& jeu = banc.jeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
-    jeu.Laser->ChangeActif(true);
+    laser(jeu)->ChangeActif(true);
     const int avant = banc.splashs;
     jeu.mnuAPropos->trigger();
     EXPECT_EQ(banc.splashs, avant + 1);
-    EXPECT_FALSE(jeu.Laser->Actif());
+    EXPECT_FALSE(laser(jeu)->Actif());
 }
 
 TEST(Demarrage, CurseursNumerotesAvecLeursPointsChauds) {

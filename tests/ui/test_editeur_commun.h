@@ -51,7 +51,7 @@ inline void cliquer(QWidget* w, QPoint p = QPoint()) {
 
 // A click on a piece, in the middle of its picture.
 inline void cliquer(PieceJeu* piece) {
-    QTest::mouseClick(piece->plateau().zone(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(plateauDe(piece).zone(), Qt::LeftButton, Qt::NoModifier,
                       surPiece(piece, QPoint(piece->Width() / 2, piece->Height() / 2)));
 }
 

@@ -4,7 +4,7 @@
 
 #include "test_editeur_commun.h"
 
-#include "core/Explosion.h"
+#include "core/NomsImages.h"
 #include "editor/ChampFiltre.h"
 #include "editor/FiltresFrappe.h"
 #include "editor/TfrmChoixLaser.h"
@@ -432,7 +432,7 @@ protected:
     void doubleCliquer(std::function<void(TfrmChoixLaser&)> action) {
         PendantModale<TfrmChoixLaser> modale(std::move(action));
         QTest::mouseDClick(e.zone(), Qt::LeftButton, Qt::NoModifier,
-                           surPiece(e.Laser, QPoint(20, 20)));
+                           surPiece(laser(e), QPoint(20, 20)));
         ASSERT_EQ(modale.vue(), 1);
     }
 
@@ -470,8 +470,8 @@ TEST_F(DialogueLaserSurLEmetteur, AnnulerEchapEtFermetureLaissentLEmetteur) {
     for (const auto& sortie : sorties) {
         doubleCliquer(sortie);
         EXPECT_EQ(banc.programme().frmChoixLaser().resultat(), -1);
-        EXPECT_EQ(e.Laser->Angle(), 270);
-        EXPECT_EQ(e.Laser->Temps(), 42);
+        EXPECT_EQ(laser(e)->Angle(), 270);
+        EXPECT_EQ(laser(e)->Temps(), 42);
     }
     EXPECT_TRUE(banc.dialogues().boites().empty());
 }
@@ -484,8 +484,8 @@ TEST_F(DialogueLaserSurLEmetteur, TroisiemeBoutonEtOkTournentVersLaGauche) {
         cliquer(d.btnOk);
     });
     EXPECT_EQ(banc.programme().frmChoixLaser().resultat(), 3);
-    EXPECT_EQ(e.Laser->Angle(), 180);
-    EXPECT_EQ(e.Laser->Temps(), 90);
+    EXPECT_EQ(laser(e)->Angle(), 180);
+    EXPECT_EQ(laser(e)->Temps(), 90);
     const QImage laser3 =
         banc.programme().images().image(QString::fromStdString(nomImageLaser(180)));
     EXPECT_EQ(e.Laser->image(), laser3);
@@ -504,8 +504,8 @@ TEST_F(DialogueLaserSurLEmetteur, TempsVideEchoueALaConversion) {
     EXPECT_EQ(banc.programme().frmChoixLaser().resultat(), 1);
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     EXPECT_EQ(banc.dialogues().boites()[0].genre, BoiteMessage::Genre::Erreur);
-    EXPECT_EQ(e.Laser->Angle(), 270);
-    EXPECT_EQ(e.Laser->Temps(), 42);
+    EXPECT_EQ(laser(e)->Angle(), 270);
+    EXPECT_EQ(laser(e)->Temps(), 42);
 }
 
 } // namespace

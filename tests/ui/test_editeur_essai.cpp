@@ -38,12 +38,12 @@ struct Essai : ::testing::Test {
     void SetUp() override {
         banc.programme().demarrer();
         jeu.ChargeNiveau(2);
-        jeu.Miroirs[0]->MAJAngle(45);
+        miroir(jeu, 0)->MAJAngle(45);
         e = &ouvrirEditeur(banc);
         e->niveau().titre = "Modifié";
         // Mirror and target 40 pixels to the right: the level still wins with the mirror at 225.
-        e->glisserPiece({SortePiece::Miroir, 0}, 20 + 40, 20);
-        e->glisserPiece({SortePiece::Cible, 0}, 20 + 40, 20);
+        e->niveau().plateau().glisser({SortePiece::Miroir, 0}, 20 + 40, 20, false);
+        e->niveau().plateau().glisser({SortePiece::Cible, 0}, 20 + 40, 20, false);
         e->actualiser();
         ASSERT_EQ(e->Miroirs[0]->Left(), 340);
     }
@@ -63,9 +63,9 @@ struct Essai : ::testing::Test {
         EXPECT_EQ(montre(), avant) << "the editor's level, unsaved edits included";
         EXPECT_EQ(e->Titre(), QStringLiteral("Modifié"));
         // The play window's own game is as it was.
-        EXPECT_EQ(jeu.NumNiveau, 2);
+        EXPECT_EQ(jeu.NumNiveau(), 2);
         EXPECT_EQ(jeu.Titre(), QStringLiteral("Second"));
-        EXPECT_EQ(jeu.Miroirs[0]->Angle(), 45);
+        EXPECT_EQ(miroir(jeu, 0)->Angle(), 45);
         EXPECT_EQ(jeu.Miroirs[0]->Left(), 300);
     }
 };
@@ -77,7 +77,7 @@ TEST_F(Essai, LeNiveauTelQuIlEstSeJoueSansEcranDeMotDePasse) {
     EXPECT_EQ(banc.ecransNiveau, ecrans);
     EXPECT_EQ(jeu.Titre(), QStringLiteral("Modifié"));
     EXPECT_EQ(jeu.Miroirs[0]->Left(), 340) << "the unsaved edit is played";
-    EXPECT_TRUE(jeu.tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu.modele().horlogeEnMarche());
     EXPECT_TRUE(jeu.gauTpsNiveau->isVisibleTo(&jeu));
     EXPECT_FALSE(jeu.mnuNouvelle->isEnabled());
     // Escape ends it.
@@ -89,11 +89,11 @@ TEST_F(Essai, LeNiveauTelQuIlEstSeJoueSansEcranDeMotDePasse) {
 TEST_F(Essai, UneVictoireTermineLEssai) {
     const Niveau avant = montre();
     essayer();
-    for (int a = 5; jeu.Miroirs[0]->Angle() != 225; a += 5)
-        jeu.Miroirs[0]->MAJAngle(a);
+    for (int a = 5; miroir(jeu, 0)->Angle() != 225; a += 5)
+        miroir(jeu, 0)->MAJAngle(a);
     banc.dialogues().scripter({});
-    jeu.Laser->UserClick();
-    jeu.tmrDessineTimer();
+    laser(jeu)->UserClick();
+    jeu.avancer(IntervalleDessinMs);
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     EXPECT_EQ(banc.dialogues().boites()[0].titre, QStringLiteral("Essai"));
     EXPECT_EQ(banc.dialogues().boites()[0].texte, QStringLiteral("C'est gagné"));
@@ -111,10 +111,10 @@ TEST_F(Essai, UnePerteTermineLEssaiQuelleQueSoitLaReponse) {
         const Niveau avant = montre();
         essayer();
         banc.dialogues().scripter({{reponse, {}}});
-        jeu.Laser->UserClick();
-        for (int a = 5; jeu.Miroirs[0]->Angle() != 270; a += 5)
-            jeu.Miroirs[0]->MAJAngle(a % 360);
-        jeu.tmrDessineTimer();
+        laser(jeu)->UserClick();
+        for (int a = 5; miroir(jeu, 0)->Angle() != 270; a += 5)
+            miroir(jeu, 0)->MAJAngle(a % 360);
+        jeu.avancer(IntervalleDessinMs);
         ASSERT_EQ(banc.dialogues().boites().size(), 1u);
         EXPECT_EQ(banc.dialogues().boites()[0].titre, QStringLiteral("Perdu"));
         retrouver(avant);
@@ -165,7 +165,7 @@ TEST_F(Historique, ChaqueSorteDeChangementSAnnuleEtSeRetablit) {
     });
     SCOPED_TRACE("glisser: one drag is one step");
     verifierPas([&] {
-        TObstacle* o = e.Obstacles[0];
+        TObstacle* o = obstacle(e, 0);
         QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(o, {15, 15}));
         for (int x = 20; x <= 60; x += 10)
             QTest::mouseMove(e.zone(), surPiece(o, {x, 15}));
@@ -173,7 +173,7 @@ TEST_F(Historique, ChaqueSorteDeChangementSAnnuleEtSeRetablit) {
     });
     SCOPED_TRACE("tourner");
     verifierPas([&] {
-        TMiroir* m = e.Miroirs[0];
+        TMiroir* m = miroir(e, 0);
         QTest::mousePress(e.zone(), Qt::LeftButton, Qt::ControlModifier, surPiece(m, {20, 20}));
         QTest::mouseMove(e.zone(), surPiece(m, {60, -20}));
         QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::ControlModifier, surPiece(m, {60, -20}));
@@ -181,7 +181,7 @@ TEST_F(Historique, ChaqueSorteDeChangementSAnnuleEtSeRetablit) {
     SCOPED_TRACE("effacer");
     verifierPas([&] {
         cliquer(palette.btnGomme);
-        cliquer(e.Miroirs[0]);
+        cliquer(miroir(e, 0));
         cliquer(palette.tbtFleche);
     });
     SCOPED_TRACE("propriétés");
@@ -198,12 +198,12 @@ TEST_F(Historique, ChaqueSorteDeChangementSAnnuleEtSeRetablit) {
             d.btnLaser3->setChecked(true);
             d.btnOkClick();
         });
-        QTest::mouseDClick(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Laser, {20, 20}));
+        QTest::mouseDClick(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(laser(e), {20, 20}));
     });
 }
 
 TEST_F(Historique, EnregistrerGardeLHistoireChangerDeNiveauLaRecommence) {
-    e.glisserPiece({SortePiece::Cible, 0}, 60, 20);
+    e.niveau().plateau().glisser({SortePiece::Cible, 0}, 60, 20, false);
     e.finGeste(); // as if released: no gesture was open, so this is no step
     EXPECT_FALSE(e.mnuAnnuler->isEnabled());
     cliquer(palette.tbtObsIndes);
@@ -291,7 +291,7 @@ TEST(EditeurEnregistrement, UnNiveauImpossibleDemandeAvantDEcrireEtUnEnregistrem
     EXPECT_EQ(banc.lireNiveaux(), avant) << "No writes nothing";
     EXPECT_TRUE(e.lblEtat->text().isEmpty());
     // A winnable level is saved without a question, and says so for two seconds.
-    e.orienterEmetteur(0, 30);
+    e.niveau().orienterEmetteur(0, 30, banc.programme().images());
     banc.dialogues().scripter({});
     e.mnuSauve->trigger();
     EXPECT_TRUE(banc.dialogues().boites().empty());

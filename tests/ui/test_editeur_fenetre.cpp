@@ -93,15 +93,15 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
 TEST(EditeurOuverture, AvantToutePartieLeNiveau1EnModeEdition) {
     Banc banc({niveauSimple("Un", {{200, 50, 9}, {250, 50, 0}}, {{300, 300, 1}}),
                niveauSimple("Deux"), niveauSimple("Trois")});
-    ASSERT_EQ(banc.jeu().NumNiveau, 0);
+    ASSERT_EQ(banc.jeu().NumNiveau(), 0);
     TfrmEditeur& e = ouvrirEditeur(banc);
     ProgrammeBrivanto& p = banc.programme();
 
     EXPECT_TRUE(e.isVisible());
     EXPECT_TRUE(e.windowState() & Qt::WindowMaximized);
     EXPECT_FALSE(p.jeu().isVisible());
-    EXPECT_EQ(e.NumNiveau, 1);
-    EXPECT_EQ(e.NbNiveaux, 3);
+    EXPECT_EQ(e.NumNiveau(), 1);
+    EXPECT_EQ(e.NbNiveaux(), 3);
     EXPECT_EQ(e.Titre(), QStringLiteral("Un"));
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("1/ 3"));
     ASSERT_EQ(e.NbMiroirs(), 2);
@@ -131,7 +131,7 @@ TEST(EditeurOuverture, UnFichierIllisibleEstSignaleEtLEditeurSOuvreQuandMeme) {
     EXPECT_EQ(boites[0].genre, BoiteMessage::Genre::Erreur);
     EXPECT_TRUE(boites[0].texte.startsWith(QStringLiteral("Fichier introuvable")));
     EXPECT_TRUE(e.isVisible());
-    EXPECT_EQ(e.NumNiveau, 0);
+    EXPECT_EQ(e.NumNiveau(), 0);
     EXPECT_TRUE(e.tmrDessine->isActive());
     EXPECT_FALSE(e.mnuPrec->isEnabled());
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
@@ -141,13 +141,13 @@ TEST(EditeurOuverture, PendantUnePartieLeNiveauJoue) {
     Banc banc(niveauxSimples(3));
     banc.jeu().ChargeNiveau(2);
     TfrmEditeur& e = ouvrirEditeur(banc);
-    EXPECT_EQ(e.NumNiveau, 2);
+    EXPECT_EQ(e.NumNiveau(), 2);
     EXPECT_EQ(e.Titre(), QStringLiteral("Niveau 2"));
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("2/ 3"));
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_TRUE(e.mnuSuivant->isEnabled());
     // The play window's level clock waits while the editor is open.
-    EXPECT_FALSE(banc.jeu().tmrTpsNiveau->isActive());
+    EXPECT_FALSE(banc.jeu().modele().horlogeEnMarche());
 }
 
 // "&Précédent" and "&Suivant" through the levels of a file: the level the play window holds
@@ -172,7 +172,7 @@ TEST_P(Navigation, LesDeuxElementsSuiventLaPlaceDuNiveau) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     for (const char* d = c.deplacements; *d; ++d)
         (*d == 'p' ? e.mnuPrec : e.mnuSuivant)->trigger();
-    EXPECT_EQ(e.NumNiveau, c.numAttendu);
+    EXPECT_EQ(e.NumNiveau(), c.numAttendu);
     EXPECT_EQ(e.Titre(), QString::fromStdString("Niveau " + std::to_string(c.numAttendu)));
     EXPECT_EQ(e.mnuPrec->isEnabled(), c.precAttendu);
     EXPECT_EQ(e.mnuSuivant->isEnabled(), c.suivantAttendu);
@@ -204,7 +204,7 @@ TEST(EditeurOuverture, AuDernierPuisRouvertAuMilieu) {
     ASSERT_FALSE(e.isVisible());
     banc.jeu().ChargeNiveau(2);
     ouvrirEditeur(banc);
-    EXPECT_EQ(e.NumNiveau, 2);
+    EXPECT_EQ(e.NumNiveau(), 2);
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_TRUE(e.mnuSuivant->isEnabled());
 }
@@ -224,10 +224,10 @@ TEST(EditeurNavigation, LesPiecesDUnNiveauPlusGrandSontEnEdition) {
 
     // A new piece of this level is erased and dragged like the others.
     cliquer(banc.programme().palette().btnGomme);
-    cliquer(e.Miroirs[2]);
-    EXPECT_FALSE(surPlateau(e.Miroirs[2]));
+    cliquer(miroir(e, 2));
+    EXPECT_FALSE(surPlateau(miroir(e, 2)));
     cliquer(banc.programme().palette().tbtFleche);
-    TObstacle* o = e.Obstacles[1];
+    TObstacle* o = obstacle(e, 1);
     QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(o, QPoint(15, 15)));
     QTest::mouseMove(e.zone(), surPiece(o, QPoint(15 + 40, 15 + 20)));
     QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier,
@@ -252,7 +252,7 @@ TEST(EditeurFermeture, NonLaisseLEditeurTelQuel) {
     EXPECT_TRUE(e.isVisible());
     EXPECT_FALSE(banc.jeu().isVisible());
     EXPECT_EQ(e.NbMiroirs(), 2);
-    EXPECT_TRUE(surPlateau(e.Miroirs[1]));
+    EXPECT_TRUE(surPlateau(miroir(e, 1)));
     EXPECT_TRUE(e.tmrDessine->isActive());
     EXPECT_FALSE(banc.programme().palette().tbtEmetteur->isEnabled());
 }
@@ -266,13 +266,13 @@ TEST(EditeurFermeture, OuiRendLaMainAuJeuSurSonNiveau) {
     ProgrammeBrivanto& p = banc.programme();
     e.FormActivate();
     e.mnuSuivant->trigger();
-    TMiroir* editeurMiroir = e.Miroirs[1];
+    TMiroir* editeurMiroir = miroir(e, 1);
     banc.dialogues().ajouterReponse({true, {}});
     e.mnuQuitter->trigger();
 
     EXPECT_FALSE(e.isVisible());
     EXPECT_TRUE(p.jeu().isVisible());
-    EXPECT_EQ(p.jeu().NumNiveau, 2);
+    EXPECT_EQ(p.jeu().NumNiveau(), 2);
     EXPECT_EQ(p.jeu().Titre(), QStringLiteral("Niveau 2"));
     EXPECT_EQ(p.jeu().Miroirs[0]->pos(), miroirJeu);
     EXPECT_FALSE(p.palette().isVisible());
@@ -286,12 +286,12 @@ TEST(EditeurFermeture, OuiRendLaMainAuJeuSurSonNiveau) {
     EXPECT_TRUE(e.Laser->isHidden());
     EXPECT_TRUE(e.Cible->isHidden());
     // The piece objects wait in their slots for the next opening.
-    EXPECT_EQ(e.Miroirs[1], editeurMiroir);
+    EXPECT_EQ(miroir(e, 1), editeurMiroir);
 
     // The next opening loads the play window's level and brings the palette back.
     ouvrirEditeur(banc);
     e.FormActivate();
-    EXPECT_EQ(e.NumNiveau, 2);
+    EXPECT_EQ(e.NumNiveau(), 2);
     EXPECT_EQ(e.Miroirs[0]->isHidden(), false);
     EXPECT_TRUE(e.Miroirs[1]->isHidden());
     EXPECT_TRUE(p.palette().isVisible());
@@ -379,7 +379,7 @@ TEST(EditeurLaser, EffacerLEmetteurRetireLaCocheEnUnTop) {
     ASSERT_TRUE(rayonEn(e, QPoint(300, 220)));
 
     cliquer(p.palette().btnGomme);
-    cliquer(e.Laser);
+    cliquer(laser(e));
     EXPECT_TRUE(e.Laser->isHidden());
     EXPECT_TRUE(p.palette().tbtEmetteur->isEnabled());
     EXPECT_FALSE(rayonEn(e, QPoint(300, 220)));

@@ -16,7 +16,7 @@ namespace {
 
 int miroirsVisibles(const TfrmEditeur& e) {
     int n = 0;
-    for (const TMiroir* m : e.Miroirs)
+    for (const PieceJeu* m : e.Miroirs)
         n += surPlateau(m);
     return n;
 }
@@ -42,7 +42,7 @@ TEST_P(PlacementMiroir, CentreSurLePointAligneOuNon) {
 
     cliquerPlateau(e, c.relache);
     ASSERT_EQ(e.NbMiroirs(), 1);
-    TMiroir* m = e.Miroirs[0];
+    TMiroir* m = miroir(e, 0);
     EXPECT_TRUE(surPlateau(m));
     EXPECT_EQ(m->pos(), c.coinAttendu);
     EXPECT_EQ(m->Angle(), 0);
@@ -143,9 +143,9 @@ TEST_P(PieceUnique, EffaceeReplaceeLeMemeObjetEtRetourALaFleche) {
 INSTANTIATE_TEST_SUITE_P(
     Cas, PieceUnique,
     ::testing::Values(CasPieceUnique{"emetteur", &TfrmPalette::tbtEmetteur,
-                                     [](TfrmEditeur& e) -> PieceJeu* { return e.Laser; }},
+                                     [](TfrmEditeur& e) -> PieceJeu* { return laser(e); }},
                       CasPieceUnique{"cible", &TfrmPalette::tbtCible,
-                                     [](TfrmEditeur& e) -> PieceJeu* { return e.Cible; }}),
+                                     [](TfrmEditeur& e) -> PieceJeu* { return cible(e); }}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(EditeurPlacement, EmetteurReplaceVersLaDroiteSansToucherSonTemps) {
@@ -153,22 +153,22 @@ TEST(EditeurPlacement, EmetteurReplaceVersLaDroiteSansToucherSonTemps) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     TfrmPalette& p = banc.programme().palette();
     cliquer(p.btnGomme);
-    cliquer(e.Laser);
-    cliquer(e.Cible);
+    cliquer(laser(e));
+    cliquer(cible(e));
     cliquer(p.tbtEmetteur);
     cliquerPlateau(e, {300, 200});
-    EXPECT_EQ(e.Laser->Angle(), 0);
-    EXPECT_EQ(e.Laser->Temps(), 42);
+    EXPECT_EQ(laser(e)->Angle(), 0);
+    EXPECT_EQ(laser(e)->Temps(), 42);
     cliquer(p.tbtCible);
     cliquerPlateau(e, {500, 200});
-    EXPECT_EQ(e.Cible->Sorte(), 0);
+    EXPECT_EQ(cible(e)->Sorte(), 0);
 }
 
 TEST(EditeurPlacement, UnMiroirEfficeLaisseSonSlotAuSuivant) {
     Banc banc({niveauSimple("Trois", {{100, 50, 0}, {150, 50, 0}, {200, 50, 0}})});
     TfrmEditeur& e = ouvrirEditeur(banc);
     TfrmPalette& p = banc.programme().palette();
-    TMiroir* second = e.Miroirs[1];
+    TMiroir* second = miroir(e, 1);
     cliquer(p.btnGomme);
     cliquer(second);
     EXPECT_FALSE(surPlateau(second));
@@ -177,15 +177,15 @@ TEST(EditeurPlacement, UnMiroirEfficeLaisseSonSlotAuSuivant) {
     cliquer(p.tbtMiroir);
     cliquerPlateau(e, {400, 400});
     EXPECT_EQ(e.NbMiroirs(), 3);
-    EXPECT_EQ(e.Miroirs[1], second);
+    EXPECT_EQ(miroir(e, 1), second);
     EXPECT_TRUE(surPlateau(second));
     EXPECT_EQ(second->pos(), QPoint(380, 380));
-    EXPECT_EQ(e.Miroirs[3], nullptr);
+    EXPECT_EQ(miroir(e, 3), nullptr);
 
     cliquerPlateau(e, {450, 400});
     EXPECT_EQ(e.NbMiroirs(), 4);
-    ASSERT_NE(e.Miroirs[3], nullptr);
-    EXPECT_TRUE(surPlateau(e.Miroirs[3]));
+    ASSERT_NE(miroir(e, 3), nullptr);
+    EXPECT_TRUE(surPlateau(miroir(e, 3)));
 }
 
 // A mirror placed is a new mirror: in the slot of an erased one it comes out at 0 whatever
@@ -204,7 +204,7 @@ TEST_P(AngleReutilise, PlaceDansLeSlotDUnMiroirEfface) {
     Banc banc({niveauSimple("Un", {{100, 50, 0}})});
     TfrmEditeur& e = ouvrirEditeur(banc);
     TfrmPalette& p = banc.programme().palette();
-    TMiroir* m = e.Miroirs[0];
+    TMiroir* m = miroir(e, 0);
     for (int angle : c.tours)
         m->MAJAngle(angle);
     ASSERT_EQ(m->Angle(), c.angleAvant);
@@ -212,7 +212,7 @@ TEST_P(AngleReutilise, PlaceDansLeSlotDUnMiroirEfface) {
     cliquer(m);
     cliquer(p.tbtMiroir);
     cliquerPlateau(e, {300, 300});
-    EXPECT_EQ(e.Miroirs[0], m);
+    EXPECT_EQ(miroir(e, 0), m);
     EXPECT_EQ(m->Angle(), c.angleAttendu);
 }
 
@@ -229,7 +229,7 @@ TEST(EditeurPlacement, UnMiroirNeufArriveA0) {
     cliquer(banc.programme().palette().tbtMiroir);
     cliquerPlateau(e, {300, 300});
     ASSERT_EQ(e.NbMiroirs(), 1);
-    EXPECT_EQ(e.Miroirs[0]->Angle(), 0);
+    EXPECT_EQ(miroir(e, 0)->Angle(), 0);
 }
 
 TEST(EditeurPlacement, ObstaclesDesDeuxSortesCentresSelonLeurImage) {
@@ -244,8 +244,8 @@ TEST(EditeurPlacement, ObstaclesDesDeuxSortesCentresSelonLeurImage) {
     ASSERT_EQ(e.NbObstacles(), 2);
     const QImage& obs2 = banc.programme().images().image(QStringLiteral("images/Obs2.bmp"));
     ASSERT_EQ(obs2.size(), QSize(30, 30));
-    EXPECT_EQ(e.Obstacles[0]->Sorte(), 0);
-    EXPECT_EQ(e.Obstacles[1]->Sorte(), 1);
+    EXPECT_EQ(obstacle(e, 0)->Sorte(), 0);
+    EXPECT_EQ(obstacle(e, 1)->Sorte(), 1);
     EXPECT_EQ(e.Obstacles[1]->image(), obs2);
     EXPECT_EQ(e.Obstacles[0]->pos(), QPoint(203 - 15, 101 - 15));
     EXPECT_EQ(e.Obstacles[1]->pos(), QPoint(303 - 15, 101 - 15));
@@ -257,14 +257,14 @@ TEST(EditeurPlacement, UnSlotLaisseParUnNiveauPlusGrandEstRepris) {
     Banc banc({niveauSimple("Grand", {}, {{100, 300, 0}, {150, 300, 0}, {200, 300, 0}}),
                niveauSimple("Petit", {}, {{100, 300, 1}})});
     TfrmEditeur& e = ouvrirEditeur(banc);
-    TObstacle* ancien = e.Obstacles[1];
+    TObstacle* ancien = obstacle(e, 1);
     e.mnuSuivant->trigger();
     ASSERT_EQ(e.NbObstacles(), 1);
     ASSERT_FALSE(surPlateau(ancien));
     cliquer(banc.programme().palette().tbtObsIndes);
     cliquerPlateau(e, {400, 100});
     EXPECT_EQ(e.NbObstacles(), 2);
-    EXPECT_EQ(e.Obstacles[1], ancien);
+    EXPECT_EQ(obstacle(e, 1), ancien);
     EXPECT_TRUE(surPlateau(ancien));
     EXPECT_EQ(ancien->Sorte(), 1);
     EXPECT_TRUE(ancien->Edition);
@@ -298,9 +298,9 @@ TEST_P(Limites, AuDelaRienNeSePlace) {
     EXPECT_EQ(e.NbObstacles(), c.obstaclesAttendus);
     EXPECT_TRUE(e.Retracer());
     int nouveaux = 0;
-    for (const TMiroir* m : e.Miroirs)
+    for (const PieceJeu* m : e.Miroirs)
         nouveaux += m && m->pos() == QPoint(680, 100);
-    for (const TObstacle* o : e.Obstacles)
+    for (const PieceJeu* o : e.Obstacles)
         nouveaux += o && o->pos() == QPoint(685, 105);
     EXPECT_EQ(nouveaux, (c.miroirsAttendus + c.obstaclesAttendus) - (c.miroirs + c.obstacles));
 }
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EditeurPlacement, LesMiroirsDUnNiveauAjouteReprennentLesSlotsDansLOrdre) {
     Banc banc({niveauSimple("Un", {{100, 50, 0}, {150, 50, 0}, {200, 50, 0}})});
     TfrmEditeur& e = ouvrirEditeur(banc);
-    const TMiroir* anciens[] = {e.Miroirs[0], e.Miroirs[1], e.Miroirs[2]};
+    const TMiroir* anciens[] = {miroir(e, 0), miroir(e, 1), miroir(e, 2)};
     e.mnuAjout->trigger();
     ASSERT_EQ(miroirsVisibles(e), 0);
     ASSERT_EQ(e.NbMiroirs(), 3);

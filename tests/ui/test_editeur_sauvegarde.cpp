@@ -97,8 +97,8 @@ TEST(EditeurSauvegarde, UneCibleEffaceeManqueMemeSiElleExisteEncore) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     const Octets avant = banc.lireNiveaux();
     cliquer(banc.programme().palette().btnGomme);
-    cliquer(e.Cible);
-    ASSERT_NE(e.Cible, nullptr);
+    cliquer(cible(e));
+    ASSERT_NE(cible(e), nullptr);
     banc.dialogues().oublierBoites();
     e.mnuSauve->trigger();
     const BoiteMessage* b = seuleBoite(banc);
@@ -119,9 +119,9 @@ TEST(EditeurSauvegarde, LesOctetsDuNiveauSontCeuxDuPlateau) {
     const Octets avant = banc.lireNiveaux();
     TfrmPalette& p = banc.programme().palette();
     cliquer(p.btnGomme);
-    cliquer(e.Miroirs[1]);
-    cliquer(e.Miroirs[3]);
-    cliquer(e.Obstacles[0]);
+    cliquer(miroir(e, 1));
+    cliquer(miroir(e, 3));
+    cliquer(obstacle(e, 0));
     e.niveau().titre = "Écrit";
     e.niveau().motDePasse = "Zz9";
     e.niveau().tpsNiveau = 200;
@@ -160,10 +160,10 @@ TEST(EditeurSauvegarde, UnePiecePasseeAuDelaDuBordEstEnregistreeA0) {
     cliquerPlateau(e, {300, 4}); // grid: (300, 0), corner (285, -15)
     cliquer(banc.programme().palette().tbtFleche);
     // The emitter dragged 50 pixels to the left of the board's edge.
-    QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Laser, QPoint(20, 20)));
-    QTest::mouseMove(e.zone(), surPiece(e.Laser, QPoint(-30, 20)));
+    QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(laser(e), QPoint(20, 20)));
+    QTest::mouseMove(e.zone(), surPiece(laser(e), QPoint(-30, 20)));
     QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier,
-                        surPiece(e.Laser, QPoint(-30, 20)));
+                        surPiece(laser(e), QPoint(-30, 20)));
     ASSERT_LT(e.Laser->Left(), 0);
     ASSERT_EQ(e.Miroirs[0]->pos(), QPoint(-20, 280));
 
@@ -188,7 +188,7 @@ TEST(EditeurSauvegarde, LeNiveauReluSurLaFenetreDeJeuEstLeMeme) {
     e.niveau().titre = "Après";
     e.niveau().motDePasse = "AP2";
     e.niveau().tpsNiveau = 45;
-    e.orienterEmetteur(270, 42);
+    e.niveau().orienterEmetteur(270, 42, banc.programme().images());
     e.niveau().plateau().emetteur.gauche = 60;
     e.niveau().plateau().emetteur.haut = 250;
     enregistrerQuandMeme(banc, e);
@@ -209,13 +209,13 @@ TEST(EditeurSauvegarde, LeNiveauReluSurLaFenetreDeJeuEstLeMeme) {
               {},
               f.Laser->pos(),
               f.Cible->pos(),
-              f.Laser->Angle(),
-              f.Laser->Temps(),
-              f.Cible->Sorte()};
+              laser(f)->Angle(),
+              laser(f)->Temps(),
+              cible(f)->Sorte()};
         for (int i = 0; i < f.NbMiroirs(); ++i)
-            v.miroirs.push_back({f.Miroirs[i]->pos(), f.Miroirs[i]->Angle()});
+            v.miroirs.push_back({f.Miroirs[i]->pos(), miroir(f, i)->Angle()});
         for (int i = 0; i < f.NbObstacles(); ++i)
-            v.obstacles.push_back({f.Obstacles[i]->pos(), f.Obstacles[i]->Sorte()});
+            v.obstacles.push_back({f.Obstacles[i]->pos(), obstacle(f, i)->Sorte()});
         return v;
     };
     const Vue editee = voir(e);
@@ -237,15 +237,15 @@ TEST(EditeurAjout, AjouterConstruireEnregistrer) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     ProgrammeBrivanto& p = banc.programme();
     const Octets avant = banc.lireNiveaux();
-    TLaser* laser = e.Laser;
+    TLaser* emetteur = laser(e);
 
     e.mnuAjout->trigger();
     const Octets reserve = banc.lireNiveaux();
     EXPECT_EQ(reserve[0], 2);
     EXPECT_EQ(positionNiveau(reserve, 3), static_cast<int>(avant.size()));
     EXPECT_EQ(reserve.size(), avant.size());
-    EXPECT_EQ(e.NumNiveau, 3);
-    EXPECT_EQ(e.NbNiveaux, 3);
+    EXPECT_EQ(e.NumNiveau(), 3);
+    EXPECT_EQ(e.NbNiveaux(), 3);
     EXPECT_TRUE(e.Laser->isHidden());
     EXPECT_TRUE(e.Cible->isHidden());
     EXPECT_TRUE(e.Miroirs[0]->isHidden());
@@ -274,7 +274,7 @@ TEST(EditeurAjout, AjouterConstruireEnregistrer) {
     placer(e, banc, &TfrmPalette::tbtMiroir, {300, 100});
     cliquerPlateau(e, {300, 300});
     placer(e, banc, &TfrmPalette::tbtObsDestruct, {500, 300});
-    EXPECT_EQ(e.Laser, laser);
+    EXPECT_EQ(laser(e), emetteur);
     banc.dialogues().oublierBoites();
     e.mnuSauve->trigger();
     EXPECT_TRUE(banc.dialogues().boites().empty());
@@ -284,18 +284,18 @@ TEST(EditeurAjout, AjouterConstruireEnregistrer) {
     EXPECT_EQ(apres[0], 3);
     EXPECT_EQ(positionNiveau(apres, 3), static_cast<int>(avant.size()));
     EXPECT_EQ(lireNiveau(apres, 3),
-              niveau("Troisième", "Trois3", 120, {30, 80, 0, laser->Temps()}, {680, 80, 0},
+              niveau("Troisième", "Trois3", 120, {30, 80, 0, emetteur->Temps()}, {680, 80, 0},
                      {{280, 80, 0}, {280, 280, 0}}, {{485, 285, 0}}));
     // Only the count byte and the new entry changed before the new record.
     EXPECT_TRUE(std::equal(avant.begin() + 7, avant.end(), apres.begin() + 7));
     EXPECT_TRUE(std::equal(avant.begin() + 1, avant.begin() + 5, apres.begin() + 1));
-    EXPECT_EQ(e.NumNiveau, 3);
+    EXPECT_EQ(e.NumNiveau(), 3);
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
 
     // Saved, it no longer holds the next add back.
     e.mnuAjout->trigger();
     EXPECT_TRUE(banc.dialogues().boites().empty());
-    EXPECT_EQ(e.NumNiveau, 4);
+    EXPECT_EQ(e.NumNiveau(), 4);
     EXPECT_EQ(positionNiveau(banc.lireNiveaux(), 4), static_cast<int>(apres.size()));
 }
 
@@ -303,7 +303,7 @@ TEST(EditeurAjout, UnSecondAjoutAttendQueLePremierSoitEnregistre) {
     Banc banc({niveauSimple("Un")});
     TfrmEditeur& e = ouvrirEditeur(banc);
     e.mnuAjout->trigger();
-    ASSERT_TRUE(e.ajoutEnAttente());
+    ASSERT_TRUE(e.position().ajoutEnAttente());
     const Octets apresPremier = banc.lireNiveaux();
     banc.dialogues().oublierBoites();
 
@@ -315,8 +315,8 @@ TEST(EditeurAjout, UnSecondAjoutAttendQueLePremierSoitEnregistre) {
     EXPECT_EQ(b->texte, QStringLiteral("Le niveau ajouté n'est pas encore enregistré.\n"
                                        "Enregistrez-le avant d'en ajouter un autre."));
     EXPECT_EQ(banc.lireNiveaux(), apresPremier);
-    EXPECT_EQ(e.NumNiveau, 2);
-    EXPECT_EQ(e.NbNiveaux, 2);
+    EXPECT_EQ(e.NumNiveau(), 2);
+    EXPECT_EQ(e.NbNiveaux(), 2);
 }
 
 TEST(EditeurAjout, QuitterLeNiveauAjouteLAbandonne) {
@@ -325,24 +325,24 @@ TEST(EditeurAjout, QuitterLeNiveauAjouteLAbandonne) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     e.mnuAjout->trigger();
     const Octets reserve = banc.lireNiveaux();
-    ASSERT_EQ(e.NumNiveau, 3);
+    ASSERT_EQ(e.NumNiveau(), 3);
 
     e.mnuPrec->trigger();
-    EXPECT_EQ(e.NumNiveau, 2);
-    EXPECT_EQ(e.NbNiveaux, 2);
+    EXPECT_EQ(e.NumNiveau(), 2);
+    EXPECT_EQ(e.NbNiveaux(), 2);
     EXPECT_EQ(e.Titre(), QStringLiteral("Niveau 2"));
-    EXPECT_TRUE(surPlateau(e.Laser));
+    EXPECT_TRUE(surPlateau(laser(e)));
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("2/ 2"));
-    EXPECT_FALSE(e.ajoutEnAttente());
+    EXPECT_FALSE(e.position().ajoutEnAttente());
     EXPECT_EQ(banc.lireNiveaux()[0], 2);
 
     // The next add takes the same index entry again.
     banc.dialogues().oublierBoites();
     e.mnuAjout->trigger();
     EXPECT_TRUE(banc.dialogues().boites().empty());
-    EXPECT_EQ(e.NumNiveau, 3);
+    EXPECT_EQ(e.NumNiveau(), 3);
     EXPECT_EQ(banc.lireNiveaux(), reserve);
 }
 
@@ -353,7 +353,7 @@ TEST(EditeurAjout, DepuisLUniqueNiveauLeRetourLaisseLesDeuxElementsInactifs) {
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
     e.mnuPrec->trigger();
-    EXPECT_EQ(e.NumNiveau, 1);
+    EXPECT_EQ(e.NumNiveau(), 1);
     EXPECT_FALSE(e.mnuPrec->isEnabled());
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
 }
@@ -362,12 +362,12 @@ TEST(EditeurAjout, UnFichierSansNiveauSOuvreVideEtRecoitSonPremier) {
     Banc banc({});
     TfrmEditeur& e = ouvrirEditeur(banc);
     ProgrammeBrivanto& p = banc.programme();
-    EXPECT_EQ(e.NumNiveau, 0);
+    EXPECT_EQ(e.NumNiveau(), 0);
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("0/ 0"));
     EXPECT_FALSE(e.mnuPrec->isEnabled());
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
     EXPECT_TRUE(p.palette().tbtEmetteur->isEnabled());
-    EXPECT_EQ(e.Laser, nullptr);
+    EXPECT_EQ(laser(e), nullptr);
 
     e.niveau().titre = "Premier";
     banc.dialogues().oublierBoites();
@@ -376,7 +376,7 @@ TEST(EditeurAjout, UnFichierSansNiveauSOuvreVideEtRecoitSonPremier) {
     EXPECT_EQ(seuleBoite(banc)->titre, QStringLiteral("Aucun niveau"));
 
     e.mnuAjout->trigger();
-    EXPECT_EQ(e.NumNiveau, 1);
+    EXPECT_EQ(e.NumNiveau(), 1);
     EXPECT_FALSE(e.mnuPrec->isEnabled());
     e.niveau().titre = "Premier";
     e.niveau().motDePasse = "UN";
@@ -462,7 +462,7 @@ TEST_P(FichierPlein, RefuseSansRienEcrire) {
     Banc banc({niveauSimple("Provisoire")});
     banc.ecrireNiveaux(c.fichier());
     TfrmEditeur& e = ouvrirEditeur(banc);
-    ASSERT_EQ(e.NumNiveau, 1);
+    ASSERT_EQ(e.NumNiveau(), 1);
     const Octets avant = banc.lireNiveaux();
     if (c.sauvegarde)
         placer(e, banc, &TfrmPalette::tbtMiroir, {300, 300});
@@ -475,9 +475,9 @@ TEST_P(FichierPlein, RefuseSansRienEcrire) {
     EXPECT_EQ(b->titre, QStringLiteral("Fichier de niveaux plein"));
     EXPECT_TRUE(b->texte.endsWith(QString::fromUtf8(c.fin))) << b->texte.toStdString();
     EXPECT_EQ(banc.lireNiveaux(), avant);
-    EXPECT_FALSE(e.ajoutEnAttente());
-    EXPECT_EQ(e.NumNiveau, 1);
-    EXPECT_TRUE(surPlateau(e.Laser));
+    EXPECT_FALSE(e.position().ajoutEnAttente());
+    EXPECT_EQ(e.NumNiveau(), 1);
+    EXPECT_TRUE(surPlateau(laser(e)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -541,9 +541,9 @@ TEST_P(EcritureInterrompue, LAncienFichierResteOctetPourOctet) {
     // No half-written file is left beside it.
     EXPECT_EQ(QDir(banc.dossier()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("niveaux.dat")});
-    EXPECT_EQ(e.NumNiveau, 1);
-    EXPECT_FALSE(e.ajoutEnAttente());
-    EXPECT_TRUE(surPlateau(e.Laser));
+    EXPECT_EQ(e.NumNiveau(), 1);
+    EXPECT_FALSE(e.position().ajoutEnAttente());
+    EXPECT_TRUE(surPlateau(laser(e)));
 
     // Once the disk takes it again, the same command goes through.
     banc.dialogues().oublierBoites();

@@ -33,9 +33,9 @@ TEST_F(TexteDesNiveaux, CopierPuisCollerDonneLesMemesOctets) {
     ASSERT_EQ(e.Titre(), QStringLiteral("Cible"));
     e.mnuColler->trigger();
     EXPECT_EQ(e.Titre(), QStringLiteral("Source"));
-    EXPECT_EQ(e.NumNiveau, 2);
+    EXPECT_EQ(e.NumNiveau(), 2);
     EXPECT_EQ(e.NbMiroirs(), 2);
-    EXPECT_EQ(e.Miroirs[0]->Angle(), 315);
+    EXPECT_EQ(miroir(e, 0)->Angle(), 315);
     EXPECT_EQ(banc.lireNiveaux(), avant) << "a paste is saved only by Sauvegarder";
 
     banc.dialogues().scripter({{true, {}}}); // the level might be unwinnable: saved all the same

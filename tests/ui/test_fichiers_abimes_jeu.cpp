@@ -58,7 +58,7 @@ TEST_P(JeuEtOutil, JugentUnFichierAbimeDeLaMemeFacon) {
     } catch (const ErreurNiveaux& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), message);
     }
-    EXPECT_EQ(banc.jeu().NumNiveau, 0);
+    EXPECT_EQ(banc.jeu().NumNiveau(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,11 +24,12 @@ Niveau niveauAMiroir(uint8_t temps, uint8_t tempsLaser, std::vector<PieceStockee
 TEST(Indice, UnMiroirTourneEtLeNiveauSeGagne) {
     Banc banc({niveauAMiroir(60, 20)});
     TfrmBrivanto& jeu = banc.jeu();
+    banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({});
     jeu.mnuIndice->trigger();
     EXPECT_TRUE(banc.dialogues().boites().empty());
-    EXPECT_EQ(jeu.Miroirs[0]->Angle(), 225);
+    EXPECT_EQ(miroir(jeu, 0)->Angle(), 225);
     EXPECT_EQ(jeu.miroirEnEvidence(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Nothing left to turn: the hint says to switch on.
@@ -37,8 +38,8 @@ TEST(Indice, UnMiroirTourneEtLeNiveauSeGagne) {
     EXPECT_EQ(banc.dialogues().boites()[0].titre, QStringLiteral("Indice"));
     EXPECT_NE(banc.dialogues().boites()[0].texte.indexOf(QStringLiteral("allumez")), -1);
     banc.dialogues().scripter({{false, {}}});
-    jeu.Laser->UserClick();
-    jeu.tmrDessineTimer();
+    laser(jeu)->UserClick();
+    jeu.avancer(IntervalleDessinMs);
     EXPECT_EQ(jeu.DernierTir(), rrCible);
 }
 
@@ -47,25 +48,25 @@ TEST(Indice, DepuisUnNiveauEntameLesBriquesDetruitesComptent) {
     // through (at 180), then the mirror turned.
     Banc banc({niveauAMiroir(40, 20, {{180, 205, 0}})});
     TfrmBrivanto& jeu = banc.jeu();
+    banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
-    TMiroir* m = jeu.Miroirs[0];
+    TMiroir* m = miroir(jeu, 0);
     for (int a = 5; m->Angle() != 180; a += 5)
         m->MAJAngle(a);
-    jeu.Laser->UserClick();
-    jeu.tmrDessineTimer();
-    TObstacle* brique = jeu.Obstacles[0];
-    for (int k = 0; k < 20; ++k)
-        brique->Decompte();
+    laser(jeu)->UserClick();
+    jeu.avancer(IntervalleDessinMs);
+    TObstacle* brique = obstacle(jeu, 0);
+    jeu.avancer(SecondesExplosion * 1000);
     ASSERT_FALSE(brique->isVisible());
-    jeu.Laser->UserClick(); // off
+    laser(jeu)->UserClick(); // off
     banc.dialogues().scripter({});
     jeu.mnuIndice->trigger();
     EXPECT_TRUE(banc.dialogues().boites().empty());
     EXPECT_EQ(m->Angle(), 225);
     EXPECT_FALSE(brique->isVisible()) << "the brick stays destroyed";
     banc.dialogues().scripter({{false, {}}});
-    jeu.Laser->UserClick();
-    jeu.tmrDessineTimer();
+    laser(jeu)->UserClick();
+    jeu.avancer(IntervalleDessinMs);
     EXPECT_EQ(jeu.DernierTir(), rrCible);
 }
 
@@ -73,16 +74,17 @@ TEST(Indice, UnePositionPerdueDitDeRecommencer) {
     // Time enough for the beam, not for a turn as well, once 10 s have gone.
     Banc banc({niveauAMiroir(12, 20)});
     TfrmBrivanto& jeu = banc.jeu();
+    banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
     for (int s = 0; s < 10; ++s)
-        jeu.tmrTpsNiveauTimer();
+        jeu.avancer(1000);
     banc.dialogues().scripter({});
     jeu.mnuIndice->trigger();
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     const BoiteMessage& b = banc.dialogues().boites()[0];
     EXPECT_EQ(b.titre, QStringLiteral("Indice"));
     EXPECT_NE(b.texte.indexOf(QStringLiteral("Ctrl+R")), -1);
-    EXPECT_EQ(jeu.Miroirs[0]->Angle(), 0) << "nothing turned";
+    EXPECT_EQ(miroir(jeu, 0)->Angle(), 0) << "nothing turned";
 }
 
 } // namespace

@@ -1,31 +1,26 @@
-// The game's timers as the rules want them: a retrace or an activation never restarts a timer
-// that runs (an explosion is not held back by the pointer moving over a mirror, the level clock
-// keeps its beat), and a level load leaves no countdown running, whichever way it comes.
+// One timer: the play window's, which tells the model how much time has passed. No piece, no
+// board and no gauge runs a timer of its own; a retrace or an activation never puts a clock's
+// beat back (an explosion is not held back by the pointer moving over a mirror, the level clock
+// keeps its second), and a level load leaves no countdown running, whichever way it comes.
 
 #include "Banc.h"
 
+#include "board/ZonePlateau.h"
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNouvPart.h"
 #include "pieces/TLaser.h"
 #include "pieces/TMiroir.h"
 #include "pieces/TObstacle.h"
+#include "platform/Cadence.h"
+#include "platform/Jauge.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QListWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace brivanto::test {
 namespace {
-
-// Lets `ms` milliseconds of wall time pass without running the event loop: no timer fires,
-// but each gets that much nearer its next tick.
-void laisserPasser(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-    }
-}
 
 // Emitter at (100, 200) pointing right; a mirror at 0 far on the right lets the beam through;
 // in obstacle slot 0, on the beam, a brick (level 1) or a steel block (level 2).
@@ -44,31 +39,52 @@ struct Minuteries : ::testing::Test {
     }
     // The emitter on and the beam on the brick: its countdown runs.
     TObstacle* briqueSousLeRayon() {
-        jeu.Laser->UserClick();
-        jeu.tmrDessineTimer();
-        TObstacle* o = jeu.Obstacles[0];
-        EXPECT_TRUE(o->tmrDecompte->isActive());
-        return o;
+        laser(jeu)->UserClick();
+        jeu.avancer(IntervalleDessinMs);
+        EXPECT_TRUE(jeu.modele().decompteEnMarche(0));
+        return obstacle(jeu, 0);
     }
 };
 
+TEST_F(Minuteries, SeuleLaFenetreDeJeuALHeure) {
+    jeu.tmrDessine->setManuelle(false); // the program's own timer, as it runs
+    briqueSousLeRayon();
+    jeu.avancer(300); // an explosion and the emitter under way
+    miroir(jeu, 0)->MAJAngle(5);
+    jeu.zone()->montrerAngle(0);
+    QList<QTimer*> actives;
+    for (QTimer* t : jeu.findChildren<QTimer*>())
+        if (t->isActive())
+            actives << t;
+    ASSERT_EQ(actives.size(), 1) << "the window's one timer";
+    EXPECT_EQ(actives[0]->parent(), jeu.tmrDessine);
+    for (QObject* o : jeu.ordrePieces())
+        EXPECT_TRUE(o->findChildren<QTimer*>().isEmpty()) << o->metaObject()->className();
+    for (QWidget* w : {static_cast<QWidget*>(jeu.zone()), static_cast<QWidget*>(jeu.gauTpsNiveau),
+                       static_cast<QWidget*>(jeu.gauTpsLaser)})
+        EXPECT_TRUE(w->findChildren<QTimer*>().isEmpty()) << w->metaObject()->className();
+}
+
 TEST_F(Minuteries, UnRetraceNeRetardePasLExplosion) {
     TObstacle* o = briqueSousLeRayon();
-    laisserPasser(60);
-    // The pointer moves over the mirror: the beam is traced again, still on the brick.
-    jeu.Miroirs[0]->UMouseMove(EtatsSouris(), 5, 5);
-    jeu.tmrDessineTimer();
-    ASSERT_EQ(jeu.DernierTir(), rrObstacle);
-    ASSERT_TRUE(o->tmrDecompte->isActive());
-    EXPECT_LT(o->tmrDecompte->remainingTime(), 80) << "the countdown's tick was put back";
+    // Every 30 ms the pointer moves over the mirror and the beam is traced again on the brick:
+    // the brick still goes two seconds after the beam first reached it.
+    for (int t = 0; t + 30 < SecondesExplosion * 1000; t += 30) {
+        miroir(jeu, 0)->UMouseMove(0, 5, 5);
+        jeu.avancer(30);
+        ASSERT_TRUE(o->isVisible()) << t;
+        ASSERT_EQ(jeu.DernierTir(), rrObstacle);
+    }
+    jeu.avancer(SecondesExplosion * 1000 % 30 == 0 ? 30 : SecondesExplosion * 1000 % 30);
+    EXPECT_FALSE(o->isVisible());
 }
 
 TEST_F(Minuteries, LActivationNeDecalePasLHorlogeDuNiveau) {
-    ASSERT_TRUE(jeu.tmrTpsNiveau->isActive());
-    laisserPasser(200);
+    ASSERT_TRUE(jeu.modele().horlogeEnMarche());
+    jeu.avancer(600);
     jeu.FormActivate();
-    // A second timer may run up to 5 % late; restarted, it would have nearly a whole second.
-    EXPECT_LT(jeu.tmrTpsNiveau->remainingTime(), 900) << "the level clock's second restarted";
+    jeu.avancer(400);
+    EXPECT_EQ(jeu.modele().tempsNiveauRestant(), 59) << "the level clock's second restarted";
 }
 
 // The ways a level is loaded again while a countdown runs.
@@ -83,14 +99,15 @@ class ChargementPendantUnDecompte : public Minuteries,
 
 TEST_P(ChargementPendantUnDecompte, NeLaisseAucunDecompteEnMarche) {
     TObstacle* o = briqueSousLeRayon();
-    o->Decompte();
+    jeu.avancer(100);
+    ASSERT_EQ(o->Compteur(), 19);
     GetParam().charger(banc, jeu);
-    ASSERT_EQ(jeu.NumNiveau, GetParam().niveauAttendu);
-    EXPECT_FALSE(o->tmrDecompte->isActive());
+    ASSERT_EQ(jeu.NumNiveau(), GetParam().niveauAttendu);
+    EXPECT_FALSE(jeu.modele().decompteEnMarche(0));
     EXPECT_EQ(o->Compteur(), 20);
     EXPECT_TRUE(o->isVisible());
     // Nothing goes off by itself afterwards, even steel.
-    patienter(2300);
+    jeu.avancer(2300);
     EXPECT_TRUE(o->isVisible());
     EXPECT_EQ(o->Compteur(), 20);
 }

@@ -28,7 +28,7 @@ TEST_P(DessinMiroir, BarreEtBordBlancAuxAnglesDesAxes) {
     Banc banc({niveau("Un", "UN", 60, {20, 20, 0, 255}, {700, 20, 0}, {{300, 200, 2}})});
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
-    TMiroir* m = jeu.Miroirs[0];
+    TMiroir* m = miroir(jeu, 0);
     // Reach the angle in quarter turns at most, so that the face rule keeps it.
     for (int a = 10; a != GetParam() + 5; a = (a + 5) % 360)
         m->MAJAngle(a);
@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Axes, DessinMiroir, ::testing::Values(0, 90, 180, 270))
 
 TEST(Miroir, NoirJusquASonPremierDessin) {
     Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {600, 100, 0}, {{300, 200, 0}})});
-    TMiroir neuf(&banc.jeu(), 0);
+    TMiroir neuf(banc.jeu(), 0);
     EXPECT_EQ(neuf.image().size(), QSize(41, 41));
     EXPECT_EQ(pixelsDe(neuf.image(), Qt::black).size(), 41u * 41u);
     banc.jeu().ChargeNiveau(1);
-    TMiroir* m = banc.jeu().Miroirs[0];
+    TMiroir* m = miroir(banc.jeu(), 0);
     EXPECT_EQ(m->Angle(), 0);
     EXPECT_EQ(m->size(), QSize(41, 41));
     EXPECT_EQ(pixelsDe(m->image(), Blanc).size(), 37u);
@@ -75,7 +75,7 @@ TEST(Miroir, NoirJusquASonPremierDessin) {
 TEST(Miroir, MemeDroiteNeChangeRien) {
     Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {600, 100, 0}, {{300, 200, 45}})});
     banc.jeu().ChargeNiveau(1);
-    TMiroir& m = *banc.jeu().Miroirs[0];
+    TMiroir& m = *miroir(banc.jeu(), 0);
     ASSERT_EQ(m.Angle(), 45);
     const QImage avant = m.image().copy();
     for (int n : {45, 225}) {

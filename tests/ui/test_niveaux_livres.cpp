@@ -1,11 +1,15 @@
 // Every level shipped with the game is played to its win on the real play window: the solver
-// gives the moves, the pieces' own handlers make them, and the timer handlers are driven.
+// gives the moves, the pieces' own handlers make them, and the time the solver counts passes
+// on the window's clock.
 
 #include "Banc.h"
+
+#include "core/Angles.h"
 
 #include "core/FichierNiveaux.h"
 #include "core/Miroir.h"
 #include "core/Plateau.h"
+#include "core/Regles.h"
 #include "core/Solveur.h"
 #include "game/TfrmBrivanto.h"
 #include "pieces/TLaser.h"
@@ -27,11 +31,11 @@ Octets niveauxLivres() {
 // as a player does: the reflecting face follows the turn.
 void tournerALaSouris(TMiroir* m, int angle) {
     while (m->Angle() != angle) {
-        const int ecart = ((angle - m->Angle()) % 360 + 360) % 360;
+        const int ecart = normaliserAngle(angle - m->Angle());
         const int vise = (m->Angle() + (ecart <= 180 ? 5 : 355)) % 360;
         const double a = vise * M_PI / 180.0;
         const int avant = m->Angle();
-        m->UMouseMove(Touche::Gauche, static_cast<int>(std::floor(20.5 + 60 * std::cos(a))),
+        m->UMouseMove(BoutonGauche, static_cast<int>(std::floor(20.5 + 60 * std::cos(a))),
                       static_cast<int>(std::floor(20.5 - 60 * std::sin(a))));
         ASSERT_NE(m->Angle(), avant) << "the drag must turn the mirror towards " << vise;
     }
@@ -58,30 +62,25 @@ TEST(NiveauxLivres, ChacunSeGagneSurLaFenetreDeJeu) {
 
         banc.dialogues().scripter({{false, {}}});
         jeu.ChargeNiveau(k);
-        ASSERT_EQ(jeu.NumNiveau, k);
+        ASSERT_EQ(jeu.NumNiveau(), k);
         for (const EtapeSolution& etape : solution.etapes) {
             for (const ReglageMiroir& r : etape.miroirs)
-                tournerALaSouris(jeu.Miroirs[r.miroir], r.angle);
-            // The clocks run while the player works and while the beam burns.
-            for (int s = 0; s < etape.secondesJoueur; ++s)
-                jeu.tmrTpsNiveauTimer();
-            jeu.Laser->UserClick();
-            ASSERT_TRUE(jeu.Laser->Actif());
-            jeu.tmrDessineTimer();
+                tournerALaSouris(miroir(jeu, r.miroir), r.angle);
+            // The clocks run while the player works and while the beam burns: each brick goes
+            // two seconds after the beam reaches it, and the beam goes on at that instant.
+            jeu.avancer(1000 * etape.secondesJoueur);
+            ASSERT_TRUE(banc.dialogues().boites().empty()) << "no loss while turning";
+            laser(jeu)->UserClick();
+            ASSERT_TRUE(laser(jeu)->Actif());
+            jeu.avancer(IntervalleDessinMs);
             for (int o : etape.obstaclesDetruits) {
                 ASSERT_EQ(jeu.DernierTir(), rrObstacle);
                 ASSERT_EQ(jeu.ObstacleTouche(), o);
-                for (int tic = 0; tic < 20; ++tic)
-                    jeu.Obstacles[o]->Decompte();
-                jeu.tmrDessineTimer();
-            }
-            for (int s = 0; s < etape.secondesRayon; ++s) {
-                jeu.Laser->CompteTps();
-                jeu.tmrTpsNiveauTimer();
+                jeu.avancer(SecondesExplosion * 1000);
             }
             if (!etape.gagnante) {
                 ASSERT_TRUE(banc.dialogues().boites().empty()) << "no loss on the way";
-                jeu.Laser->UserClick();
+                laser(jeu)->UserClick();
             }
         }
         // The win: the next-level question (answered No here), or the final message.
@@ -92,7 +91,7 @@ TEST(NiveauxLivres, ChacunSeGagneSurLaFenetreDeJeu) {
             EXPECT_EQ(b.titre, QStringLiteral("Niveau suivant"));
         else
             EXPECT_EQ(b.genre, BoiteMessage::Genre::Information);
-        jeu.Laser->ChangeActif(false);
+        laser(jeu)->ChangeActif(false);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "Banc.h"
 
+#include "core/Angles.h"
+
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNouvPart.h"
 #include "pieces/TCible.h"
@@ -36,7 +38,7 @@ Niveau niveauAMiroir(std::string titre, std::string passe, uint8_t temps = 60,
 // Turns a mirror five degrees at a time, as a player's drag does, so that its face follows.
 void tourner(TMiroir* m, int angle) {
     while (m->Angle() != angle) {
-        const int ecart = ((angle - m->Angle()) % 360 + 360) % 360;
+        const int ecart = normaliserAngle(angle - m->Angle());
         m->MAJAngle((m->Angle() + (ecart <= 180 ? 5 : 355)) % 360);
     }
 }
@@ -48,8 +50,8 @@ struct Partie : ::testing::Test {
     // With `bruitages` the effects are what the test is about: they sound, on the device.
     void demarrer(std::vector<Niveau> niveaux, bool bruitages = false) {
         banc = std::make_unique<Banc>(niveaux, bruitages, nullptr,
-                                      bruitages ? ProgrammeBrivanto::Son::Peripherique
-                                                : ProgrammeBrivanto::Son::Muet);
+                                      bruitages ? ProgrammeBrivanto::SortieSon::Peripherique
+                                                : ProgrammeBrivanto::SortieSon::Muet);
         jeu = &banc->jeu();
         banc->programme().demarrer();
         jeu->ChargeNiveau(1);
@@ -63,15 +65,15 @@ struct Partie : ::testing::Test {
     }
     // Switches the emitter on with its click handler and lets the redraw tick trace.
     void allumerEtTracer() {
-        jeu->Laser->UserClick();
-        jeu->tmrDessineTimer();
+        laser(*jeu)->UserClick();
+        jeu->avancer(IntervalleDessinMs);
     }
     bool rayonEn(QPoint p) { return test::rayonEn(*jeu, p); }
 };
 
 TEST_F(Partie, GagnerEtPasserAuNiveauSuivant) {
     demarrer({niveauAMiroir("Premier", "UN"), niveauAMiroir("Second", "DEUX")});
-    tourner(jeu->Miroirs[0], 225);
+    tourner(miroir(*jeu, 0), 225);
     repondre({true});
     allumerEtTracer();
     ASSERT_EQ(boites().boites().size(), 1u);
@@ -81,27 +83,27 @@ TEST_F(Partie, GagnerEtPasserAuNiveauSuivant) {
     EXPECT_EQ(q.texte, QStringLiteral("C'est gagné\nVoulez-vous passer au niveau suivant ?"));
     EXPECT_TRUE(q.ouiParDefaut);
     EXPECT_EQ(jeu->DernierTir(), rrCible);
-    EXPECT_EQ(jeu->NumNiveau, 2);
+    EXPECT_EQ(jeu->NumNiveau(), 2);
     EXPECT_EQ(jeu->Titre(), QStringLiteral("Second"));
-    EXPECT_FALSE(jeu->Laser->Actif());
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_FALSE(laser(*jeu)->Actif());
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
     EXPECT_EQ(banc->ecransNiveau, 2);
     EXPECT_FALSE(rayonEn({200, 220})) << "no beam left on the new level";
 }
 
 TEST_F(Partie, GagnerEtRester) {
     demarrer({niveauAMiroir("Premier", "UN"), niveauAMiroir("Second", "DEUX")});
-    tourner(jeu->Miroirs[0], 225);
+    tourner(miroir(*jeu, 0), 225);
     repondre({false});
     allumerEtTracer();
-    EXPECT_EQ(jeu->NumNiveau, 1);
-    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
-    EXPECT_TRUE(jeu->Laser->Actif());
+    EXPECT_EQ(jeu->NumNiveau(), 1);
+    EXPECT_FALSE(jeu->modele().horlogeEnMarche());
+    EXPECT_TRUE(laser(*jeu)->Actif());
 }
 
 TEST_F(Partie, GagnerLeDernierNiveau) {
     demarrer({niveauAMiroir("Seul", "SEUL")});
-    tourner(jeu->Miroirs[0], 225);
+    tourner(miroir(*jeu, 0), 225);
     boites().scripter({});
     allumerEtTracer();
     ASSERT_EQ(boites().boites().size(), 1u);
@@ -109,60 +111,57 @@ TEST_F(Partie, GagnerLeDernierNiveau) {
     EXPECT_EQ(b.genre, Genre::Information);
     EXPECT_EQ(b.titre, QStringLiteral("Brivanto"));
     EXPECT_EQ(b.texte, QStringLiteral("BRAVO !!!!\nVous avez réussi tous les niveaux."));
-    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_FALSE(jeu->modele().horlogeEnMarche());
     EXPECT_FALSE(jeu->Laser->isVisible());
     EXPECT_FALSE(jeu->Cible->isVisible());
     EXPECT_FALSE(jeu->Miroirs[0]->isVisible());
     EXPECT_FALSE(jeu->gauTpsNiveau->isVisibleTo(jeu));
     EXPECT_FALSE(jeu->gauTpsLaser->isVisibleTo(jeu));
     EXPECT_FALSE(rayonEn({200, 220}));
-    EXPECT_EQ(jeu->NumNiveau, 1);
+    EXPECT_EQ(jeu->NumNiveau(), 1);
     // The hidden clock must not start again: nothing may report a loss on the empty board.
     jeu->FormActivate();
-    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_FALSE(jeu->modele().horlogeEnMarche());
     // "&Recommencer le niveau" still reloads the last level.
     repondre({true});
     jeu->mnuRecom->trigger();
     EXPECT_TRUE(jeu->Laser->isVisible());
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
     jeu->FormActivate();
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
 }
 
 TEST_F(Partie, PerduParLeTempsDuNiveau) {
     demarrer({niveauAMiroir("Court", "C", 2)});
     repondre({false});
-    jeu->tmrTpsNiveauTimer();
+    jeu->avancer(1000);
     EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 1);
     EXPECT_TRUE(boites().boites().empty());
-    jeu->tmrTpsNiveauTimer();
+    jeu->avancer(1000);
     ASSERT_EQ(boites().boites().size(), 1u);
     const BoiteMessage& q = boites().boites()[0];
     EXPECT_EQ(q.titre, QStringLiteral("Perdu"));
     EXPECT_EQ(q.texte, QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?\n"
                                       "Le temps du niveau est écoulé."));
     EXPECT_TRUE(q.ouiParDefaut);
-    EXPECT_FALSE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_FALSE(jeu->modele().horlogeEnMarche());
     // No, then back to the window from another of the program's windows: the clock resumes and
     // the loss comes again one second later.
     jeu->FormActivate();
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
     repondre({true});
-    jeu->tmrTpsNiveauTimer();
+    jeu->avancer(1000);
     EXPECT_EQ(boites().boites().size(), 1u);
     EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 2) << "restarted with a full clock";
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
     EXPECT_EQ(banc->ecransNiveau, 2);
 }
 
 TEST_F(Partie, TempsIllimitesJamaisEcoules) {
     demarrer({niveauAMiroir("Libre", "L", 255, 255)});
-    jeu->Laser->UserClick();
+    laser(*jeu)->UserClick();
     boites().scripter({});
-    for (int i = 0; i < 300; ++i) {
-        jeu->Laser->CompteTps();
-        jeu->tmrTpsNiveauTimer();
-    }
+    jeu->avancer(300'000);
     EXPECT_TRUE(boites().boites().empty());
     EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 255);
     EXPECT_EQ(jeu->gauTpsLaser->Progress(), 255);
@@ -170,25 +169,22 @@ TEST_F(Partie, TempsIllimitesJamaisEcoules) {
 
 TEST_F(Partie, PerduParLeTempsDeLEmetteur) {
     demarrer({niveauAMiroir("Laser", "L", 60, 2)});
-    jeu->Laser->UserClick();
+    laser(*jeu)->UserClick();
     repondre({false});
-    jeu->Laser->CompteTps();
-    jeu->tmrTpsNiveauTimer();
+    jeu->avancer(1000);
     EXPECT_EQ(jeu->gauTpsLaser->Progress(), 1);
     EXPECT_TRUE(boites().boites().empty());
-    jeu->Laser->CompteTps();
-    jeu->tmrTpsNiveauTimer();
+    jeu->avancer(1000);
     ASSERT_EQ(boites().boites().size(), 1u);
     EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
-    EXPECT_TRUE(jeu->Laser->Actif()) << "a No keeps the emitter as it was";
+    EXPECT_TRUE(laser(*jeu)->Actif()) << "a No keeps the emitter as it was";
 }
 
 TEST_F(Partie, LesDeuxTempsEcoulesDansLeMemeTic) {
     demarrer({niveauAMiroir("Double", "D", 1, 1)});
-    jeu->Laser->UserClick();
-    jeu->Laser->CompteTps();
+    laser(*jeu)->UserClick();
     repondre({false, false});
-    jeu->tmrTpsNiveauTimer();
+    jeu->avancer(1000);
     ASSERT_EQ(boites().boites().size(), 2u);
     EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
     EXPECT_EQ(boites().boites()[1].titre, QStringLiteral("Perdu"));
@@ -196,15 +192,15 @@ TEST_F(Partie, LesDeuxTempsEcoulesDansLeMemeTic) {
 
 TEST_F(Partie, RayonRenvoyeDansLEmetteur) {
     demarrer({niveauAMiroir("Retour", "R")}, true);
-    tourner(jeu->Miroirs[0], 270);
-    jeu->Laser->UserClick();
+    tourner(miroir(*jeu, 0), 270);
+    laser(*jeu)->UserClick();
     repondre({false});
     QElapsedTimer chrono;
     chrono.start();
-    jeu->tmrDessineTimer();
+    jeu->avancer(IntervalleDessinMs);
     const qint64 duree = chrono.elapsed();
     EXPECT_EQ(jeu->DernierTir(), rrLaser);
-    EXPECT_EQ(jeu->Laser->Temps(), 0);
+    EXPECT_EQ(laser(*jeu)->Temps(), 0);
     EXPECT_FALSE(rayonEn({200, 220})) << "the beam is erased";
     ASSERT_EQ(boites().boites().size(), 1u);
     EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
@@ -215,10 +211,10 @@ TEST_F(Partie, RayonRenvoyeDansLEmetteur) {
 
 TEST_F(Partie, RecommencerConfirmeOuRefuse) {
     demarrer({niveauAMiroir("Encore", "E")});
-    tourner(jeu->Miroirs[0], 0);
+    tourner(miroir(*jeu, 0), 0);
     allumerEtTracer();
     EXPECT_TRUE(rayonEn({200, 220}));
-    jeu->tmrTpsNiveauTimer();
+    jeu->avancer(1000);
 
     repondre({false});
     jeu->mnuRecom->trigger();
@@ -227,52 +223,53 @@ TEST_F(Partie, RecommencerConfirmeOuRefuse) {
     EXPECT_EQ(boites().boites()[0].texte,
               QStringLiteral("Êtes-vous sûr(e) de vouloir recommencer ce niveau ?"));
     EXPECT_FALSE(boites().boites()[0].ouiParDefaut);
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
     EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 59);
-    EXPECT_TRUE(jeu->Laser->Actif());
+    EXPECT_TRUE(laser(*jeu)->Actif());
 
     repondre({true});
     jeu->mnuRecom->trigger();
-    EXPECT_FALSE(jeu->Laser->Actif());
+    EXPECT_FALSE(laser(*jeu)->Actif());
     EXPECT_FALSE(rayonEn({200, 220})) << "no beam left after a restart";
     EXPECT_EQ(jeu->gauTpsNiveau->Progress(), 60);
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
 }
 
 TEST_F(Partie, UnObstacleSauteApresDeuxSecondesDeRayonAvecUnePause) {
     // A brick wall between the mirror and the target.
     demarrer({niveauAMiroir("Mur", "MUR", 60, 255, {{305, 100, 0}})});
-    TMiroir* m = jeu->Miroirs[0];
-    TObstacle* mur = jeu->Obstacles[0];
+    TMiroir* m = miroir(*jeu, 0);
+    TObstacle* mur = obstacle(*jeu, 0);
     tourner(m, 225);
     allumerEtTracer();
     EXPECT_EQ(jeu->DernierTir(), rrObstacle);
     EXPECT_EQ(jeu->ObstacleTouche(), 0);
-    EXPECT_TRUE(mur->tmrDecompte->isActive());
-    for (int i = 0; i < 12; ++i)
-        mur->Decompte();
+    EXPECT_TRUE(jeu->modele().decompteEnMarche(0));
+    jeu->avancer(1200);
     // The beam leaves the wall: its countdown pauses.
     tourner(m, 0);
-    jeu->tmrDessineTimer();
+    jeu->avancer(IntervalleDessinMs);
     EXPECT_EQ(jeu->DernierTir(), rrSortie);
-    EXPECT_FALSE(mur->tmrDecompte->isActive());
+    EXPECT_FALSE(jeu->modele().decompteEnMarche(0));
+    EXPECT_EQ(mur->Compteur(), 8);
+    jeu->avancer(3000);
     EXPECT_EQ(mur->Compteur(), 8);
     tourner(m, 225);
-    jeu->tmrDessineTimer();
-    EXPECT_TRUE(mur->tmrDecompte->isActive());
+    jeu->avancer(IntervalleDessinMs);
+    EXPECT_TRUE(jeu->modele().decompteEnMarche(0));
     repondre({false});
-    for (int i = 0; i < 8; ++i)
-        mur->Decompte();
+    jeu->avancer(799);
+    EXPECT_TRUE(mur->isVisible());
+    // The last frame: the wall goes, and the beam traced at that instant reaches the target.
+    jeu->avancer(1);
     EXPECT_FALSE(mur->isVisible());
-    EXPECT_TRUE(jeu->Retracer());
-    jeu->tmrDessineTimer();
     EXPECT_EQ(jeu->DernierTir(), rrCible);
 }
 
 TEST_F(Partie, SansEmetteurAllumeLeTicNeTraceRien) {
     demarrer({niveauAMiroir("Repos", "R")});
     jeu->setRetracer(true);
-    jeu->tmrDessineTimer();
+    jeu->avancer(IntervalleDessinMs);
     EXPECT_TRUE(jeu->Retracer());
     EXPECT_FALSE(rayonEn({200, 220}));
 }
@@ -288,14 +285,14 @@ TEST_F(Partie, NouvellePartieAnnuleeNeTouchePasAuNiveau) {
     demarrer(troisNiveaux());
     jeu->mnuNouvelle->trigger();
     EXPECT_EQ(banc->nouvellesParties, 1);
-    EXPECT_EQ(jeu->NumNiveau, 1);
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_EQ(jeu->NumNiveau(), 1);
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
     EXPECT_EQ(banc->ecransNiveau, 1);
 }
 
 TEST_F(Partie, NouvellePartieAvecMotDePasse) {
     demarrer(troisNiveaux());
-    jeu->Laser->UserClick();
+    laser(*jeu)->UserClick();
     QStringList titres;
     banc->surNouvellePartie = [&](TfrmNouvPart& d) {
         for (int i = 0; i < d.lsbTitres->count(); ++i)
@@ -324,18 +321,18 @@ TEST_F(Partie, NouvellePartieAvecMotDePasse) {
     EXPECT_EQ(b[1].genre, Genre::Erreur);
     EXPECT_EQ(b[1].titre, QStringLiteral("Erreur de mot de passe"));
     EXPECT_EQ(b[1].texte, QStringLiteral("Ce n'est pas le bon mot de passe"));
-    EXPECT_EQ(jeu->NumNiveau, 2);
-    EXPECT_FALSE(jeu->Laser->Actif())
+    EXPECT_EQ(jeu->NumNiveau(), 2);
+    EXPECT_FALSE(laser(*jeu)->Actif())
         << "a level started from the dialog starts with the emitter off";
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
 }
 
 TEST_F(Partie, LHorlogeDuNiveauQuitteSArretePendantLEcranDuMotDePasse) {
     demarrer({niveauAMiroir("Alpha", "AAA", 1), niveauAMiroir("Bravo", "BBB")});
-    ASSERT_TRUE(jeu->tmrTpsNiveau->isActive());
+    ASSERT_TRUE(jeu->modele().horlogeEnMarche());
     bool horlogePendantLEcran = true;
     banc->surEcranNiveau = [&] {
-        horlogePendantLEcran = jeu->tmrTpsNiveau->isActive();
+        horlogePendantLEcran = jeu->modele().horlogeEnMarche();
         // A whole second on this screen: the level left, with one second, must not be lost.
         patienter(1200);
     };
@@ -347,8 +344,8 @@ TEST_F(Partie, LHorlogeDuNiveauQuitteSArretePendantLEcranDuMotDePasse) {
     jeu->mnuNouvelle->trigger();
     EXPECT_FALSE(horlogePendantLEcran);
     EXPECT_EQ(boites().boites().size(), 1u) << "only the password was asked: no loss";
-    EXPECT_EQ(jeu->NumNiveau, 2);
-    EXPECT_TRUE(jeu->tmrTpsNiveau->isActive());
+    EXPECT_EQ(jeu->NumNiveau(), 2);
+    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
 }
 
 TEST_F(Partie, PremiereLigneSansMotDePasseEtSansSelectionLaDerniere) {
@@ -360,7 +357,7 @@ TEST_F(Partie, PremiereLigneSansMotDePasseEtSansSelectionLaDerniere) {
     };
     jeu->mnuNouvelle->trigger();
     EXPECT_TRUE(boites().boites().empty());
-    EXPECT_EQ(jeu->NumNiveau, 1);
+    EXPECT_EQ(jeu->NumNiveau(), 1);
 
     banc->surNouvellePartie = [&](TfrmNouvPart& d) {
         EXPECT_TRUE(d.lsbTitres->selectedItems().isEmpty()) << "no line is selected at first";
@@ -368,7 +365,7 @@ TEST_F(Partie, PremiereLigneSansMotDePasseEtSansSelectionLaDerniere) {
         d.btnOkClick();
     };
     jeu->mnuNouvelle->trigger();
-    EXPECT_EQ(jeu->NumNiveau, 3);
+    EXPECT_EQ(jeu->NumNiveau(), 3);
 }
 
 TEST_F(Partie, FichierVideOkNeFaitRien) {
@@ -381,7 +378,7 @@ TEST_F(Partie, FichierVideOkNeFaitRien) {
     };
     jeu->mnuNouvelle->trigger();
     EXPECT_TRUE(ouvert);
-    EXPECT_EQ(jeu->NumNiveau, 0);
+    EXPECT_EQ(jeu->NumNiveau(), 0);
 }
 
 } // namespace

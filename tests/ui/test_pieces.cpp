@@ -1,5 +1,5 @@
 // The pieces' own behaviour on a real board: turning, dragging, the emitter's time, the
-// obstacle's countdown.
+// obstacle's countdown (the time passed by the test, as the play window's timer passes it).
 
 #include "Banc.h"
 #include "test_editeur_commun.h"
@@ -18,7 +18,7 @@
 namespace brivanto::test {
 namespace {
 
-const EtatsSouris Gauche = Touche::Gauche;
+const EtatsPointeur Gauche = BoutonGauche;
 
 Niveau niveauDeBase() {
     return niveau("Base", "BASE", 60, {100, 200, 0, 3}, {600, 100, 0}, {{300, 200, 0}},
@@ -55,7 +55,7 @@ TEST_P(TourneVersLeCurseur, EnJeuLeBoutonGaucheSeul) {
     Banc banc({niveauDeBase()});
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
-    TMiroir* m = jeu.Miroirs[0];
+    TMiroir* m = miroir(jeu, 0);
     ASSERT_EQ(m->Angle(), 0);
     m->UMouseMove(Gauche, GetParam().x, GetParam().y);
     // The face rule then keeps the face: from 0, 90 becomes 270 and 270 becomes 90.
@@ -71,16 +71,16 @@ INSTANTIATE_TEST_SUITE_P(Directions, TourneVersLeCurseur,
                                            CasCurseur{-20, 60, 45}));
 
 TEST_F(Plateau, EnJeuSansLeBoutonGaucheSeulRienNeTourne) {
-    TMiroir* m = jeu.Miroirs[0];
-    const EtatsSouris cas[] = {EtatsSouris(),
-                               Touche::Gauche | Touche::Shift,
-                               Touche::Gauche | Touche::Ctrl,
-                               Touche::Gauche | Touche::Alt,
-                               Touche::Gauche | Touche::Droit,
-                               Touche::Droit};
-    for (EtatsSouris e : cas) {
+    TMiroir* m = miroir(jeu, 0);
+    const int cas[] = {0,
+                       BoutonGauche | ToucheShift,
+                       BoutonGauche | ToucheCtrl,
+                       BoutonGauche | ToucheAlt,
+                       BoutonGauche | BoutonDroit,
+                       BoutonDroit};
+    for (int e : cas) {
         jeu.setRetracer(false);
-        m->UMouseMove(e, 20, -30);
+        m->UMouseMove(static_cast<EtatsPointeur>(e), 20, -30);
         EXPECT_EQ(m->Angle(), 0);
         EXPECT_TRUE(jeu.Retracer()) << "every move marks the beam";
     }
@@ -101,7 +101,7 @@ TEST_P(GlisserSurLaGrille, LeMiroirAvanceParPasDeDix) {
     Banc banc({niveauDeBase()});
     TfrmEditeur& e = ouvrirEditeur(banc);
     ASSERT_TRUE(e.Grille);
-    TMiroir* m = e.Miroirs[0];
+    TMiroir* m = miroir(e, 0);
     m->UMouseMove(Gauche, GetParam().x, 20);
     EXPECT_EQ(m->Left(), 300 + GetParam().deplacement);
     EXPECT_EQ(m->Top(), 200);
@@ -112,15 +112,15 @@ INSTANTIATE_TEST_SUITE_P(Cas, GlisserSurLaGrille,
                                            CasGrille{-5, -20}, CasGrille{20, 0}));
 
 TEST_F(Plateau, EnEditionCtrlTourneEtMontreLeCurseurDeRotation) {
-    TMiroir* m = editeur(false).Miroirs[0];
-    m->UMouseMove(Touche::Ctrl, 20, -30);
+    TMiroir* m = miroir(editeur(false), 0);
+    m->UMouseMove(ToucheCtrl, 20, -30);
     EXPECT_EQ(m->curseur(), 2);
     EXPECT_EQ(m->Angle(), 0) << "Ctrl alone only shows the cursor";
     EXPECT_EQ(m->pos(), QPoint(300, 200));
-    m->UMouseMove(Touche::Ctrl | Touche::Gauche, 20, -30);
+    m->UMouseMove(ToucheCtrl | BoutonGauche, 20, -30);
     EXPECT_EQ(m->Angle(), 270);
     EXPECT_EQ(m->pos(), QPoint(300, 200));
-    m->UMouseMove(EtatsSouris(), 20, 20);
+    m->UMouseMove(EtatsPointeur{0}, 20, 20);
     EXPECT_EQ(m->curseur(), 0);
     // Without the grid, the centre follows the pointer exactly.
     m->UMouseMove(Gauche, 27, 13);
@@ -128,12 +128,12 @@ TEST_F(Plateau, EnEditionCtrlTourneEtMontreLeCurseurDeRotation) {
 }
 
 TEST_F(Plateau, LaGommeEffaceEnEditionSeulement) {
-    TMiroir* m = jeu.Miroirs[0];
+    TMiroir* m = miroir(jeu, 0);
     jeu.Outil = 6;
     m->UserClick();
     EXPECT_TRUE(m->isVisible()) << "play mode: nothing";
     TfrmEditeur& e = editeur(true);
-    m = e.Miroirs[0];
+    m = miroir(e, 0);
     e.Outil = 1;
     m->UserClick();
     EXPECT_TRUE(m->isVisible());
@@ -146,70 +146,61 @@ TEST_F(Plateau, LaGommeEffaceEnEditionSeulement) {
 // --- Emitter ---------------------------------------------------------------------------------
 
 TEST_F(Plateau, LEmetteurDepenseSonTempsSeulementAllume) {
-    TLaser* l = jeu.Laser;
+    TLaser* l = laser(jeu);
     ASSERT_EQ(l->Temps(), 3);
     l->UserClick();
     EXPECT_TRUE(l->Actif());
-    EXPECT_TRUE(l->tmrTpsLaser->isActive());
     EXPECT_TRUE(jeu.Retracer());
-    l->CompteTps();
-    l->CompteTps();
+    jeu.avancer(2000);
     l->UserClick();
     EXPECT_FALSE(l->Actif());
-    EXPECT_FALSE(l->tmrTpsLaser->isActive());
     EXPECT_EQ(l->Temps(), 1);
+    jeu.avancer(3000);
+    EXPECT_EQ(l->Temps(), 1) << "off, it spends nothing";
     l->UserClick();
-    l->CompteTps();
-    EXPECT_EQ(l->Temps(), 0);
-    l->CompteTps();
+    jeu.avancer(2000);
     EXPECT_EQ(l->Temps(), 0);
     // Used up: a click cannot switch it on again.
     l->ChangeActif(false);
     l->UserClick();
     EXPECT_FALSE(l->Actif());
-    EXPECT_FALSE(l->tmrTpsLaser->isActive());
 }
 
-TEST(Emetteur, TempsIllimiteEtEditionNeDecomptentPas) {
+TEST(Emetteur, UnTempsIllimiteNeDecomptePas) {
     Niveau illimite = niveauDeBase();
     illimite.emetteur.temps = 255;
     Banc banc({illimite});
-    TLaser* l = banc.jeu().Laser;
     banc.jeu().ChargeNiveau(1);
-    l = banc.jeu().Laser;
+    TLaser* l = laser(banc.jeu());
     l->ChangeActif(true);
-    for (int i = 0; i < 5; ++i)
-        l->CompteTps();
+    banc.jeu().avancer(5000);
     EXPECT_EQ(l->Temps(), 255);
-    TfrmEditeur& e = ouvrirEditeur(banc);
-    e.orienterEmetteur(0, 9);
-    e.Laser->CompteTps();
-    EXPECT_EQ(e.Laser->Temps(), 9);
+    EXPECT_TRUE(l->Actif());
 }
 
 TEST_F(Plateau, LImageDeLEmetteurSuitSonOrientation) {
     TfrmEditeur& e = editeur(true);
-    e.orienterEmetteur(270, 3);
+    e.niveau().orienterEmetteur(270, 3, banc.programme().images());
     e.actualiser();
-    EXPECT_EQ(e.Laser->Angle(), 270);
+    EXPECT_EQ(laser(e)->Angle(), 270);
     EXPECT_EQ(e.Laser->image(),
               banc.programme().images().image(QStringLiteral("images/Laser4.bmp")));
 }
 
 TEST_F(Plateau, DoubleClicEnJeuBasculeUneSeuleFois) {
-    TLaser* l = jeu.Laser;
+    TLaser* l = laser(jeu);
     l->UserClick();
     l->UserDblClick();
     EXPECT_TRUE(l->Actif());
 }
 
 TEST_F(Plateau, LEmetteurNeGlisseQuEnEditionAuBoutonGauche) {
-    TLaser* l = jeu.Laser;
+    TLaser* l = laser(jeu);
     l->UserMouseMove(Gauche, 35, 35);
     EXPECT_EQ(l->pos(), QPoint(100, 200));
     TfrmEditeur& e = editeur(false);
-    l = e.Laser;
-    l->UserMouseMove(Touche::Gauche | Touche::Ctrl, 35, 35);
+    l = laser(e);
+    l->UserMouseMove(BoutonGauche | ToucheCtrl, 35, 35);
     EXPECT_EQ(l->pos(), QPoint(100, 200));
     e.setRetracer(false);
     l->UserMouseMove(Gauche, 35, 35);
@@ -218,14 +209,14 @@ TEST_F(Plateau, LEmetteurNeGlisseQuEnEditionAuBoutonGauche) {
 }
 
 TEST_F(Plateau, LaCibleGlisseSurLaGrilleEtGardeSaSorte) {
-    TCible* c = editeur(true).Cible;
+    TCible* c = cible(editeur(true));
     const QSize taille = c->size();
     c->UserMouseMove(Gauche, 7, 23);
     // (7, 23) is taken as (0, 20): the centre comes under that point.
     EXPECT_EQ(c->pos(), QPoint(600 - taille.width() / 2, 100 + 20 - taille.height() / 2));
     EXPECT_EQ(c->Sorte(), 0);
     EXPECT_EQ(c->size(), taille);
-    c->UserMouseMove(Touche::Droit, 30, 30);
+    c->UserMouseMove(BoutonDroit, 30, 30);
     EXPECT_EQ(c->pos(), QPoint(600 - taille.width() / 2, 100 + 20 - taille.height() / 2));
 }
 
@@ -236,32 +227,31 @@ QImage imageDe(Banc& b, const char* nom) {
 }
 
 TEST_F(Plateau, LObstacleExploseEnVingtImagesAvecUnePause) {
-    TObstacle* o = jeu.Obstacles[0];
-    o->Destruction(true);
-    EXPECT_TRUE(o->tmrDecompte->isActive());
-    EXPECT_EQ(o->tmrDecompte->interval(), 100);
-    for (int i = 0; i < 10; ++i)
-        o->Decompte();
+    TObstacle* o = obstacle(jeu, 0);
+    ModeleJeu& m = jeu.session().modele();
+    m.destruction(0, true);
+    EXPECT_TRUE(m.decompteEnMarche(0));
+    jeu.avancer(1000); // ten frames of 100 ms
     EXPECT_EQ(o->Compteur(), 10);
     EXPECT_EQ(o->image(), imageDe(banc, "images/expl11.bmp"));
-    o->Destruction(false);
-    EXPECT_FALSE(o->tmrDecompte->isActive());
+    m.destruction(0, false);
+    jeu.avancer(3000);
+    EXPECT_EQ(o->Compteur(), 10);
     EXPECT_EQ(o->image(), imageDe(banc, "images/expl11.bmp")) << "the paused frame stays";
-    o->Destruction(true);
-    o->Decompte();
+    m.destruction(0, true);
+    jeu.avancer(100);
     EXPECT_EQ(o->image(), imageDe(banc, "images/expl12.bmp"));
-    for (int i = 0; i < 8; ++i)
-        o->Decompte();
+    jeu.avancer(800);
     EXPECT_TRUE(o->isVisible());
     jeu.setRetracer(false);
-    o->Decompte();
+    jeu.avancer(100);
     EXPECT_EQ(o->Compteur(), 0);
     EXPECT_EQ(o->image(), imageDe(banc, "images/expl21.bmp"));
     EXPECT_FALSE(o->isVisible());
-    EXPECT_FALSE(o->tmrDecompte->isActive());
+    EXPECT_FALSE(m.decompteEnMarche(0));
     EXPECT_TRUE(jeu.Retracer());
-    o->Destruction(true);
-    EXPECT_FALSE(o->tmrDecompte->isActive()) << "a destroyed obstacle stays destroyed";
+    m.destruction(0, true);
+    EXPECT_FALSE(m.decompteEnMarche(0)) << "a destroyed obstacle stays destroyed";
 
     // A new load brings it back intact.
     jeu.ChargeNiveau(1);
@@ -271,15 +261,16 @@ TEST_F(Plateau, LObstacleExploseEnVingtImagesAvecUnePause) {
 }
 
 TEST_F(Plateau, LObstacleIndestructibleNeDecompteJamais) {
-    TObstacle* o = jeu.Obstacles[1];
-    o->Destruction(true);
-    EXPECT_FALSE(o->tmrDecompte->isActive());
+    TObstacle* o = obstacle(jeu, 1);
+    jeu.session().modele().destruction(1, true);
+    EXPECT_FALSE(jeu.modele().decompteEnMarche(1));
+    jeu.avancer(3000);
     EXPECT_EQ(o->image(), imageDe(banc, "images/Obs2.bmp"));
 }
 
 TEST_F(Plateau, LaGommeCacheLObstacle) {
     TfrmEditeur& e = editeur(true);
-    TObstacle* o = e.Obstacles[0];
+    TObstacle* o = obstacle(e, 0);
     e.Outil = 6;
     o->UserClick();
     EXPECT_FALSE(o->isVisible());

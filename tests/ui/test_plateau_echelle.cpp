@@ -69,9 +69,9 @@ TEST_P(AEchelle, PlacerEtGlisserDansLEditeurAvecLaGrille) {
     cliquer(banc.programme().palette().tbtFleche);
     // The target dragged from its middle 35 level pixels to the right: the grid moves it 30.
     const QPoint avant = e.Cible->pos();
-    QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Cible, {20, 20}));
-    QTest::mouseMove(e.zone(), surPiece(e.Cible, {55, 20}));
-    QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(e.Cible, {55, 20}));
+    QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(cible(e), {20, 20}));
+    QTest::mouseMove(e.zone(), surPiece(cible(e), {55, 20}));
+    QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(cible(e), {55, 20}));
     EXPECT_EQ(e.Cible->pos(), avant + QPoint(30, 0));
     // A release on the black beyond the board places nothing.
     cliquer(banc.programme().palette().tbtMiroir);
@@ -85,7 +85,7 @@ TEST_P(AEchelle, TournerUnMiroirALaSouris) {
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     dimensionner(jeu, zone());
-    TMiroir* m = jeu.Miroirs[0];
+    TMiroir* m = miroir(jeu, 0);
     // Pressed on the mirror, dragged to its upper right: 45 degrees.
     QTest::mousePress(jeu.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(m, {20, 20}));
     QTest::mouseMove(jeu.zone(), surPiece(m, {60, -20}));
@@ -94,9 +94,9 @@ TEST_P(AEchelle, TournerUnMiroirALaSouris) {
     QTest::mouseRelease(jeu.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(m, {60, -20}));
     EXPECT_EQ(jeu.zone()->angleMontre(), -1);
     // A click on the emitter switches it on, and the beam is drawn where the model has it.
-    QTest::mouseClick(jeu.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(jeu.Laser, {20, 20}));
-    EXPECT_TRUE(jeu.Laser->Actif());
-    jeu.tmrDessineTimer();
+    QTest::mouseClick(jeu.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(laser(jeu), {20, 20}));
+    EXPECT_TRUE(laser(jeu)->Actif());
+    jeu.avancer(IntervalleDessinMs);
     EXPECT_TRUE(rayonEn(jeu, {200, 220}));
 }
 
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Echelles, AEchelle, ::testing::Values(1.0, 2.0),
 TEST(PlateauAEchelle, LesPiecesRestentNettes) {
     Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 45}})});
     banc.jeu().ChargeNiveau(1);
-    const TMiroir& m = *banc.jeu().Miroirs[0];
+    const TMiroir& m = *miroir(banc.jeu(), 0);
     // A mirror is drawn again at the scale: a 2:1 mirror has the whole ring, not blocks.
     const QImage double_ = m.imageAEchelle(2.0);
     EXPECT_EQ(double_.size(), QSize(82, 82));

@@ -51,7 +51,7 @@ Liste choisir(Banc& banc, int ligne) {
         d.lsbTitres->setCurrentRow(ligne);
         d.btnOkClick();
     };
-    l.resultat = banc.programme().frmNouvPart().choisir();
+    l.resultat = banc.programme().frmNouvPart().choisir(banc.jeu().session());
     banc.surNouvellePartie = nullptr;
     return l;
 }
@@ -63,7 +63,7 @@ TEST(Progression, LaListeNumeroteMarqueLesGagnesEtOuvreLesNiveauxAtteints) {
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({{true, {}}});
     jeu.Gagne(); // "Niveau suivant": Yes, level 2 is reached
-    ASSERT_EQ(jeu.NumNiveau, 2);
+    ASSERT_EQ(jeu.NumNiveau(), 2);
     banc.redemarrer();
 
     banc.dialogues().scripter({});
@@ -103,7 +103,7 @@ TEST(Progression, UnDoubleClicNImporteOuDansLaListeFaitCommeOk) {
                            QPoint(20, d.lsbTitres->viewport()->height() - 5));
         resultat = d.resultat();
     };
-    banc.programme().frmNouvPart().choisir();
+    banc.programme().frmNouvPart().choisir(banc.jeu().session());
     EXPECT_EQ(resultat, 2);
 }
 
@@ -139,7 +139,7 @@ TEST(Progression, AuClavierLaLigneOuVaLeCurseurEstChoisie) {
             QTest::keyClick(d.lsbTitres, Qt::Key_Return);
             resultat = d.resultat();
         };
-        banc.programme().frmNouvPart().choisir();
+        banc.programme().frmNouvPart().choisir(banc.jeu().session());
         EXPECT_EQ(resultat, c.niveau);
     }
 }
@@ -160,11 +160,12 @@ TEST_P(Perte, LaBoiteDitPourquoi) {
     const CasPerte& c = GetParam();
     Banc banc({c.niveau});
     TfrmBrivanto& jeu = banc.jeu();
+    banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
-    TMiroir* m = jeu.Miroirs[0];
+    TMiroir* m = miroir(jeu, 0);
     for (int a = 5; m->Angle() != c.angleMiroir; a += 5)
         m->MAJAngle(a % 360);
-    jeu.Laser->UserClick();
+    laser(jeu)->UserClick();
     bool rayon = false;
     banc.dialogues().scripter({{false, {}}});
     banc.dialogues().setSurBoite([&](const BoiteMessage&) { rayon = rayonEn(jeu, {200, 220}); });
@@ -182,21 +183,20 @@ INSTANTIATE_TEST_SUITE_P(
     Causes, Perte,
     ::testing::Values(
         CasPerte{"rayonRenvoye", niveauNomme("Retour", "R"), 270,
-                 [](TfrmBrivanto& j) { j.tmrDessineTimer(); },
+                 [](TfrmBrivanto& j) { j.avancer(IntervalleDessinMs); },
                  "Le rayon est revenu dans l'émetteur."},
         CasPerte{"emetteurEpuise",
                  niveau("Court", "C", 60, {100, 200, 0, 1}, {300, 20, 0}, {{300, 200, 0}}), 180,
                  [](TfrmBrivanto& j) {
-                     j.tmrDessineTimer();
-                     j.Laser->CompteTps();
-                     j.tmrTpsNiveauTimer();
+                     j.avancer(IntervalleDessinMs);
+                     j.avancer(2000);
                  },
                  "L'émetteur n'a plus d'énergie."},
         CasPerte{"tempsEcoule",
                  niveau("Bref", "B", 1, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}}), 180,
                  [](TfrmBrivanto& j) {
-                     j.tmrDessineTimer();
-                     j.tmrTpsNiveauTimer();
+                     j.avancer(IntervalleDessinMs);
+                     j.avancer(1000);
                  },
                  "Le temps du niveau est écoulé."}),
     [](const auto& info) { return std::string(info.param.nom); });

@@ -20,7 +20,7 @@ namespace brivanto::test {
 namespace {
 
 // These tests are about the sound: the device is opened, on SDL's dummy driver.
-constexpr auto Peripherique = ProgrammeBrivanto::Son::Peripherique;
+constexpr auto Peripherique = ProgrammeBrivanto::SortieSon::Peripherique;
 
 Niveau niveauSimple() {
     return niveau("Son", "SON", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}});
@@ -71,11 +71,11 @@ TEST(SonsDuJeu, BruitagesAuxEvenementsEtLeurOption) {
     EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/Debut.wav")));
     EXPECT_FALSE(jeu.PlayerWav->enLecture()) << "the level-start sound was waited for";
 
-    jeu.Laser->UserClick();
+    laser(jeu)->UserClick();
     EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/laser.wav")));
     EXPECT_TRUE(joue(jeu.PlayerWav));
 
-    TMiroir* m = jeu.Miroirs[0];
+    TMiroir* m = miroir(jeu, 0);
     m->MAJAngle(5);
     EXPECT_TRUE(joue(jeu.PlayerMiroir)) << "the click plays with the effect";
 
@@ -86,8 +86,8 @@ TEST(SonsDuJeu, BruitagesAuxEvenementsEtLeurOption) {
     patienter(200);
     m->MAJAngle(10);
     EXPECT_FALSE(jeu.PlayerMiroir->enLecture()) << "no click while effects are off";
-    jeu.Laser->UserClick();
-    jeu.Laser->UserClick();
+    laser(jeu)->UserClick();
+    laser(jeu)->UserClick();
     EXPECT_FALSE(jeu.PlayerWav->ouvert()) << "no effect while effects are off";
 
     jeu.mnuBruitages->trigger();
@@ -109,14 +109,14 @@ TEST(SonsDuJeu, LeClicNeSEntendQueSurLePlateauDeJeu) {
     banc.jeu().mnuEditeur->trigger();
     TfrmEditeur& e = banc.programme().editeur();
     ASSERT_FALSE(banc.jeu().PlayerMiroir->enLecture());
-    e.Miroirs[0]->MAJAngle(5);
-    EXPECT_EQ(e.Miroirs[0]->Angle(), 5);
+    miroir(e, 0)->MAJAngle(5);
+    EXPECT_EQ(miroir(e, 0)->Angle(), 5);
     EXPECT_FALSE(banc.jeu().PlayerMiroir->enLecture());
     banc.dialogues().scripter({{true, {}}});
     e.close();
     banc.jeu().ChargeNiveau(1);
     patienter(400); // the click of the level's own mirror ends
-    banc.jeu().Miroirs[0]->MAJAngle(5);
+    miroir(banc.jeu(), 0)->MAJAngle(5);
     EXPECT_TRUE(banc.jeu().PlayerMiroir->enLecture());
 }
 
@@ -126,16 +126,17 @@ TEST(SonsDuJeu, UnEffetManquantEstSignaleEtArreteLaSuite) {
         [](const QString& dossier) { QFile::remove(dossier + QStringLiteral("sons/cheer.wav")); },
         Peripherique);
     TfrmBrivanto& jeu = banc.jeu();
+    banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({{true, {}}});
-    jeu.Laser->ChangeActif(true);
-    while (jeu.Miroirs[0]->Angle() != 225)
-        jeu.Miroirs[0]->MAJAngle((jeu.Miroirs[0]->Angle() + 355) % 360);
-    proteger([&] { jeu.tmrDessineTimer(); });
+    laser(jeu)->ChangeActif(true);
+    while (miroir(jeu, 0)->Angle() != 225)
+        miroir(jeu, 0)->MAJAngle((miroir(jeu, 0)->Angle() + 355) % 360);
+    proteger([&] { jeu.avancer(IntervalleDessinMs); });
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     EXPECT_EQ(banc.dialogues().boites()[0].genre, BoiteMessage::Genre::Erreur);
     EXPECT_NE(banc.dialogues().boites()[0].texte.indexOf(QStringLiteral("cheer.wav")), -1);
-    EXPECT_EQ(jeu.NumNiveau, 1) << "no next-level question after the failed cheer";
+    EXPECT_EQ(jeu.NumNiveau(), 1) << "no next-level question after the failed cheer";
 }
 
 TEST(SonsDuJeu, SansLeClicDesMiroirsLeProgrammeNePeutDemarrer) {

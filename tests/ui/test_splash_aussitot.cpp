@@ -26,7 +26,7 @@ TEST(SplashAussitot, PeintAvantLeProgrammeEtAttenduParLaFenetreDeJeu) {
     Banc banc(
         {niveau("Un", "UN", 60, {20, 20, 0, 255}, {700, 20, 0})}, false,
         [&](const QString&) { visibleAvantLeProgramme = vu->isVisible(); },
-        ProgrammeBrivanto::Son::Muet, std::move(splash));
+        ProgrammeBrivanto::SortieSon::Muet, std::move(splash));
     EXPECT_TRUE(visibleAvantLeProgramme);
     EXPECT_TRUE(vu->isVisible()) << "still up while the program is built";
     EXPECT_FALSE(banc.jeu().isVisible());

@@ -1,5 +1,6 @@
 #include "Generateur.h"
 
+#include "core/Angles.h"
 #include "core/Miroir.h"
 #include "core/Plateau.h"
 #include "core/Rayon.h"
@@ -66,7 +67,7 @@ Pt direction(int angle) {
 }
 
 int distanceAngles(int a, int b) {
-    const int d = ((a - b) % 360 + 360) % 360;
+    const int d = normaliserAngle(a - b);
     return std::min(d, 360 - d);
 }
 

@@ -2,7 +2,7 @@
 // SIGTERM, SIGINT or SIGHUP ends it.
 
 #include "core/Emplacements.h"
-#include "game/ProgrammeBrivanto.h"
+#include "demarrage/ProgrammeBrivanto.h"
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmPresent.h"
 #include "platform/ApplicationBrivanto.h"
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             QString::fromStdString(e.donnees.string()),
             QString::fromStdString(e.fichierNiveaux.string()),
             brivanto::Preferences::fichierParDefaut(), app.dialogues(),
-            brivanto::ProgrammeBrivanto::Son::Peripherique, std::move(splash));
+            brivanto::ProgrammeBrivanto::SortieSon::Peripherique, std::move(splash));
     } catch (const std::exception& e) {
         // Without its level file or its play window the program cannot run.
         app.signalerErreur(e);

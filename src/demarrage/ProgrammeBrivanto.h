@@ -1,7 +1,8 @@
 #pragma once
-// The whole program: the seven windows, created in their start-up order, and the services
-// they share (data folder, level file, pictures, cursors, boxes, sound). A test builds one on a
-// folder of its own, as often as it likes.
+// The whole program: the seven windows, created in their start-up order and wired to one
+// another, and the services they share (data folder, level file, pictures, cursors, boxes,
+// sound, the player's settings). A test builds one on a folder of its own, as often as it
+// likes.
 
 #include "board/Environnement.h"
 #include "core/Niveau.h"
@@ -10,6 +11,7 @@
 #include "platform/BanqueImages.h"
 #include "platform/Curseurs.h"
 #include "platform/Preferences.h"
+#include "platform/ProgressionFichier.h"
 
 #include <memory>
 
@@ -29,7 +31,7 @@ class ProgrammeBrivanto : public Environnement {
 public:
     // Whether the sound device is opened; without it the program runs silent, its sound files
     // still checked as they are opened.
-    enum class Son { Peripherique, Muet };
+    enum class SortieSon { Peripherique, Muet };
 
     // `repertoire` holds images/ and sons/; `fichierNiveaux` is the level file the game plays
     // and the editor saves; `fichierPreferences` keeps the options and the player's progress;
@@ -38,15 +40,12 @@ public:
     // showing waits for that one instead of showing its own.
     ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
                       const QString& fichierPreferences, Dialogues& dialogues,
-                      Son son = Son::Peripherique, std::unique_ptr<TfrmPresent> splash = nullptr);
+                      SortieSon sortie = SortieSon::Peripherique,
+                      std::unique_ptr<TfrmPresent> splash = nullptr);
     ~ProgrammeBrivanto() override;
 
     // Shows the play window, opened maximised; the splash comes first.
     void demarrer();
-    // Shows the editor and gives it the focus, also where no window manager would.
-    void montrerEditeur();
-    // The editor's level played on the play window; the editor comes back as it was after.
-    void essayerNiveau(const Niveau& niveau, const TaillesPieces& tailles);
 
     TfrmBrivanto& jeu() { return *frmBrivanto_; }
     TfrmEditeur& editeur() { return *frmEditeur_; }
@@ -65,13 +64,13 @@ public:
     const Curseurs& curseurs() const override { return curseurs_; }
     Dialogues& dialogues() override { return dialogues_; }
     SuiviActivation& activations() override { return *activations_; }
-    int choisirLaser(int bouton, QString& temps) override;
 
 private:
     QString repertoire_;
     QString fichierNiveaux_;
     Dialogues& dialogues_;
     Preferences preferences_;
+    ProgressionFichier progression_;
     BanqueImages images_;
     Curseurs curseurs_;
     std::unique_ptr<SuiviActivation> activations_;

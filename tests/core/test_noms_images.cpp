@@ -1,4 +1,4 @@
-#include "core/Explosion.h"
+#include "core/NomsImages.h"
 
 #include <gtest/gtest.h>
 

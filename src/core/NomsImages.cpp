@@ -1,4 +1,4 @@
-#include "core/Explosion.h"
+#include "core/NomsImages.h"
 
 namespace brivanto {
 

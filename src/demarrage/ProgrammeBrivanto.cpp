@@ -1,4 +1,4 @@
-#include "game/ProgrammeBrivanto.h"
+#include "demarrage/ProgrammeBrivanto.h"
 
 #include "editor/TfrmChoixLaser.h"
 #include "editor/TfrmConfNiv.h"
@@ -28,24 +28,40 @@ QIcon iconeProgramme() {
 
 ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
                                      const QString& fichierPreferences, Dialogues& dialogues,
-                                     Son son, std::unique_ptr<TfrmPresent> splash)
+                                     SortieSon sortie, std::unique_ptr<TfrmPresent> splash)
     : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
                                                         : repertoire + QLatin1Char('/')),
       fichierNiveaux_(fichierNiveaux), dialogues_(dialogues), preferences_(fichierPreferences),
-      images_(repertoire_), activations_(std::make_unique<SuiviActivation>()),
-      son_(son == Son::Muet ? std::make_unique<SystemeSon>(SystemeSon::SansPeripherique{})
-                            : std::make_unique<SystemeSon>()),
+      progression_(preferences_, fichierNiveaux_), images_(repertoire_),
+      activations_(std::make_unique<SuiviActivation>()),
+      son_(sortie == SortieSon::Muet ? std::make_unique<SystemeSon>(SystemeSon::SansPeripherique{})
+                                     : std::make_unique<SystemeSon>()),
       splash_(std::move(splash)) {
     const QIcon icone = iconeProgramme();
-    frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this);
+    frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this, preferences_, *son_, progression_);
     frmBrivanto_->setWindowIcon(icone);
     frmEditeur_ = std::make_unique<TfrmEditeur>(*this);
     frmEditeur_->setWindowIcon(icone);
-    frmPalette_ = std::make_unique<TfrmPalette>(*this);
+    frmPalette_ = std::make_unique<TfrmPalette>(*frmEditeur_, curseurs_);
     frmChoixLaser_ = std::make_unique<TfrmChoixLaser>();
     frmConfNiv_ = std::make_unique<TfrmConfNiv>(*frmEditeur_);
-    frmNouvPart_ = std::make_unique<TfrmNouvPart>(*this, preferences_, nullptr);
+    frmNouvPart_ = std::make_unique<TfrmNouvPart>(*this, nullptr);
     frmNiveau_ = std::make_unique<TfrmNiveau>(nullptr);
+
+    frmBrivanto_->brancher(*frmNouvPart_, *frmNiveau_);
+    frmEditeur_->brancher(*frmPalette_, *frmChoixLaser_, *frmConfNiv_);
+    // The play window hands over to the editor on its level, and the editor hands back.
+    QObject::connect(frmBrivanto_.get(), &TfrmBrivanto::editeurDemande, frmEditeur_.get(),
+                     [this](int numNiveau) { frmEditeur_->ouvrir(numNiveau); });
+    QObject::connect(frmEditeur_.get(), &TfrmEditeur::ferme, frmBrivanto_.get(),
+                     [this] { frmBrivanto_->revenirDeLEditeur(); });
+    // A try plays the editor's level on the play window; the editor comes back as it was.
+    QObject::connect(frmEditeur_.get(), &TfrmEditeur::essaiDemande, frmBrivanto_.get(),
+                     [this](const Niveau& niveau, const TaillesPieces& tailles) {
+                         frmEditeur_->hide();
+                         frmPalette_->hide();
+                         frmBrivanto_->commencerEssai(niveau, tailles);
+                     });
     QObject::connect(frmBrivanto_.get(), &TfrmBrivanto::essaiFini, frmEditeur_.get(),
                      [this] { frmEditeur_->revenirDEssai(); });
 }
@@ -69,24 +85,6 @@ void ProgrammeBrivanto::demarrer() {
         frmBrivanto_->frmPresent = splash_.release();
     }
     frmBrivanto_->montrerAgrandie();
-}
-
-void ProgrammeBrivanto::montrerEditeur() {
-    frmEditeur_->montrerAgrandie();
-    frmEditeur_->raise();
-    frmEditeur_->activateWindow();
-}
-
-void ProgrammeBrivanto::essayerNiveau(const Niveau& niveau, const TaillesPieces& tailles) {
-    frmEditeur_->hide();
-    frmPalette_->hide();
-    frmBrivanto_->commencerEssai(niveau, tailles);
-}
-
-int ProgrammeBrivanto::choisirLaser(int bouton, QString& temps) {
-    const int r = frmChoixLaser_->choisir(bouton, temps);
-    temps = frmChoixLaser_->edtTpsLaser->text();
-    return r;
 }
 
 } // namespace brivanto
