@@ -238,15 +238,17 @@ bool ecriturePermise(const struct stat& etat) {
     return (etat.st_mode & S_IWOTH) != 0;
 }
 
-// A new file beside `chemin`, created exclusively so that no other file is ever reused; the
-// process's umask applies as for any new file.
+// A new file beside `chemin`, of a short fixed-length name, so that the name fits beside a file
+// whose own name is as long as a name can be. Created exclusively, so that no other file is
+// ever reused, with the mode a new file gets from the umask (or the folder's default ACL):
+// mkostemp's 0600 would lose it.
 int creerTemporaire(const fs::path& chemin, fs::path& temporaire) {
     std::random_device alea;
     const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
     for (int essai = 0; essai < 100; ++essai) {
-        char suffixe[16];
-        std::snprintf(suffixe, sizeof suffixe, "%08x", static_cast<unsigned>(alea()));
-        temporaire = dossier / ("." + chemin.filename().string() + ".nouveau-" + suffixe);
+        char nom[32];
+        std::snprintf(nom, sizeof nom, ".brivanto-%08x", static_cast<unsigned>(alea()));
+        temporaire = dossier / nom;
         const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                               S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
         if (fd >= 0 || errno != EEXIST) {

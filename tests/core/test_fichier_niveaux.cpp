@@ -504,6 +504,20 @@ TEST(FichierSurDisque, EcritRemplaceEtGardeLesDroits) {
     EXPECT_EQ(dossier.noms(), std::vector<std::string>{"niveaux.dat"});
 }
 
+// The temporary file's name must fit beside a file whose name is as long as a name can be.
+TEST(FichierSurDisque, UnNomDeLaPlusGrandeLongueurSEnregistre) {
+    DossierTemporaire dossier;
+    for (const size_t longueur : {238, 255}) {
+        SCOPED_TRACE(longueur);
+        const std::string nom = std::string(longueur - 4, 'n') + ".dat";
+        ecrireFichierAtomique(dossier / nom, octetsExemple());
+        ecrireFichierAtomique(dossier / nom, octetsDeuxNiveaux());
+        EXPECT_EQ(lireFichier(dossier / nom), octetsDeuxNiveaux());
+        EXPECT_EQ(dossier.noms(), std::vector<std::string>{nom});
+        fs::remove(dossier / nom);
+    }
+}
+
 TEST(FichierSurDisque, UnEchecAvantLeRenommageLaisseLAncienFichier) {
     // Root ignores file modes, so each failure here is one that root meets too.
     DossierTemporaire dossier;
