@@ -424,6 +424,11 @@ bool refusDuDossier(int erreur) {
     return erreur == EACCES || erreur == EPERM;
 }
 
+std::optional<IdentiteFichier> identiteDe(const struct stat& etat) {
+    return IdentiteFichier{static_cast<std::uint64_t>(etat.st_dev),
+                           static_cast<std::uint64_t>(etat.st_ino)};
+}
+
 } // namespace
 
 ErreurNiveaux::ErreurNiveaux(Sorte sorte, std::string detail)
@@ -694,7 +699,15 @@ void ajouterNiveau(Octets& fichier) {
     fichier[haut + 1] = static_cast<uint8_t>(nouvelle % 256);
 }
 
-Octets lireFichier(const fs::path& chemin, size_t tailleMax) {
+std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0) {
+        return std::nullopt;
+    }
+    return identiteDe(etat);
+}
+
+Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
     const Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.valeur < 0) {
         const int erreur = errno;
@@ -710,9 +723,13 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax) {
                                  " octets, la taille la plus grande admise.");
     };
     struct stat etat {};
-    if (::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode) &&
-        static_cast<uintmax_t>(etat.st_size) > tailleMax) {
+    const bool regulier = ::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode);
+    if (regulier && static_cast<uintmax_t>(etat.st_size) > tailleMax) {
         throw tropGrand();
+    }
+    if (lu != nullptr) {
+        // A pipe or a terminal is no file that anything could be written over.
+        *lu = regulier ? identiteDe(etat) : std::nullopt;
     }
     Octets contenu;
     uint8_t tampon[8192];

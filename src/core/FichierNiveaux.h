@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,10 +102,23 @@ void ajouterNiveau(Octets& fichier);
 
 // --- On disk ---------------------------------------------------------------------------------
 
+// Which file a name or an open descriptor leads to: two equal identities are one file, whatever
+// names lead to it.
+struct IdentiteFichier {
+    std::uint64_t peripherique = 0;
+    std::uint64_t inoeud = 0;
+    bool operator==(const IdentiteFichier&) const = default;
+};
+
 // The whole file, refused with TropGrand as soon as it proves longer than `tailleMax` (a huge
 // file is not read, an endless one such as /dev/zero is not read further). Throws Introuvable
-// or AccesRefuse.
-Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax = TailleMaxFichier);
+// or AccesRefuse. `lu`, when given, receives the identity of the file the descriptor read, or
+// nothing when what was read is no regular file (a pipe, a terminal).
+Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax = TailleMaxFichier,
+                   std::optional<IdentiteFichier>* lu = nullptr);
+
+// The identity of the file `chemin` leads to through any links; nothing when there is none.
+std::optional<IdentiteFichier> identiteFichier(const std::filesystem::path& chemin);
 
 // Writes `contenu` as the whole file, whose image the caller has already built and checked. A
 // symbolic link is followed: its final target is written and the link stays. A file whose
