@@ -1,6 +1,6 @@
 #pragma once
-// The size of a BMP picture, read from its headers alone: the level tool needs the pieces'
-// sizes without loading their pictures.
+// The size of a BMP picture, read from its headers and the file's length: the level tool needs
+// the pieces' sizes without loading their pictures.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,11 +36,14 @@ void verifierTaillePiece(const std::filesystem::path& chemin, TailleImage taille
 inline constexpr std::size_t TailleDebutBmp = 14 + 40;
 
 // Width and height in pixels (a top-down picture's negative height counts as its size), from
-// the first `taille` bytes of a BMP file (TailleDebutBmp are enough). Understands the Windows
-// header (40 bytes and its longer versions) and the older 12-byte one. Throws ErreurImage,
-// naming `chemin`, when they are not the start of a BMP file or give a size no piece picture
-// can have.
-TailleImage tailleBmp(const std::uint8_t* octets, std::size_t taille,
+// the first `taille` bytes of a BMP file of `tailleFichier` bytes in all (TailleDebutBmp are
+// enough). Understands the Windows header (40 bytes and its longer versions) and the older
+// 12-byte one. Throws ErreurImage, naming `chemin`, when they are not the start of a BMP file,
+// give a size no piece picture can have, or call for pixels the file does not hold whole: a
+// coding the game's reader does not know, a palette or pixel rows cut short or missing. The
+// game loads whole pictures: a size read from the headers stands only for a picture whose
+// pixels are all there.
+TailleImage tailleBmp(const std::uint8_t* octets, std::size_t taille, std::uintmax_t tailleFichier,
                       const std::filesystem::path& chemin);
 
 // The same, read from the file. Throws ErreurImage also when the file is missing.

@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <random>
+#include <set>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace brivanto {
 
@@ -238,15 +242,16 @@ bool ecriturePermise(const struct stat& etat) {
     return (etat.st_mode & S_IWOTH) != 0;
 }
 
-// A new file beside `chemin`, created exclusively so that no other file is ever reused; the
-// process's umask applies as for any new file.
-int creerTemporaire(const fs::path& chemin, fs::path& temporaire) {
+// A new file of a short fixed-length name in `dossier`, so that the name fits beside a file whose
+// own name is as long as a name can be. Created exclusively, so that no other file is ever
+// reused, with the mode a new file gets from the umask (or the folder's default ACL): mkostemp's
+// 0600 would lose it.
+int creerTemporaire(const fs::path& dossier, fs::path& temporaire) {
     std::random_device alea;
-    const fs::path dossier = chemin.has_parent_path() ? chemin.parent_path() : fs::path(".");
     for (int essai = 0; essai < 100; ++essai) {
-        char suffixe[16];
-        std::snprintf(suffixe, sizeof suffixe, "%08x", static_cast<unsigned>(alea()));
-        temporaire = dossier / ("." + chemin.filename().string() + ".nouveau-" + suffixe);
+        char nom[32];
+        std::snprintf(nom, sizeof nom, ".brivanto-%08x", static_cast<unsigned>(alea()));
+        temporaire = dossier / nom;
         const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                               S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
         if (fd >= 0 || errno != EEXIST) {
@@ -255,6 +260,173 @@ int creerTemporaire(const fs::path& chemin, fs::path& temporaire) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// The temporary file until it is renamed: closed and removed on every other way out.
+struct Temporaire {
+    int fd = -1;
+    fs::path chemin;
+    ~Temporaire() { abandonner(); }
+    void abandonner() {
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (!chemin.empty()) {
+            ::unlink(chemin.c_str());
+            chemin.clear();
+        }
+    }
+};
+
+// Reads a value of the extended attribute calls: its size first, then the value, once more if
+// it grew in between. Nothing on any failure (errno tells which).
+template <class Lire> std::optional<std::string> lireAttribut(Lire lire) {
+    for (int essai = 0; essai < 4; ++essai) {
+        const ssize_t taille = lire(nullptr, 0);
+        if (taille < 0) {
+            return std::nullopt;
+        }
+        std::string valeur(static_cast<size_t>(taille), '\0');
+        const ssize_t lus = lire(valeur.data(), valeur.size());
+        if (lus >= 0 && lus <= taille) {
+            valeur.resize(static_cast<size_t>(lus));
+            return valeur;
+        }
+        if (lus < 0 && errno != ERANGE) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The names of a list from listxattr; a file system without extended attributes has none.
+std::optional<std::set<std::string>> nomsAttributs(std::optional<std::string> liste) {
+    if (!liste) {
+        if (errno == ENOTSUP) {
+            return std::set<std::string>{};
+        }
+        return std::nullopt;
+    }
+    std::set<std::string> noms;
+    for (size_t debut = 0; debut < liste->size();) {
+        const size_t fin = std::min(liste->find('\0', debut), liste->size());
+        if (fin > debut) {
+            noms.insert(liste->substr(debut, fin - debut));
+        }
+        debut = fin + 1;
+    }
+    return noms;
+}
+
+// Gives the new file `fd` the extended attributes of `ancien`, ACLs included (they are the
+// system.posix_acl_* attributes), and no other: a folder's default ACL may have given it one the
+// old file has not. False when any of them cannot be read or set.
+bool copierAttributs(const fs::path& ancien, int fd) {
+    const auto source = nomsAttributs(lireAttribut(
+        [&](char* tampon, size_t taille) { return ::listxattr(ancien.c_str(), tampon, taille); }));
+    const auto nouveau = nomsAttributs(lireAttribut(
+        [&](char* tampon, size_t taille) { return ::flistxattr(fd, tampon, taille); }));
+    if (!source || !nouveau) {
+        return false;
+    }
+    for (const std::string& nom : *nouveau) {
+        if (source->count(nom) == 0 && ::fremovexattr(fd, nom.c_str()) != 0) {
+            return false;
+        }
+    }
+    for (const std::string& nom : *source) {
+        const auto valeur = lireAttribut([&](char* tampon, size_t taille) {
+            return ::getxattr(ancien.c_str(), nom.c_str(), tampon, taille);
+        });
+        if (!valeur) {
+            return false;
+        }
+        // A value the new file already has (a security label, an inherited ACL) is not set
+        // again: setting it may need a right that keeping it does not.
+        const auto actuelle = lireAttribut([&](char* tampon, size_t taille) {
+            return ::fgetxattr(fd, nom.c_str(), tampon, taille);
+        });
+        if (actuelle != valeur &&
+            ::fsetxattr(fd, nom.c_str(), valeur->data(), valeur->size(), 0) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the new file `fd` now stands for the old one in all a rename would show: its owner
+// and group, its extended attributes and ACLs, then its mode (last, as a change of owner clears
+// the set-id bits). False when this process may not give it one of them; the mode is read back,
+// as the kernel drops a set-group-id bit it does not allow without failing.
+bool memesAttributs(int fd, const fs::path& cible, const struct stat& ancien) {
+    struct stat nouveau {};
+    if (::fstat(fd, &nouveau) != 0) {
+        return false;
+    }
+    if ((nouveau.st_uid != ancien.st_uid || nouveau.st_gid != ancien.st_gid) &&
+        ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0) {
+        return false;
+    }
+    if (!copierAttributs(cible, fd) || ::fchmod(fd, ancien.st_mode & 07777) != 0 ||
+        ::fstat(fd, &nouveau) != 0) {
+        return false;
+    }
+    return nouveau.st_uid == ancien.st_uid && nouveau.st_gid == ancien.st_gid &&
+           nouveau.st_mode == ancien.st_mode;
+}
+
+// Writes all of `contenu` from the start of the file; false with errno set on a failure.
+bool ecrireTout(int fd, const Octets& contenu) {
+    size_t ecrits = 0;
+    while (ecrits < contenu.size()) {
+        const ssize_t n = ::pwrite(fd, contenu.data() + ecrits, contenu.size() - ecrits,
+                                   static_cast<off_t>(ecrits));
+        if (n < 0 && errno != EINTR) {
+            return false;
+        }
+        ecrits += static_cast<size_t>(std::max<ssize_t>(n, 0));
+    }
+    return true;
+}
+
+// Writes the new content over the old file's own bytes: its inode, and so its owner, mode,
+// links and attributes, stay. The room is reserved first, so that a full disk is met before any
+// byte changes; a failure while writing leaves a damaged file, the price of this way.
+void ecrireSurPlace(const fs::path& chemin, const fs::path& cible, const struct stat& ancien,
+                    const Octets& contenu) {
+    const Descripteur fd(::open(cible.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (fd.valeur < 0) {
+        echecEcriture(errno, chemin);
+    }
+    struct stat ouvert {};
+    if (::fstat(fd.valeur, &ouvert) != 0) {
+        echecEcriture(errno, chemin);
+    }
+    if (ouvert.st_dev != ancien.st_dev || ouvert.st_ino != ancien.st_ino) {
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::EcritureImpossible,
+                            chemin.string() + " : le fichier a été remplacé pendant l'écriture.");
+    }
+    const auto taille = static_cast<off_t>(contenu.size());
+    if (taille > ouvert.st_size && ::fallocate(fd.valeur, FALLOC_FL_KEEP_SIZE, 0, taille) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        echecEcriture(errno, chemin);
+    }
+    if (!ecrireTout(fd.valeur, contenu) || ::ftruncate(fd.valeur, taille) != 0 ||
+        ::fsync(fd.valeur) != 0) {
+        echecEcriture(errno, chemin);
+    }
+}
+
+// Errors by which a folder, not the file, refuses this process: the file may still be written
+// in place.
+bool refusDuDossier(int erreur) {
+    return erreur == EACCES || erreur == EPERM;
+}
+
+std::optional<IdentiteFichier> identiteDe(const struct stat& etat) {
+    return IdentiteFichier{static_cast<std::uint64_t>(etat.st_dev),
+                           static_cast<std::uint64_t>(etat.st_ino)};
 }
 
 } // namespace
@@ -527,7 +699,15 @@ void ajouterNiveau(Octets& fichier) {
     fichier[haut + 1] = static_cast<uint8_t>(nouvelle % 256);
 }
 
-Octets lireFichier(const fs::path& chemin, size_t tailleMax) {
+std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0) {
+        return std::nullopt;
+    }
+    return identiteDe(etat);
+}
+
+Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
     const Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.valeur < 0) {
         const int erreur = errno;
@@ -543,9 +723,13 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax) {
                                  " octets, la taille la plus grande admise.");
     };
     struct stat etat {};
-    if (::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode) &&
-        static_cast<uintmax_t>(etat.st_size) > tailleMax) {
+    const bool regulier = ::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode);
+    if (regulier && static_cast<uintmax_t>(etat.st_size) > tailleMax) {
         throw tropGrand();
+    }
+    if (lu != nullptr) {
+        // A pipe or a terminal is no file that anything could be written over.
+        *lu = regulier ? identiteDe(etat) : std::nullopt;
     }
     Octets contenu;
     uint8_t tampon[8192];
@@ -584,64 +768,48 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
         throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
                             chemin.string() + " : le fichier n'est pas ouvert en écriture.");
     }
+    // A rename would part the names of a file with several.
+    if (remplace && ancien.st_nlink != 1) {
+        ecrireSurPlace(chemin, cible, ancien, contenu);
+        return;
+    }
 
-    fs::path temporaire;
-    const int fd = creerTemporaire(cible, temporaire);
-    if (fd < 0) {
+    const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
+    Temporaire temporaire;
+    temporaire.fd = creerTemporaire(dossier, temporaire.chemin);
+    if (temporaire.fd < 0) {
+        const int erreur = errno;
+        temporaire.chemin.clear();
+        if (remplace && refusDuDossier(erreur)) {
+            ecrireSurPlace(chemin, cible, ancien, contenu);
+            return;
+        }
+        echecEcriture(erreur, chemin);
+    }
+    if (remplace && !memesAttributs(temporaire.fd, cible, ancien)) {
+        temporaire.abandonner();
+        ecrireSurPlace(chemin, cible, ancien, contenu);
+        return;
+    }
+    if (!ecrireTout(temporaire.fd, contenu) || ::fsync(temporaire.fd) != 0) {
         echecEcriture(errno, chemin);
     }
-    const auto abandonner = [&](int erreur) {
-        ::close(fd);
-        ::unlink(temporaire.c_str());
-        echecEcriture(erreur, chemin);
-    };
-
-    if (remplace) {
-        // The owner first: a change of owner may clear the set-id bits the mode then restores.
-        struct stat nouveau {};
-        if (::fstat(fd, &nouveau) != 0) {
-            abandonner(errno);
-        }
-        if ((nouveau.st_uid != ancien.st_uid || nouveau.st_gid != ancien.st_gid) &&
-            ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0) {
-            // The file would change hands: it is not ours to take over.
-            ::close(fd);
-            ::unlink(temporaire.c_str());
-            throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
-                                chemin.string() +
-                                    " : le fichier ne pourrait garder son propriétaire.");
-        }
-        if (::fchmod(fd, ancien.st_mode & 07777) != 0) {
-            abandonner(errno);
-        }
-    }
-    size_t ecrits = 0;
-    while (ecrits < contenu.size()) {
-        const ssize_t n = ::write(fd, contenu.data() + ecrits, contenu.size() - ecrits);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            abandonner(errno);
-        } else {
-            ecrits += static_cast<size_t>(n);
-        }
-    }
-    if (::fsync(fd) != 0) {
-        abandonner(errno);
-    }
+    const int fd = std::exchange(temporaire.fd, -1);
     if (::close(fd) != 0) {
+        echecEcriture(errno, chemin);
+    }
+    if (::rename(temporaire.chemin.c_str(), cible.c_str()) != 0) {
         const int erreur = errno;
-        ::unlink(temporaire.c_str());
+        temporaire.abandonner();
+        // A sticky folder lets no one but its owner and the file's replace the file.
+        if (remplace && refusDuDossier(erreur)) {
+            ecrireSurPlace(chemin, cible, ancien, contenu);
+            return;
+        }
         echecEcriture(erreur, chemin);
     }
-    if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
-        const int erreur = errno;
-        ::unlink(temporaire.c_str());
-        echecEcriture(erreur, chemin);
-    }
+    temporaire.chemin.clear();
     // Make the rename itself durable; the new content is already complete either way.
-    const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
     const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fdDossier >= 0) {
         (void)::fsync(fdDossier);

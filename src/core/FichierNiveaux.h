@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,17 +102,39 @@ void ajouterNiveau(Octets& fichier);
 
 // --- On disk ---------------------------------------------------------------------------------
 
+// Which file a name or an open descriptor leads to: two equal identities are one file, whatever
+// names lead to it.
+struct IdentiteFichier {
+    std::uint64_t peripherique = 0;
+    std::uint64_t inoeud = 0;
+    bool operator==(const IdentiteFichier&) const = default;
+};
+
 // The whole file, refused with TropGrand as soon as it proves longer than `tailleMax` (a huge
 // file is not read, an endless one such as /dev/zero is not read further). Throws Introuvable
-// or AccesRefuse.
-Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax = TailleMaxFichier);
+// or AccesRefuse. `lu`, when given, receives the identity of the file the descriptor read, or
+// nothing when what was read is no regular file (a pipe, a terminal).
+Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax = TailleMaxFichier,
+                   std::optional<IdentiteFichier>* lu = nullptr);
 
-// Writes the new content beside the file and renames it over the file, so that a failure at any
-// byte leaves the previous file intact. A symbolic link is followed: its final target is
-// replaced and the link stays. A file replaced keeps its mode and owner; one whose permission
-// bits do not let this process's user write it is refused, for root too (root's right to write
-// anything is not taken as the file's consent). Throws AccesRefuse (nothing written) or
-// EcritureImpossible.
+// The identity of the file `chemin` leads to through any links; nothing when there is none.
+std::optional<IdentiteFichier> identiteFichier(const std::filesystem::path& chemin);
+
+// Writes `contenu` as the whole file, whose image the caller has already built and checked. A
+// symbolic link is followed: its final target is written and the link stays. A file whose
+// permission bits do not let this process's user write it is refused, for root too (root's
+// right to write anything is not taken as the file's consent): AccesRefuse, nothing written.
+// Otherwise the file is written one of two ways:
+// - by default, the content goes to a new file of a short name beside the target, which is then
+//   renamed over it: a failure at any byte leaves the previous file intact. An existing file is
+//   replaced this way only when the new one keeps all the old one had: its owner and group, its
+//   mode, its extended attributes and ACLs (copied onto the new file first), and a single name;
+// - when it cannot (another name links to the file; the folder refuses a new file or the
+//   rename, as a read-only, shared set-group-id or sticky folder may; the owner, group or
+//   attributes cannot be given to a new file), the content is written over the file's own
+//   bytes, then the file cut to its new length. The file stays the same, as the user set it up;
+//   a failure part way leaves it damaged.
+// Throws AccesRefuse or EcritureImpossible, in French.
 void ecrireFichierAtomique(const std::filesystem::path& chemin, const Octets& contenu);
 
 } // namespace brivanto

@@ -123,5 +123,82 @@ TEST_F(TailleBmp, DimensionsImpossiblesPourUnePiece) {
               (TailleImage{CoteMaxImagePiece, CoteMaxImagePiece}));
 }
 
+void poser32(std::vector<uint8_t>& o, size_t position, uint32_t valeur) {
+    for (size_t i = 0; i < 4; ++i) {
+        o[position + i] = static_cast<uint8_t>(valeur >> (8 * i));
+    }
+}
+
+// A picture of 8 bits a pixel: its palette of 256 colours, then its rows of pixels or, run-length
+// coded, only the end-of-picture mark.
+std::vector<uint8_t> octetsBmp8(int32_t largeur, int32_t hauteur, bool rle = false) {
+    std::vector<uint8_t> o = essai::octetsBmp(largeur, hauteur);
+    o.resize(TailleDebutBmp);
+    o[28] = 8;
+    const uint32_t debut = TailleDebutBmp + 256 * 4;
+    poser32(o, 10, debut);
+    o.resize(debut, 0);
+    if (rle) {
+        poser32(o, 30, 1);
+        poser32(o, 34, 2);
+        o.insert(o.end(), {0, 1});
+    } else {
+        o.resize(debut + static_cast<uint32_t>((largeur + 3) / 4 * 4 * hauteur), 0);
+    }
+    return o;
+}
+
+// The game loads whole pictures and finds none where the pixels are missing: the size read from
+// the headers is refused there too, and taken wherever the pixels are all there.
+TEST_F(TailleBmp, PixelsAbsentsOuIncomplets) {
+    const std::vector<uint8_t> complete = essai::octetsBmp(40, 40);
+    const auto coupee = [](std::vector<uint8_t> o, size_t taille) {
+        o.resize(taille);
+        return o;
+    };
+    std::vector<uint8_t> annonceePlusLoin = complete;
+    poser32(annonceePlusLoin, 10, static_cast<uint32_t>(complete.size()));
+    std::vector<uint8_t> codageInconnu = complete;
+    poser32(codageInconnu, 30, 4);
+    const std::vector<uint8_t> palette = octetsBmp8(5, 3);
+    const std::vector<uint8_t> rle = octetsBmp8(5, 3, true);
+
+    const char* const pixels = "pixels absents ou incomplets";
+    struct Cas {
+        const char* nom;
+        std::vector<uint8_t> octets;
+        const char* raison; // nullptr: accepted
+    };
+    const Cas cas[] = {
+        {"complete.bmp", complete, nullptr},
+        {"en-tete-seul.bmp", coupee(complete, TailleDebutBmp), pixels},
+        {"une-ligne-de-moins.bmp", coupee(complete, complete.size() - 120), pixels},
+        {"un-octet-de-moins.bmp", coupee(complete, complete.size() - 1), pixels},
+        {"pixels-annonces-plus-loin.bmp", annonceePlusLoin, pixels},
+        {"core-complete.bmp", essai::octetsBmp(9, 5, 12), nullptr},
+        {"core-en-tete-seul.bmp", coupee(essai::octetsBmp(9, 5, 12), 26), pixels},
+        {"palette.bmp", palette, nullptr},
+        {"palette-coupee.bmp", coupee(palette, TailleDebutBmp + 100), pixels},
+        {"palette-sans-pixels.bmp", coupee(palette, TailleDebutBmp + 256 * 4), pixels},
+        {"rle8.bmp", rle, nullptr},
+        {"rle8-sans-pixels.bmp", coupee(rle, rle.size() - 2), pixels},
+        {"codage-inconnu.bmp", codageInconnu, "codage des pixels inconnu"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path p = ecrire(c.nom, c.octets);
+        try {
+            const TailleImage t = lireTailleBmp(p);
+            EXPECT_EQ(c.raison, nullptr) << "acceptée en " << t.largeur << " x " << t.hauteur;
+        } catch (const ErreurImage& e) {
+            ASSERT_NE(c.raison, nullptr) << e.what();
+            EXPECT_EQ(
+                std::string(e.what()).rfind("Image illisible\n" + p.string() + " : " + c.raison, 0),
+                0u)
+                << e.what();
+        }
+    }
+}
+
 } // namespace
 } // namespace brivanto

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace brivanto {
@@ -489,6 +492,12 @@ TEST(FichierSurDisque, AccesRefuse) {
     EXPECT_EQ(sorteLevee([&] { lireFichier(dossier / "niveaux.dat"); }), Sorte::AccesRefuse);
 }
 
+struct stat etatDe(const fs::path& chemin) {
+    struct stat etat {};
+    EXPECT_EQ(::stat(chemin.c_str(), &etat), 0) << chemin;
+    return etat;
+}
+
 TEST(FichierSurDisque, EcritRemplaceEtGardeLesDroits) {
     DossierTemporaire dossier;
     const fs::path chemin = dossier / "niveaux.dat";
@@ -496,12 +505,253 @@ TEST(FichierSurDisque, EcritRemplaceEtGardeLesDroits) {
     EXPECT_EQ(lireFichier(chemin), octetsExemple());
 
     ::chmod(chemin.c_str(), 0640);
+    const ino_t ancien = etatDe(chemin).st_ino;
     ecrireFichierAtomique(chemin, octetsDeuxNiveaux());
     EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
-    struct stat etat {};
-    ASSERT_EQ(::stat(chemin.c_str(), &etat), 0);
+    const struct stat etat = etatDe(chemin);
     EXPECT_EQ(etat.st_mode & 07777, 0640u);
+    EXPECT_NE(etat.st_ino, ancien) << "un fichier ordinaire est remplacé d'un coup, par un autre";
     EXPECT_EQ(dossier.noms(), std::vector<std::string>{"niveaux.dat"});
+}
+
+// The temporary file's name must fit beside a file whose name is as long as a name can be.
+TEST(FichierSurDisque, UnNomDeLaPlusGrandeLongueurSEnregistre) {
+    DossierTemporaire dossier;
+    for (const size_t longueur : {238, 255}) {
+        SCOPED_TRACE(longueur);
+        const std::string nom = std::string(longueur - 4, 'n') + ".dat";
+        ecrireFichierAtomique(dossier / nom, octetsExemple());
+        ecrireFichierAtomique(dossier / nom, octetsDeuxNiveaux());
+        EXPECT_EQ(lireFichier(dossier / nom), octetsDeuxNiveaux());
+        EXPECT_EQ(dossier.noms(), std::vector<std::string>{nom});
+        fs::remove(dossier / nom);
+    }
+}
+
+// A rename would leave the other names on the old file: all names must see the new levels, the
+// shorter content as the longer one.
+TEST(FichierSurDisque, LesNomsDUnMemeFichierRestentDAccord) {
+    DossierTemporaire dossier;
+    const fs::path premier = dossier / "niveaux.dat";
+    const fs::path second = dossier / "copie.dat";
+    ecrireBrut(premier, octetsDeuxNiveaux());
+    fs::create_hard_link(premier, second);
+    for (const Octets& contenu : {octetsExemple(), octetsDeuxNiveaux()}) {
+        ecrireFichierAtomique(second, contenu);
+        EXPECT_EQ(lireFichier(premier), contenu);
+        EXPECT_EQ(lireFichier(second), contenu);
+        EXPECT_EQ(fs::hard_link_count(premier), 2u);
+    }
+    EXPECT_EQ(dossier.noms(), (std::vector<std::string>{"copie.dat", "niveaux.dat"}));
+}
+
+// The users and groups the tests give files to; no account needs to exist for these numbers.
+constexpr uid_t Joueur = 4321;
+constexpr gid_t GroupeDuJoueur = 4324;
+constexpr uid_t Voisin = 4323;
+constexpr gid_t Equipe = 4322;
+
+// An ACL as the kernel holds it in system.posix_acl_access: the owner, `utilisateur` and the
+// mask may read and write, the group and the others read.
+std::string aclPour(uid_t utilisateur) {
+    std::string acl;
+    const auto ajouter = [&](uint32_t valeur, int octets) {
+        for (int i = 0; i < octets; ++i) {
+            acl += static_cast<char>((valeur >> (8 * i)) & 0xFF);
+        }
+    };
+    const uint32_t aucun = 0xFFFFFFFF;
+    ajouter(2, 4); // version
+    const uint32_t entrees[][3] = {
+        {0x01, 6, aucun}, {0x02, 6, utilisateur}, {0x04, 4, aucun},
+        {0x10, 6, aucun}, {0x20, 4, aucun},
+    };
+    for (const auto& [sorte, droits, qui] : entrees) {
+        ajouter(sorte, 2);
+        ajouter(droits, 2);
+        ajouter(qui, 4);
+    }
+    return acl;
+}
+
+// What a user set on the file beyond its mode stays, and the file is still replaced in one step
+// (the attributes are given to the new file first).
+TEST(FichierSurDisque, LesAttributsEtendusEtLesAclRestent) {
+    const std::pair<const char*, std::string> cas[] = {
+        {"user.brivanto.auteur", "Zoé"},
+        {"system.posix_acl_access", aclPour(Voisin)},
+    };
+    int essayes = 0;
+    for (const auto& [nom, valeur] : cas) {
+        SCOPED_TRACE(nom);
+        DossierTemporaire dossier;
+        const fs::path chemin = dossier / "niveaux.dat";
+        ecrireBrut(chemin, octetsExemple());
+        ::chmod(chemin.c_str(), 0644);
+        if (::setxattr(chemin.c_str(), nom, valeur.data(), valeur.size(), 0) != 0) {
+            EXPECT_EQ(errno, ENOTSUP) << "le système de fichiers refuse l'attribut autrement";
+            continue;
+        }
+        ++essayes;
+        const struct stat avant = etatDe(chemin);
+        ecrireFichierAtomique(chemin, octetsDeuxNiveaux());
+        EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
+        std::string lu(valeur.size() + 16, '\0');
+        const ssize_t taille = ::getxattr(chemin.c_str(), nom, lu.data(), lu.size());
+        if (taille < 0) {
+            ADD_FAILURE() << "l'attribut est perdu";
+            continue;
+        }
+        lu.resize(static_cast<size_t>(taille));
+        EXPECT_EQ(lu, valeur);
+        const struct stat apres = etatDe(chemin);
+        EXPECT_EQ(apres.st_mode, avant.st_mode);
+        EXPECT_NE(apres.st_ino, avant.st_ino);
+        EXPECT_EQ(dossier.noms(), std::vector<std::string>{"niveaux.dat"});
+    }
+    if (essayes == 0) {
+        GTEST_SKIP() << "le système de fichiers des essais n'a pas d'attributs étendus";
+    }
+}
+
+// A folder's default ACL gives each new file an ACL: the file replaced, which had none, gets
+// none.
+TEST(FichierSurDisque, LAclParDefautDuDossierNePassePasAuFichierRemplace) {
+    DossierTemporaire dossier;
+    const std::string acl = aclPour(Voisin);
+    if (::setxattr(dossier.chemin().c_str(), "system.posix_acl_default", acl.data(), acl.size(),
+                   0) != 0) {
+        GTEST_SKIP() << "le système de fichiers des essais n'a pas d'ACL";
+    }
+    const fs::path chemin = dossier / "niveaux.dat";
+    ecrireFichierAtomique(chemin, octetsExemple());
+    ASSERT_GT(::getxattr(chemin.c_str(), "system.posix_acl_access", nullptr, 0), 0)
+        << "un fichier neuf prend l'ACL par défaut";
+    ASSERT_EQ(::removexattr(chemin.c_str(), "system.posix_acl_access"), 0);
+    const struct stat avant = etatDe(chemin);
+
+    ecrireFichierAtomique(chemin, octetsDeuxNiveaux());
+    EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
+    EXPECT_LT(::getxattr(chemin.c_str(), "system.posix_acl_access", nullptr, 0), 0);
+    EXPECT_EQ(etatDe(chemin).st_mode, avant.st_mode);
+}
+
+// Saves `contenu` to `chemin` in a child process as the user `uid` with the groups `groupes`
+// (the first one primary): root, whom no folder stops, does not meet what a user meets. Run as
+// root, the child becomes that user; run as anyone else, it stays who it is, which `uid` must
+// be. Returns what the save threw, empty when it saved.
+std::string enregistrerEnTantQue(uid_t uid, const std::vector<gid_t>& groupes,
+                                 const fs::path& chemin, const Octets& contenu) {
+    int tube[2];
+    if (::pipe(tube) != 0) {
+        return "tube impossible";
+    }
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::close(tube[0]);
+        std::string texte;
+        if (::geteuid() == 0 && (::setgroups(groupes.size(), groupes.data()) != 0 ||
+                                 ::setgid(groupes.front()) != 0 || ::setuid(uid) != 0)) {
+            texte = "changement d'utilisateur impossible";
+        } else {
+            try {
+                ecrireFichierAtomique(chemin, contenu);
+            } catch (const std::exception& e) {
+                texte = e.what();
+            }
+        }
+        ::_exit(::write(tube[1], texte.data(), texte.size()) < 0 ? 1 : 0);
+    }
+    ::close(tube[1]);
+    std::string texte;
+    char tampon[256];
+    for (ssize_t lus; (lus = ::read(tube[0], tampon, sizeof tampon)) > 0;) {
+        texte.append(tampon, static_cast<size_t>(lus));
+    }
+    ::close(tube[0]);
+    ::waitpid(enfant, nullptr, 0);
+    return texte;
+}
+
+// The user's own file, which its mode lets them write, in a folder they may not write: no new
+// file can go beside it, so it is written in place, and stays theirs with its mode. The mode
+// still refuses where it refuses.
+TEST(FichierSurDisque, UnFichierPermisDansUnDossierEnLectureSeuleSEcritSurPlace) {
+    const bool root = ::geteuid() == 0;
+    const uid_t joueur = root ? Joueur : ::geteuid();
+    const gid_t groupe = root ? GroupeDuJoueur : ::getegid();
+    DossierTemporaire dossier;
+    ::chmod(dossier.chemin().c_str(), 0755); // the player must reach inside
+    const fs::path ferme = dossier / "ferme";
+    const fs::path chemin = ferme / "niveaux.dat";
+    fs::create_directory(ferme);
+    ecrireBrut(chemin, octetsExemple());
+    ASSERT_EQ(::chown(ferme.c_str(), joueur, groupe), 0);
+    ASSERT_EQ(::chown(chemin.c_str(), joueur, groupe), 0);
+    ::chmod(chemin.c_str(), 0644);
+    ::chmod(ferme.c_str(), 0555);
+    const ino_t inoeud = etatDe(chemin).st_ino;
+
+    EXPECT_EQ(enregistrerEnTantQue(joueur, {groupe}, chemin, octetsDeuxNiveaux()), "");
+    EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
+    const struct stat etat = etatDe(chemin);
+    EXPECT_EQ(etat.st_ino, inoeud);
+    EXPECT_EQ(etat.st_uid, joueur);
+    EXPECT_EQ(etat.st_gid, groupe);
+    EXPECT_EQ(etat.st_mode & 07777, 0644u);
+
+    ::chmod(chemin.c_str(), 0444);
+    const std::string refus = enregistrerEnTantQue(joueur, {groupe}, chemin, octetsExemple());
+    EXPECT_EQ(refus.rfind("Accès au fichier refusé\n", 0), 0u) << refus;
+    EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
+    ::chmod(ferme.c_str(), 0755); // so that the folder can go
+}
+
+// A file of a neighbour that the player's group (or anyone) may write, in a folder shared by
+// set-group-id or sticky: the player may not give a new file to the neighbour, nor, in a sticky
+// folder, replace the neighbour's file. It is written in place and stays the neighbour's.
+TEST(FichierSurDisque, LeFichierDUnVoisinDansUnDossierPartageResteLeSien) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "il faut root pour donner des fichiers au joueur et à son voisin";
+    }
+    struct Cas {
+        const char* nom;
+        mode_t modeDossier;
+        gid_t groupeDossier;
+        mode_t modeFichier;
+    };
+    const Cas cas[] = {
+        {"setgid", 02775, Equipe, 0664},
+        {"collant", 01777, 0, 0664},
+        {"collant-ouvert-a-tous", 01777, 0, 0666},
+    };
+    DossierTemporaire dossier;
+    ::chmod(dossier.chemin().c_str(), 0755);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path partage = dossier / c.nom;
+        const fs::path chemin = partage / "niveaux.dat";
+        fs::create_directory(partage);
+        ASSERT_EQ(::chown(partage.c_str(), 0, c.groupeDossier), 0);
+        ASSERT_EQ(::chmod(partage.c_str(), c.modeDossier), 0);
+        ecrireBrut(chemin, octetsExemple());
+        ASSERT_EQ(::chown(chemin.c_str(), Voisin, Equipe), 0);
+        ASSERT_EQ(::chmod(chemin.c_str(), c.modeFichier), 0);
+        const ino_t inoeud = etatDe(chemin).st_ino;
+
+        EXPECT_EQ(
+            enregistrerEnTantQue(Joueur, {GroupeDuJoueur, Equipe}, chemin, octetsDeuxNiveaux()),
+            "");
+        EXPECT_EQ(lireFichier(chemin), octetsDeuxNiveaux());
+        const struct stat etat = etatDe(chemin);
+        EXPECT_EQ(etat.st_ino, inoeud);
+        EXPECT_EQ(etat.st_uid, Voisin);
+        EXPECT_EQ(etat.st_gid, Equipe);
+        EXPECT_EQ(etat.st_mode & 07777, c.modeFichier);
+        EXPECT_EQ(fs::directory_iterator(partage)->path().filename(), "niveaux.dat");
+        EXPECT_EQ(std::distance(fs::directory_iterator(partage), fs::directory_iterator()), 1)
+            << "aucun fichier temporaire ne reste";
+    }
 }
 
 TEST(FichierSurDisque, UnEchecAvantLeRenommageLaisseLAncienFichier) {

@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -152,6 +153,22 @@ TEST(OutilNiveaux, UnTexteAuxFinsDeLigneCrSeulesSeLit) {
     EXPECT_EQ(lireFichier(sortie), importerTexte(lireTexte(TexteLivre)));
 }
 
+// Runs the tool with `entree` as its standard input, as a shell hands it after `< F` or
+// `cat F |`; `entree` is closed, and the test gets its own input back.
+Execution lancerAvecEntree(const DossierTemporaire& dossier, int entree,
+                           const std::vector<std::string>& arguments) {
+    const int entreeDuTest = ::dup(STDIN_FILENO);
+    ::dup2(entree, STDIN_FILENO);
+    ::close(entree);
+    const Execution e = lancer(dossier, arguments);
+    ::dup2(entreeDuTest, STDIN_FILENO);
+    ::close(entreeDuTest);
+    return e;
+}
+
+// The text named as it is, or read on /dev/stdin from the file the shell opened (`< F`): when
+// that is the level file to write, under any of its names, the import is refused. A pipe is no
+// file: what it carries is read whole first, and written wherever asked.
 TEST(OutilNiveaux, ImporterUnTexteSurLuiMemeEstRefuse) {
     DossierTemporaire dossier;
     const fs::path texte = dossier / "niveaux.txt";
@@ -161,11 +178,26 @@ TEST(OutilNiveaux, ImporterUnTexteSurLuiMemeEstRefuse) {
     fs::create_hard_link(texte, dossier / "dur.dat");
     for (const fs::path& sortie : {texte, dossier / "lien.dat", dossier / "dur.dat"}) {
         SCOPED_TRACE(sortie.string());
-        const Execution e = lancer(dossier, {"importer", texte.string(), sortie.string()});
-        EXPECT_EQ(e.code, 1);
-        EXPECT_NE(e.erreurs.find("le même fichier"), std::string::npos) << e.erreurs;
+        const Execution parNom = lancer(dossier, {"importer", texte.string(), sortie.string()});
+        const Execution parEntree = lancerAvecEntree(dossier, ::open(texte.c_str(), O_RDONLY),
+                                                     {"importer", "/dev/stdin", sortie.string()});
+        for (const Execution& e : {parNom, parEntree}) {
+            EXPECT_EQ(e.code, 1);
+            EXPECT_NE(e.erreurs.find("le même fichier"), std::string::npos) << e.erreurs;
+        }
         EXPECT_EQ(lireTexte(texte), contenu);
     }
+
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    ASSERT_EQ(::write(tube[1], contenu.data(), contenu.size()),
+              static_cast<ssize_t>(contenu.size()));
+    ::close(tube[1]);
+    const fs::path autre = dossier / "autre.dat";
+    const Execution e =
+        lancerAvecEntree(dossier, tube[0], {"importer", "/dev/stdin", autre.string()});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(lireFichier(autre), importerTexte(contenu));
 }
 
 TEST(OutilNiveaux, CeQuExporterAccepteImporterLeRendOctetPourOctet) {

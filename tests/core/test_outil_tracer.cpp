@@ -1,6 +1,7 @@
 // brivanto-niveaux tracer run as a process on the reference board, with its own pictures.
 
 #include "bmp_essai.h"
+#include "core/Bmp.h"
 #include "core/FichierNiveaux.h"
 
 #include "outil_essai.h"
@@ -129,6 +130,27 @@ TEST_F(OutilTracer, Echecs) {
         EXPECT_EQ(e.sortie, "");
         EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
     }
+}
+
+// A picture whose pixels are missing is one the game cannot load: the tool refuses it too,
+// naming it, and takes the same picture once it is whole.
+TEST_F(OutilTracer, UneImageSansSesPixelsEstRefusee) {
+    const fs::path fichier = ecrireNiveau(exemple(9));
+    const fs::path cible = dossier_ / "images" / "cible1.bmp";
+    std::vector<uint8_t> enTeteSeul = essai::octetsBmp(40, 40);
+    enTeteSeul.resize(TailleDebutBmp);
+    essai::ecrireOctets(cible, enTeteSeul);
+    const Execution refus = lancer({fichier.string(), "1"});
+    EXPECT_EQ(refus.code, 1);
+    EXPECT_EQ(refus.sortie, "");
+    EXPECT_EQ(refus.erreurs, "brivanto-niveaux : Image illisible\n" + cible.string() +
+                                 " : pixels absents ou incomplets : le fichier compte 54 octets, "
+                                 "l'image en demande 4854\n");
+
+    essai::ecrireOctets(cible, essai::octetsBmp(40, 40));
+    const Execution e = lancer({fichier.string(), "1"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie, "rrMiroir\n120 220\n320 220\n");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The start of a BMP file from anywhere. Refused with ErreurImage, or a size a piece picture can
-// have; with pieces of that size on the board and at the far corner of the coordinates a level
-// can hold, the beam's arithmetic stays defined (the sanitizers watch it).
+// A BMP file from anywhere. Refused with ErreurImage, or a size a piece picture can have; with
+// pieces of that size on the board and at the far corner of the coordinates a level can hold, the
+// beam's arithmetic stays defined (the sanitizers watch it).
 
 #include "exiger.h"
 
@@ -15,7 +15,7 @@ using fuzz::exiger;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     TailleImage t;
     try {
-        t = tailleBmp(donnees, taille, "essai.bmp");
+        t = tailleBmp(donnees, taille, taille, "essai.bmp");
     } catch (const ErreurImage&) {
         return 0;
     }

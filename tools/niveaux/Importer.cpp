@@ -1,26 +1,14 @@
 // brivanto-niveaux importer TEXTE FICHIER: writes the level file a text describes. The text is
-// checked whole before anything is written, and FICHIER is replaced in one step.
+// checked whole before anything is written; FICHIER is then saved as the game saves it.
 
 #include "Commandes.h"
 
 #include "core/FichierNiveaux.h"
 #include "core/TexteNiveaux.h"
 
-#include <sys/stat.h>
+#include <optional>
 
 namespace brivanto {
-
-namespace {
-
-// Whether both names lead to one file (through links too): writing it would destroy the text.
-bool memeFichier(const std::string& a, const std::string& b) {
-    struct stat ea {};
-    struct stat eb {};
-    return ::stat(a.c_str(), &ea) == 0 && ::stat(b.c_str(), &eb) == 0 && ea.st_dev == eb.st_dev &&
-           ea.st_ino == eb.st_ino;
-}
-
-} // namespace
 
 int commandeImporter(const Arguments& arguments) {
     if (arguments.size() != 2) {
@@ -28,14 +16,18 @@ int commandeImporter(const Arguments& arguments) {
     }
     const std::string& cheminTexte = arguments[0];
     const std::string& cheminFichier = arguments[1];
-    if (memeFichier(cheminTexte, cheminFichier)) {
-        signalerErreur(cheminFichier + " : le texte et le fichier de niveaux à écrire sont le même "
-                                       "fichier ; rien n'est écrit.");
-        return SortieEchec;
-    }
     Octets fichier;
     try {
-        const Octets texte = lireFichier(cheminTexte, TailleMaxTexte);
+        // The file actually read, however it was named (/dev/stdin redirected from the level
+        // file, a link): writing it would destroy the text. A pipe holds no file to compare,
+        // and the text it carries is read whole before anything is written.
+        std::optional<IdentiteFichier> lu;
+        const Octets texte = lireFichier(cheminTexte, TailleMaxTexte, &lu);
+        if (lu && lu == identiteFichier(cheminFichier)) {
+            signalerErreur(cheminFichier + " : le texte et le fichier de niveaux à écrire sont le "
+                                           "même fichier ; rien n'est écrit.");
+            return SortieEchec;
+        }
         fichier = importerTexte(std::string(texte.begin(), texte.end()));
     } catch (const ErreurNiveaux& erreur) {
         signalerErreur(cheminTexte + " : " + erreur.what());
