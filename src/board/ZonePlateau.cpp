@@ -138,17 +138,22 @@ const QImage& ZonePlateau::imageAEchelle(const PieceJeu& piece, qreal e) {
         images_.clear();
         echelleImages_ = e;
     }
-    const QImage& source = piece.image();
-    auto it = images_.constFind(source.cacheKey());
-    if (it == images_.constEnd())
-        it = images_.insert(source.cacheKey(), piece.imageAEchelle(e));
-    return *it;
+    const quint64 cle = piece.cleImage();
+    auto it = images_.find(cle);
+    if (it == images_.end())
+        it = images_.insert(cle, {piece.imageAEchelle(e), true});
+    it->montree = true;
+    return it->image;
 }
 
 void ZonePlateau::peindrePieces(QPainter& p) {
     const qreal dpr = devicePixelRatioF();
     const qreal e = echelle() * dpr;
     const QTransform t = versEcran();
+    // The pictures kept are those on show: a mirror turning gives a new picture at each angle,
+    // and the one it no longer shows goes at the next painting.
+    for (ImageAEchelle& i : images_)
+        i.montree = false;
     for (const PieceJeu* piece : plateau_.ordrePieces()) {
         if (!piece->isVisible())
             continue;
@@ -159,6 +164,7 @@ void ZonePlateau::peindrePieces(QPainter& p) {
         p.drawImage(QPointF(std::round(coin.x() * dpr) / dpr, std::round(coin.y() * dpr) / dpr),
                     image);
     }
+    images_.removeIf([](const auto& i) { return !i.value().montree; });
 }
 
 void ZonePlateau::peindreRayon(QPainter& p) {

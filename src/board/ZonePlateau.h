@@ -45,6 +45,8 @@ public:
     int angleMontre() const;
     // No angle shows any more (another level comes).
     void oublierAngle();
+    // How many pictures are kept at the board's scale: at most one for each picture on show.
+    int imagesEnCache() const { return static_cast<int>(images_.size()); }
 
     // Whatever holds the pointer lets it go, with no click and no release for the board.
     void lacher();
@@ -66,7 +68,7 @@ private:
     void peindrePieces(QPainter& p);
     void peindreRayon(QPainter& p);
     void peindreAides(QPainter& p);
-    // A piece's picture at the device scale, kept until the scale changes.
+    // A piece's picture at the device scale, kept while it shows at that scale.
     const QImage& imageAEchelle(const PieceJeu& piece, qreal echelleAppareil);
 
     // The piece's view that holds the pointer, if any.
@@ -81,7 +83,11 @@ private:
     int angleMontre_ = -1; // a mirror turned by key or wheel, for a moment
     int resteAngleMs_ = 0;
     int roue_ = 0; // wheel turn not yet a whole notch
-    QHash<quint64, QImage> images_;
+    struct ImageAEchelle {
+        QImage image;
+        bool montree = false; // drawn at the last painting
+    };
+    QHash<quint64, ImageAEchelle> images_; // by what the picture is (PieceJeu::cleImage)
     qreal echelleImages_ = 0;
 };
 

@@ -38,6 +38,9 @@ public:
     bool isHidden() const { return !isVisible(); }
 
     const QImage& image() const { return image_; }
+    // What the picture is, for a board that keeps it at its own scale: the same picture gives
+    // the same key (the pictures of the program's folder are read once and shared).
+    virtual quint64 cleImage() const { return image_.cacheKey(); }
     // The picture for a board drawn `echelle` device pixels to the level pixel: whole pixels
     // grown as blocks (then smoothed down to a fractional scale), so that it stays sharp.
     virtual QImage imageAEchelle(qreal echelle) const;

@@ -13,24 +13,14 @@ trap 'kill -9 "$jeu" "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
 cp -r "$programme/images" "$programme/sons" "$programme/brivanto" "$travail/"
 cp "$programme/niveaux-livres.dat" "$travail/niveaux.dat"
 
-# A free display, chosen by the server itself.
-exec 3>"$travail/ecran"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-serveur=$!
-for _ in $(seq 50); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$travail/ecran")"
+. "$(dirname "$0")/../../scripts/ecran_virtuel.sh"
+ecran_virtuel 1024x768x24
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb HOME="$travail"
 
 "$travail/brivanto" >"$travail/sortie" 2>&1 &
 jeu=$!
 # The splash, then the play window.
-fenetre=""
-for _ in $(seq 300); do
-    fenetre=$(xdotool search --onlyvisible --name '^Brivanto \(.*\)$' 2>/dev/null | head -n 1)
-    [ -n "$fenetre" ] && break
-    sleep 0.1
-done
-[ -n "$fenetre" ] || { echo "la fenêtre de jeu ne s'ouvre pas"; exit 1; }
+attendre_jeu || exit 1
 xdotool windowfocus --sync "$fenetre"
 sleep 0.2
 xdotool key ctrl+e

@@ -134,5 +134,23 @@ TEST(PlateauAEchelle, LePlateauVideDitCommentCommencer) {
     EXPECT_TRUE(jeu.texteAccueil().isEmpty());
 }
 
+// A mirror turned thousands of times at a scale other than 1 leaves no trail of pictures: the
+// board keeps its pieces' scaled pictures only while they show.
+TEST(PlateauAEchelle, TournerUnMiroirNAccumulePasDImages) {
+    Banc banc({niveau("Tourne", "T", 60, {100, 200, 0, 255}, {300, 20, 0},
+                      {{300, 200, 0}, {500, 200, 0}}, {{400, 400, 0}, {450, 400, 1}})});
+    TfrmBrivanto& jeu = banc.jeu();
+    banc.programme().demarrer();
+    dimensionner(jeu, {1300, 900});
+    jeu.ChargeNiveau(1);
+    TMiroir* m = miroir(jeu, 0);
+    const int pieces = static_cast<int>(jeu.ordrePieces().size());
+    for (int tour = 0; tour < 3000; ++tour) {
+        m->MAJAngle((m->Angle() + 5) % 360);
+        jeu.zone()->repaint();
+        ASSERT_LE(jeu.zone()->imagesEnCache(), pieces) << tour;
+    }
+}
+
 } // namespace
 } // namespace brivanto::test
