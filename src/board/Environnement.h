@@ -3,7 +3,7 @@
 // pictures, cursors, boxes and the focus history. The program implements it once and hands it
 // to both boards.
 
-#include <QString>
+#include <filesystem>
 
 namespace brivanto {
 
@@ -16,10 +16,10 @@ class Environnement {
 public:
     virtual ~Environnement() = default;
 
-    // The folder of the pictures and sounds, with a trailing '/'.
-    virtual QString RepertoireJeu() const = 0;
-    // The level file the game plays and the editor saves.
-    virtual QString fichierNiveaux() const = 0;
+    // The folder of the pictures and sounds, and the level file the game plays and the editor
+    // saves: paths as the file system has them (bytes).
+    virtual std::filesystem::path RepertoireJeu() const = 0;
+    virtual std::filesystem::path fichierNiveaux() const = 0;
     virtual BanqueImages& images() = 0;
     virtual const Curseurs& curseurs() const = 0;
     virtual Dialogues& dialogues() = 0;

@@ -77,11 +77,11 @@ void TFeuilleJeu::montrerAgrandie() {
     showMaximized();
 }
 
-QString TFeuilleJeu::RepertoireJeu() const {
+std::filesystem::path TFeuilleJeu::RepertoireJeu() const {
     return env_.RepertoireJeu();
 }
 
-QString TFeuilleJeu::fichierNiveaux() const {
+std::filesystem::path TFeuilleJeu::fichierNiveaux() const {
     return env_.fichierNiveaux();
 }
 
@@ -98,10 +98,10 @@ void TFeuilleJeu::lacherPointeur() {
 }
 
 void TFeuilleJeu::ChargeNiveau(int N) {
-    const Octets octets = lireFichier(fichierNiveaux().toStdString());
+    const Octets octets = lireFichier(fichierNiveaux());
     const int nombre = nombreNiveaux(octets);
     if (nombre < N) {
-        niveauAbsent(nombre);
+        niveauAbsent(N, nombre);
         return;
     }
     // Everything that can fail is done before the board changes: the record, and every

@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -72,8 +73,8 @@ public:
     void montrerAgrandie();
 
     Environnement& environnement() const { return env_; }
-    QString RepertoireJeu() const;
-    QString fichierNiveaux() const;
+    std::filesystem::path RepertoireJeu() const;
+    std::filesystem::path fichierNiveaux() const;
     // The client area that shows the board, and holds the pointer.
     ZonePlateau* zone() const { return zone_; }
     // The widget at the bottom of the window, under the board (20 pixels, black).
@@ -121,8 +122,8 @@ protected:
     virtual void installerNiveau(int N, int nombre, const Niveau& niveau,
                                  const TaillesPieces& tailles) = 0;
     virtual void niveauCharge() {}
-    // The file holds fewer levels than asked: its count is `nombre`.
-    virtual void niveauAbsent(int nombre) = 0;
+    // The file holds fewer levels than the N asked: its count is `nombre`.
+    virtual void niveauAbsent(int N, int nombre) = 0;
     // What else follows the model: the bars, the palette, the menus.
     virtual void suivreModele() {}
 

@@ -8,6 +8,7 @@
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
+#include "platform/Dialogues.h"
 #include "platform/SuiviActivation.h"
 #include "platform/SystemeSon.h"
 
@@ -26,12 +27,13 @@ QIcon iconeProgramme() {
 }
 } // namespace
 
-ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
-                                     const QString& fichierPreferences, Dialogues& dialogues,
-                                     SortieSon sortie, std::unique_ptr<TfrmPresent> splash)
-    : repertoire_(repertoire.endsWith(QLatin1Char('/')) ? repertoire
-                                                        : repertoire + QLatin1Char('/')),
-      fichierNiveaux_(fichierNiveaux), dialogues_(dialogues), preferences_(fichierPreferences),
+ProgrammeBrivanto::ProgrammeBrivanto(const std::filesystem::path& repertoire,
+                                     const std::filesystem::path& fichierNiveaux,
+                                     const EmplacementPreferences& preferences,
+                                     Dialogues& dialogues, SortieSon sortie,
+                                     std::unique_ptr<TfrmPresent> splash)
+    : repertoire_(repertoire), fichierNiveaux_(fichierNiveaux), dialogues_(dialogues),
+      preferences_(preferences.fichier, preferences.variable),
       progression_(preferences_, fichierNiveaux_), images_(repertoire_),
       activations_(std::make_unique<SuiviActivation>()),
       son_(sortie == SortieSon::Muet ? std::make_unique<SystemeSon>(SystemeSon::SansPeripherique{})
@@ -49,6 +51,13 @@ ProgrammeBrivanto::ProgrammeBrivanto(const QString& repertoire, const QString& f
     frmNiveau_ = std::make_unique<TfrmNiveau>(nullptr);
 
     frmBrivanto_->brancher(*frmNouvPart_, *frmNiveau_);
+    // Settings that cannot be kept are told once, after whatever wrote them has finished.
+    QObject::connect(
+        &preferences_, &Preferences::ecritureImpossible, frmBrivanto_.get(),
+        [this](const QString& message) {
+            dialogues_.erreur(frmBrivanto_.get(), message, QStringLiteral("Préférences"));
+        },
+        Qt::QueuedConnection);
     frmEditeur_->brancher(*frmPalette_, *frmChoixLaser_, *frmConfNiv_);
     // The play window hands over to the editor on its level, and the editor hands back.
     QObject::connect(frmBrivanto_.get(), &TfrmBrivanto::editeurDemande, frmEditeur_.get(),

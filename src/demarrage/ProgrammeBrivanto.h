@@ -34,12 +34,13 @@ public:
     enum class SortieSon { Peripherique, Muet };
 
     // `repertoire` holds images/ and sons/; `fichierNiveaux` is the level file the game plays
-    // and the editor saves; `fichierPreferences` keeps the options and the player's progress;
+    // and the editor saves; `preferences` keeps the options and the player's progress;
     // `dialogues` shows, or scripts, every box. `splash`, when given, is already on screen
     // (TfrmPresent::montrerAussitot, before the program is built): the play window's first
     // showing waits for that one instead of showing its own.
-    ProgrammeBrivanto(const QString& repertoire, const QString& fichierNiveaux,
-                      const QString& fichierPreferences, Dialogues& dialogues,
+    ProgrammeBrivanto(const std::filesystem::path& repertoire,
+                      const std::filesystem::path& fichierNiveaux,
+                      const EmplacementPreferences& preferences, Dialogues& dialogues,
                       SortieSon sortie = SortieSon::Peripherique,
                       std::unique_ptr<TfrmPresent> splash = nullptr);
     ~ProgrammeBrivanto() override;
@@ -58,16 +59,16 @@ public:
     Preferences& preferences() { return preferences_; }
 
     // Environnement
-    QString RepertoireJeu() const override { return repertoire_; }
-    QString fichierNiveaux() const override { return fichierNiveaux_; }
+    std::filesystem::path RepertoireJeu() const override { return repertoire_; }
+    std::filesystem::path fichierNiveaux() const override { return fichierNiveaux_; }
     BanqueImages& images() override { return images_; }
     const Curseurs& curseurs() const override { return curseurs_; }
     Dialogues& dialogues() override { return dialogues_; }
     SuiviActivation& activations() override { return *activations_; }
 
 private:
-    QString repertoire_;
-    QString fichierNiveaux_;
+    std::filesystem::path repertoire_;
+    std::filesystem::path fichierNiveaux_;
     Dialogues& dialogues_;
     Preferences preferences_;
     ProgressionFichier progression_;

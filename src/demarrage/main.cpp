@@ -10,7 +10,9 @@
 #include "platform/Preferences.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -26,14 +28,27 @@ std::thread prechargerPolices() {
     });
 }
 
+// An environment variable's bytes, as the system holds them (empty when unset).
+std::string variable(const char* nom) {
+    const char* valeur = std::getenv(nom);
+    return valeur ? valeur : "";
+}
+
+// The folder of the running program, as bytes: Qt's answer is text, which cannot hold every
+// name a folder may have.
+std::filesystem::path dossierDuProgramme() {
+    std::error_code erreur;
+    const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
+    if (erreur)
+        return QCoreApplication::applicationDirPath().toStdString();
+    return programme.parent_path();
+}
+
 // Run from the build tree, everything sits beside the program; installed, see Emplacements.h.
 brivanto::Emplacements emplacementsDuProgramme() {
-    const brivanto::VariablesUtilisateur variables{
-        qEnvironmentVariable("HOME").toStdString(),
-        qEnvironmentVariable("XDG_DATA_HOME").toStdString()};
+    const brivanto::VariablesUtilisateur variables{variable("HOME"), variable("XDG_DATA_HOME")};
     brivanto::Emplacements e =
-        brivanto::trouverEmplacements(QCoreApplication::applicationDirPath().toStdString(),
-                                      BRIVANTO_DONNEES_INSTALLEES, variables);
+        brivanto::trouverEmplacements(dossierDuProgramme(), BRIVANTO_DONNEES_INSTALLEES, variables);
     brivanto::preparerFichierNiveaux(e);
     return e;
 }
@@ -57,10 +72,9 @@ int main(int argc, char** argv) {
     try {
         const brivanto::Emplacements e = emplacementsDuProgramme();
         programme = std::make_unique<brivanto::ProgrammeBrivanto>(
-            QString::fromStdString(e.donnees.string()),
-            QString::fromStdString(e.fichierNiveaux.string()),
-            brivanto::Preferences::fichierParDefaut(), app.dialogues(),
-            brivanto::ProgrammeBrivanto::SortieSon::Peripherique, std::move(splash));
+            e.donnees, e.fichierNiveaux, brivanto::Preferences::emplacementParDefaut(),
+            app.dialogues(), brivanto::ProgrammeBrivanto::SortieSon::Peripherique,
+            std::move(splash));
     } catch (const std::exception& e) {
         // Without its level file or its play window the program cannot run.
         app.signalerErreur(e);

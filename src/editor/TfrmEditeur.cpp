@@ -134,7 +134,8 @@ void TfrmEditeur::creerIndicateur() {
     ligne->addStretch(1);
     lblIndNiv = new QLabel(QStringLiteral("0 / 0"), Panel1());
     lblIndNiv->setObjectName(QStringLiteral("lblIndNiv"));
-    lblIndNiv->setFixedWidth(64);
+    // 64 pixels at least, and as wide as the text needs: "255/ 255" fits whole.
+    lblIndNiv->setMinimumWidth(64);
     lblIndNiv->setAlignment(Qt::AlignCenter);
     lblIndNiv->setAutoFillBackground(true);
     QPalette p = lblIndNiv->palette();
@@ -318,7 +319,7 @@ void TfrmEditeur::installerNiveau(int N, int nombre, const Niveau& niveau,
     historique_.vider();
 }
 
-void TfrmEditeur::niveauAbsent(int nombre) {
+void TfrmEditeur::niveauAbsent(int, int nombre) {
     position_.compter(nombre);
 }
 

@@ -131,7 +131,7 @@ protected:
     void masquerAncien() override;
     void installerNiveau(int N, int nombre, const Niveau& niveau,
                          const TaillesPieces& tailles) override;
-    void niveauAbsent(int nombre) override;
+    void niveauAbsent(int N, int nombre) override;
     void suivreModele() override;
     void niveauCharge() override;
     void showEvent(QShowEvent* ev) override;

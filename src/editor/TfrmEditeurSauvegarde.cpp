@@ -60,7 +60,7 @@ void TfrmEditeur::mnuSauveClick() {
                                 QStringLiteral("\n\nEnregistrer quand même ?"),
                             QStringLiteral("Enregistrer"), false))
         return;
-    const std::string chemin = fichierNiveaux().toStdString();
+    const std::filesystem::path chemin = fichierNiveaux();
     Octets octets = lireFichier(chemin);
     const bool ecrit =
         siFichierPlein(environnement().dialogues(), this, "Impossible d'enregistrer.",
@@ -81,7 +81,7 @@ void TfrmEditeur::mnuAjoutClick() {
             QStringLiteral("Niveau non enregistré"));
         return;
     }
-    const std::string chemin = fichierNiveaux().toStdString();
+    const std::filesystem::path chemin = fichierNiveaux();
     Octets octets = lireFichier(chemin);
     const bool reserve =
         siFichierPlein(environnement().dialogues(), this, "Impossible d'ajouter un niveau.",

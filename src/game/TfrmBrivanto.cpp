@@ -4,6 +4,7 @@
 #include "board/ZonePlateau.h"
 #include "core/Angles.h"
 #include "core/Cp1252.h"
+#include "core/FichierNiveaux.h"
 #include "core/Indice.h"
 #include "core/Regles.h"
 #include "game/TfrmNiveau.h"
@@ -11,6 +12,7 @@
 #include "game/TfrmPresent.h"
 #include "pieces/PieceJeu.h"
 #include "platform/Cadence.h"
+#include "platform/Chemins.h"
 #include "platform/CurseurAttente.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
@@ -47,7 +49,7 @@ TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preference
             [this] { proteger([this] { PlayerMidiNotify(); }); });
     // Opened once for the whole run, from the program's folder like every other sound; if it
     // cannot be opened the window cannot be created and the program ends.
-    PlayerMiroir->setNomFichier(RepertoireJeu() + QStringLiteral("sons/miroir.wav"));
+    PlayerMiroir->setNomFichier(RepertoireJeu() / "sons/miroir.wav");
     PlayerMiroir->ouvrir();
 
     tmrDessine = new Cadence(IntervalleDessinMs, this);
@@ -372,8 +374,14 @@ void TfrmBrivanto::installerNiveau(int N, int nombre, const Niveau& niveau,
     jouer(e);
 }
 
-void TfrmBrivanto::niveauAbsent(int nombre) {
+void TfrmBrivanto::niveauAbsent(int N, int nombre) {
     session().compterNiveaux(nombre);
+    // The file changed under the game (another program, the editor of another run): the level
+    // asked is no longer there. The board keeps what it shows.
+    throw ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
+                        cheminLisible(fichierNiveaux()).toStdString() + " : le niveau " +
+                            std::to_string(N) + " n'existe pas, le fichier en compte " +
+                            std::to_string(nombre) + ".");
 }
 
 void TfrmBrivanto::niveauCharge() {
@@ -582,7 +590,7 @@ void TfrmBrivanto::finirEssai() {
 // --- Sound ----------------------------------------------------------------------------------
 
 void TfrmBrivanto::demarrerMusique() {
-    PlayerMidi->setNomFichier(RepertoireJeu() + QStringLiteral("sons/movra.mid"));
+    PlayerMidi->setNomFichier(RepertoireJeu() / "sons/movra.mid");
     PlayerMidi->ouvrir();
     PlayerMidi->jouer();
 }
@@ -612,7 +620,7 @@ void TfrmBrivanto::mnuBruitagesClick() {
 void TfrmBrivanto::jouerEffet(const QString& nom, bool attendre) {
     if (!mnuBruitages->isChecked())
         return;
-    PlayerWav->setNomFichier(RepertoireJeu() + nom);
+    PlayerWav->setNomFichier(RepertoireJeu() / nom.toStdString());
     PlayerWav->ouvrir();
     if (attendre)
         PlayerWav->setAttendre(true);

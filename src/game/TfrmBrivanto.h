@@ -143,7 +143,7 @@ protected:
     void installerNiveau(int N, int nombre, const Niveau& niveau,
                          const TaillesPieces& tailles) override;
     void niveauCharge() override;
-    void niveauAbsent(int nombre) override;
+    void niveauAbsent(int N, int nombre) override;
     void suivreModele() override;
     void hideEvent(QHideEvent* ev) override;
 

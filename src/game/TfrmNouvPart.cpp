@@ -94,7 +94,7 @@ void TfrmNouvPart::FormShow() {
     lsbTitres->clear();
     motsDePasse_.clear();
     const std::set<int> gagnes = session_ ? session_->gagnes() : std::set<int>{};
-    const Octets octets = lireFichier(env_.fichierNiveaux().toStdString());
+    const Octets octets = lireFichier(env_.fichierNiveaux());
     // A damaged file lists nothing (the core reads headers only from a sound file): its error
     // goes to the box.
     std::vector<EnTeteNiveau> entetes;

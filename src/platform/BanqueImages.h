@@ -8,22 +8,24 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <filesystem>
 
 namespace brivanto {
 
 class BanqueImages : public SourceTailles {
 public:
-    explicit BanqueImages(QString repertoire) : repertoire_(std::move(repertoire)) {}
+    explicit BanqueImages(std::filesystem::path repertoire) : repertoire_(std::move(repertoire)) {}
 
     // `nom` is relative to the program's folder, with '/' and its exact letter case
     // ("images/Obs1.bmp"). Throws ErreurImage (of the core) when the file cannot be read as a
-    // picture or has a size no piece picture can have (the core's rule).
+    // picture, or is a BMP the core's reader refuses (a size no piece picture can have, pixels
+    // missing or cut short): the game and the level tool judge a picture alike.
     const QImage& image(const QString& nom);
     // The size of a picture, which is then loaded and kept.
     TailleImage taille(const std::string& nom) override;
 
 private:
-    QString repertoire_;
+    std::filesystem::path repertoire_;
     QHash<QString, QImage> images_;
 };
 

@@ -1,12 +1,12 @@
 #include "platform/LecteurMedia.h"
 
+#include "core/FichierNiveaux.h"
 #include "core/LectureMidi.h"
 #include "platform/ArretParSignal.h"
+#include "platform/Chemins.h"
 #include "platform/ErreurMedia.h"
 #include "platform/SystemeSon.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <chrono>
@@ -18,11 +18,14 @@ namespace brivanto {
 
 namespace {
 
-ErreurMedia erreurOuverture(const QString& fichier, const QString& raison) {
+ErreurMedia erreurOuverture(const std::filesystem::path& fichier, const QString& raison) {
     return ErreurMedia(QStringLiteral("Impossible d'ouvrir le fichier son « %1 »\n%2")
-                           .arg(fichier, raison)
+                           .arg(cheminLisible(fichier), raison)
                            .toStdString());
 }
+
+// A sound file is small: the tune and the effects are a few hundred kilobytes.
+constexpr std::size_t TailleMaxSon = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -38,19 +41,26 @@ void LecteurMedia::ouvrir() {
     fermer();
     if (!systeme_)
         throw erreurOuverture(nomFichier_, QStringLiteral("Le système de son n'existe plus"));
-    const QFileInfo info(nomFichier_);
-    if (!info.exists() || info.isDir())
-        throw erreurOuverture(nomFichier_, QStringLiteral("Fichier introuvable"));
-    QFile fichier(nomFichier_);
-    if (!fichier.open(QIODevice::ReadOnly))
-        throw erreurOuverture(nomFichier_, QStringLiteral("Accès au fichier refusé"));
-    QByteArray donnees = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        throw erreurOuverture(nomFichier_, fichier.errorString());
+    // The bytes are read here, not by Qt: the folder's path may hold bytes Qt's text cannot.
+    QByteArray donnees;
+    try {
+        const Octets octets = lireFichier(nomFichier_, TailleMaxSon);
+        donnees = QByteArray(reinterpret_cast<const char*>(octets.data()),
+                             static_cast<qsizetype>(octets.size()));
+    } catch (const ErreurNiveaux& e) {
+        switch (e.sorte()) {
+        case ErreurNiveaux::Sorte::Introuvable:
+            throw erreurOuverture(nomFichier_, QStringLiteral("Fichier introuvable"));
+        case ErreurNiveaux::Sorte::AccesRefuse:
+            throw erreurOuverture(nomFichier_, QStringLiteral("Accès au fichier refusé"));
+        default:
+            throw erreurOuverture(nomFichier_, QString::fromStdString(e.texte()));
+        }
+    }
     if (donnees.isEmpty())
         throw erreurOuverture(nomFichier_, QStringLiteral("Le fichier est vide"));
 
-    const QString type = info.suffix().toLower();
+    const QString type = QString::fromStdString(nomFichier_.extension().string()).mid(1).toLower();
     const bool muet = systeme_->silencieux();
     if (type == QLatin1String("mid") || type == QLatin1String("midi")) {
         const LectureMidi air = lireMidi(reinterpret_cast<const uint8_t*>(donnees.constData()),
@@ -112,7 +122,7 @@ void LecteurMedia::jouer() {
     if (!ouvert_)
         throw ErreurMedia(QStringLiteral("Impossible de jouer le fichier son « %1 »\nLe lecteur "
                                          "n'est pas ouvert")
-                              .arg(nomFichier_)
+                              .arg(cheminLisible(nomFichier_))
                               .toStdString());
     const bool attendre = std::exchange(attendre_, false);
     if (!musique_ && !effet_)

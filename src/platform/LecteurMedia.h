@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <filesystem>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -23,8 +24,8 @@ public:
     ~LecteurMedia() override;
 
     // Takes effect at the next open.
-    void setNomFichier(const QString& nom) { nomFichier_ = nom; }
-    const QString& nomFichier() const { return nomFichier_; }
+    void setNomFichier(const std::filesystem::path& nom) { nomFichier_ = nom; }
+    const std::filesystem::path& nomFichier() const { return nomFichier_; }
 
     // Closes first if open (cutting off a sound still playing), then opens the file, whole and
     // at once. Throws ErreurMedia, naming the file and giving the reason, if it cannot.
@@ -59,7 +60,7 @@ private:
 
     SystemeSon* systeme_;
     int canal_;
-    QString nomFichier_;
+    std::filesystem::path nomFichier_;
     bool ouvert_ = false;
     bool attendre_ = false;
     Mix_Chunk* effet_ = nullptr;

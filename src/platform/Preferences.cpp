@@ -1,51 +1,116 @@
 #include "platform/Preferences.h"
 
-#include <QFileInfo>
+#include "platform/Chemins.h"
+
 #include <QStandardPaths>
 #include <algorithm>
+#include <cstdlib>
 
 namespace brivanto {
 
 namespace {
 
 // One group per level file, named from its full path (a path's '/' would nest groups).
-QString groupe(const QString& fichierNiveaux) {
-    const QString chemin = QFileInfo(fichierNiveaux).absoluteFilePath();
+QString groupe(const std::filesystem::path& fichierNiveaux) {
+    std::error_code erreur;
+    std::filesystem::path chemin = std::filesystem::absolute(fichierNiveaux, erreur);
+    if (erreur)
+        chemin = fichierNiveaux;
+    const QByteArray octets = QByteArray::fromStdString(chemin.lexically_normal().native());
     return QStringLiteral("progression/") +
-           QString::fromLatin1(chemin.toUtf8().toBase64(QByteArray::Base64UrlEncoding |
-                                                        QByteArray::OmitTrailingEquals));
+           QString::fromLatin1(
+               octets.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
+
+const QString Suite = QStringLiteral(
+    "\nLa partie continue, mais les progrès et les options de cette partie ne seront pas "
+    "gardés pour la prochaine fois.");
 
 } // namespace
 
-Preferences::Preferences(const QString& fichier) : reglages_(fichier, QSettings::IniFormat) {}
+Preferences::Preferences(const std::filesystem::path& fichier, const QString& variable)
+    : fichier_(fichier) {
+    if (const std::optional<QString> chemin = cheminPourQt(fichier)) {
+        reglages_ = std::make_unique<QSettings>(*chemin, QSettings::IniFormat);
+        return;
+    }
+    const QString origine =
+        variable.isEmpty() ? QStringLiteral("Le dossier de configuration")
+                           : QStringLiteral("Le dossier donné par la variable %1").arg(variable);
+    sansFichier_ = QStringLiteral("Les progrès et les options ne peuvent pas être gardés : %1 "
+                                  "(« %2 ») contient des caractères qu'un nom de fichier ne "
+                                  "peut pas avoir ici.")
+                       .arg(origine, cheminLisible(fichier.parent_path())) +
+                   Suite;
+}
 
-QString Preferences::fichierParDefaut() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/brivanto/brivanto.conf");
+EmplacementPreferences Preferences::emplacementParDefaut() {
+    const auto variable = [](const char* nom) -> std::string {
+        const char* v = std::getenv(nom);
+        return v ? v : "";
+    };
+    const std::filesystem::path xdg = variable("XDG_CONFIG_HOME");
+    if (xdg.is_absolute())
+        return {xdg / "brivanto" / "brivanto.conf", QStringLiteral("XDG_CONFIG_HOME")};
+    const std::filesystem::path home = variable("HOME");
+    if (home.is_absolute())
+        return {home / ".config" / "brivanto" / "brivanto.conf", QStringLiteral("HOME")};
+    return {cheminDeQt(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       QStringLiteral("/brivanto/brivanto.conf")),
+            {}};
+}
+
+QVariant Preferences::lire(const QString& cle, const QVariant& defaut) const {
+    const auto it = enMemoire_.constFind(cle);
+    if (it != enMemoire_.constEnd())
+        return *it;
+    return reglages_ ? reglages_->value(cle, defaut) : defaut;
+}
+
+void Preferences::ecrire(const QString& cle, const QVariant& valeur) {
+    enMemoire_.insert(cle, valeur);
+    if (!reglages_) {
+        echec(sansFichier_);
+        return;
+    }
+    reglages_->setValue(cle, valeur);
+    // Written at once, so that a failure is known while the player can still be told.
+    reglages_->sync();
+    if (reglages_->status() != QSettings::NoError)
+        echec(QStringLiteral("Les progrès et les options ne peuvent pas être gardés : le "
+                             "fichier « %1 » ne peut pas être écrit.")
+                  .arg(cheminLisible(fichier_)) +
+              Suite);
+}
+
+void Preferences::echec(const QString& message) {
+    if (dit_)
+        return;
+    dit_ = true;
+    probleme_ = message;
+    emit ecritureImpossible(message);
 }
 
 bool Preferences::musique() const {
-    return reglages_.value(QStringLiteral("sons/musique"), true).toBool();
+    return lire(QStringLiteral("sons/musique"), true).toBool();
 }
 
 void Preferences::setMusique(bool v) {
-    reglages_.setValue(QStringLiteral("sons/musique"), v);
+    ecrire(QStringLiteral("sons/musique"), v);
 }
 
 bool Preferences::bruitages() const {
-    return reglages_.value(QStringLiteral("sons/bruitages"), true).toBool();
+    return lire(QStringLiteral("sons/bruitages"), true).toBool();
 }
 
 void Preferences::setBruitages(bool v) {
-    reglages_.setValue(QStringLiteral("sons/bruitages"), v);
+    ecrire(QStringLiteral("sons/bruitages"), v);
 }
 
-QSet<int> Preferences::lire(const QString& fichierNiveaux, const char* quoi) const {
+QSet<int> Preferences::lire(const std::filesystem::path& fichierNiveaux, const char* quoi) const {
     QSet<int> niveaux;
     const QStringList liste =
-        reglages_.value(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi))
-            .toStringList();
+        lire(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi), {}).toStringList();
     for (const QString& n : liste) {
         bool ok = false;
         const int niveau = n.toInt(&ok);
@@ -55,7 +120,8 @@ QSet<int> Preferences::lire(const QString& fichierNiveaux, const char* quoi) con
     return niveaux;
 }
 
-void Preferences::ajouter(const QString& fichierNiveaux, const char* quoi, int niveau) {
+void Preferences::ajouter(const std::filesystem::path& fichierNiveaux, const char* quoi,
+                          int niveau) {
     QSet<int> niveaux = lire(fichierNiveaux, quoi);
     if (niveaux.contains(niveau))
         return;
@@ -65,23 +131,22 @@ void Preferences::ajouter(const QString& fichierNiveaux, const char* quoi, int n
     QStringList liste;
     for (int n : tries)
         liste << QString::number(n);
-    reglages_.setValue(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi), liste);
-    reglages_.sync();
+    ecrire(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi), liste);
 }
 
-QSet<int> Preferences::niveauxAtteints(const QString& fichierNiveaux) const {
+QSet<int> Preferences::niveauxAtteints(const std::filesystem::path& fichierNiveaux) const {
     return lire(fichierNiveaux, "atteints");
 }
 
-QSet<int> Preferences::niveauxGagnes(const QString& fichierNiveaux) const {
+QSet<int> Preferences::niveauxGagnes(const std::filesystem::path& fichierNiveaux) const {
     return lire(fichierNiveaux, "gagnes");
 }
 
-void Preferences::noterAtteint(const QString& fichierNiveaux, int niveau) {
+void Preferences::noterAtteint(const std::filesystem::path& fichierNiveaux, int niveau) {
     ajouter(fichierNiveaux, "atteints", niveau);
 }
 
-void Preferences::noterGagne(const QString& fichierNiveaux, int niveau) {
+void Preferences::noterGagne(const std::filesystem::path& fichierNiveaux, int niveau) {
     ajouter(fichierNiveaux, "gagnes", niveau);
 }
 

@@ -1,20 +1,34 @@
 #pragma once
 // What the game remembers from one run to the next, in the player's configuration folder: the
-// sound options, and for each level file the levels the player has reached and won.
+// sound options, and for each level file the levels the player has reached and won. Every
+// write is checked: when the settings cannot be kept (the file or its folder cannot be written,
+// or its path is one Qt cannot carry), the game goes on with them in memory, and says so once.
 
+#include <QHash>
+#include <QObject>
 #include <QSet>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
+#include <filesystem>
+#include <memory>
 
 namespace brivanto {
 
-class Preferences {
+// Where the settings go, and the environment variable that gave the folder ("HOME"...).
+struct EmplacementPreferences {
+    std::filesystem::path fichier;
+    QString variable;
+};
+
+class Preferences : public QObject {
+    Q_OBJECT
 public:
-    // `fichier`: the settings file (INI). The program uses the user's configuration folder;
-    // a test, a file of its own.
-    explicit Preferences(const QString& fichier);
-    // The settings file the program uses: ~/.config/brivanto/brivanto.conf or its XDG place.
-    static QString fichierParDefaut();
+    // `variable` names where the path came from, for the message when Qt cannot carry it.
+    explicit Preferences(const std::filesystem::path& fichier, const QString& variable = {});
+    // ~/.config/brivanto/brivanto.conf, or under $XDG_CONFIG_HOME, from the environment's own
+    // bytes.
+    static EmplacementPreferences emplacementParDefaut();
 
     bool musique() const;
     void setMusique(bool v);
@@ -22,16 +36,31 @@ public:
     void setBruitages(bool v);
 
     // Levels of the level file `fichierNiveaux`, by number from 1.
-    QSet<int> niveauxAtteints(const QString& fichierNiveaux) const;
-    QSet<int> niveauxGagnes(const QString& fichierNiveaux) const;
-    void noterAtteint(const QString& fichierNiveaux, int niveau);
-    void noterGagne(const QString& fichierNiveaux, int niveau);
+    QSet<int> niveauxAtteints(const std::filesystem::path& fichierNiveaux) const;
+    QSet<int> niveauxGagnes(const std::filesystem::path& fichierNiveaux) const;
+    void noterAtteint(const std::filesystem::path& fichierNiveaux, int niveau);
+    void noterGagne(const std::filesystem::path& fichierNiveaux, int niveau);
+
+    // Why nothing can be kept, in French; empty while writes succeed.
+    const QString& probleme() const { return probleme_; }
+
+signals:
+    // The settings cannot be kept: told once, at the first write that fails.
+    void ecritureImpossible(const QString& message);
 
 private:
-    QSet<int> lire(const QString& fichierNiveaux, const char* quoi) const;
-    void ajouter(const QString& fichierNiveaux, const char* quoi, int niveau);
+    QVariant lire(const QString& cle, const QVariant& defaut) const;
+    void ecrire(const QString& cle, const QVariant& valeur);
+    QSet<int> lire(const std::filesystem::path& fichierNiveaux, const char* quoi) const;
+    void ajouter(const std::filesystem::path& fichierNiveaux, const char* quoi, int niveau);
+    void echec(const QString& message);
 
-    mutable QSettings reglages_;
+    std::unique_ptr<QSettings> reglages_; // none when Qt cannot carry the file's path
+    QHash<QString, QVariant> enMemoire_;  // what was written, kept for this run in any case
+    std::filesystem::path fichier_;
+    QString probleme_;
+    QString sansFichier_; // the reason there is no file, told at the first write
+    bool dit_ = false;
 };
 
 } // namespace brivanto

@@ -3,7 +3,7 @@
 
 #include "core/Progression.h"
 
-#include <QString>
+#include <filesystem>
 
 namespace brivanto {
 
@@ -11,7 +11,7 @@ class Preferences;
 
 class ProgressionFichier : public Progression {
 public:
-    ProgressionFichier(Preferences& preferences, QString fichierNiveaux)
+    ProgressionFichier(Preferences& preferences, std::filesystem::path fichierNiveaux)
         : preferences_(preferences), fichier_(std::move(fichierNiveaux)) {}
 
     std::set<int> atteints() const override;
@@ -21,7 +21,7 @@ public:
 
 private:
     Preferences& preferences_;
-    QString fichier_;
+    std::filesystem::path fichier_;
 };
 
 } // namespace brivanto

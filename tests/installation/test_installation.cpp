@@ -176,6 +176,58 @@ TEST_F(Installation, LeJeuInstalleDemarreEtFaitSonFichierDeNiveauxChezLeJoueur) 
     }
 }
 
+// Folders whose names are bytes that are no text (0xE9 alone, as a Latin-1 system writes "é"):
+// the installed game started by a player whose HOME is such a folder makes its level file
+// there, under those very bytes, and a build tree moved into such a folder starts and plays.
+TEST_F(Installation, DesDossiersAuNomQuiNEstPasDuTexteServentTelsQuels) {
+    const fs::path home = racine() / "h\xE9";
+    const fs::path attendu = home / ".local/share/brivanto/niveaux.dat";
+    // The environment goes to the game as bytes, which QProcessEnvironment cannot hold: the
+    // game inherits this process's own.
+    const QByteArray ancienHome = qgetenv("HOME");
+    const QByteArray ancienXdg = qgetenv("XDG_DATA_HOME");
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
+    fs::create_directories(home);
+    QProcess jeu;
+    jeu.start(q(prefixe() / "bin" / "brivanto"), {});
+    ASSERT_TRUE(jeu.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    while (!fs::exists(attendu) && jeu.state() == QProcess::Running && t.elapsed() < 30000)
+        jeu.waitForFinished(50);
+    EXPECT_TRUE(fs::exists(attendu));
+    jeu.waitForFinished(1500);
+    EXPECT_EQ(jeu.state(), QProcess::Running) << jeu.readAllStandardError().toStdString();
+    jeu.kill();
+    jeu.waitForFinished();
+    ::setenv("HOME", ancienHome.constData(), 1);
+    if (!ancienXdg.isNull())
+        ::setenv("XDG_DATA_HOME", ancienXdg.constData(), 1);
+    // Nothing went to a folder named after the replacement character either.
+    EXPECT_FALSE(fs::exists(racine() / "h\xEF\xBF\xBD"));
+
+    // The build tree's layout, in a folder of such a name: everything beside the program.
+    const fs::path arbre = racine() / "arbre-\xE9";
+    fs::create_directories(arbre);
+    for (const char* nom : {"brivanto", "images", "sons"})
+        fs::copy(fs::path(BRIVANTO_DOSSIER_DONNEES) / nom, arbre / nom,
+                 fs::copy_options::recursive);
+    fs::copy_file(BRIVANTO_NIVEAUX_LIVRES, arbre / "niveaux.dat");
+    // QProcess takes the program's name as text: it starts it through a link of a text name;
+    // the program finds its own folder from the file it runs.
+    fs::create_symlink(arbre / "brivanto", racine() / "lien-brivanto");
+    QProcess arbreJeu;
+    arbreJeu.setProcessEnvironment(session());
+    arbreJeu.start(q(racine() / "lien-brivanto"), {});
+    ASSERT_TRUE(arbreJeu.waitForStarted());
+    arbreJeu.waitForFinished(3000);
+    EXPECT_EQ(arbreJeu.state(), QProcess::Running) << "code " << arbreJeu.exitCode() << "\n"
+                                                   << arbreJeu.readAllStandardError().toStdString();
+    arbreJeu.kill();
+    arbreJeu.waitForFinished();
+}
+
 // The player's level file has no pictures beside it: the installed tool takes the game's.
 TEST_F(Installation, LOutilInstalleMesureLesPiecesDUnFichierDuJoueur) {
     const fs::path fichier = home() / "niveaux.dat";
@@ -204,10 +256,10 @@ TEST_F(Installation, LEditeurEnregistreDansLeFichierDuJoueurEtPasSousLePrefixe) 
     Dialogues& dialogues = ApplicationBrivanto::instance()->dialogues();
     dialogues.scripter({});
     {
-        ProgrammeBrivanto programme(q(e.donnees), q(e.fichierNiveaux),
-                                    q(home() / ".config/brivanto/brivanto.conf"), dialogues);
+        ProgrammeBrivanto programme(e.donnees, e.fichierNiveaux,
+                                    {home() / ".config/brivanto/brivanto.conf", {}}, dialogues);
         programme.jeu().mnuBruitages->setChecked(false);
-        EXPECT_EQ(programme.RepertoireJeu(), q(donnees()) + QLatin1Char('/'));
+        EXPECT_EQ(programme.RepertoireJeu(), donnees());
         TfrmEditeur& editeur = programme.editeur();
         editeur.ouvrir(0);
         for (const BoiteMessage& b : dialogues.boites())

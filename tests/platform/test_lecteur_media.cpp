@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "midi_essai.h"
+#include "platform/Chemins.h"
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -56,7 +57,7 @@ void ecrire(const QString& chemin, const QByteArray& contenu) {
 }
 
 void ouvrir(LecteurMedia& lecteur, const QString& fichier) {
-    lecteur.setNomFichier(fichier);
+    lecteur.setNomFichier(cheminDeQt(fichier));
     lecteur.ouvrir();
 }
 
@@ -198,7 +199,7 @@ TEST_F(LecteurMediaTest, FermerArreteLeSonEtNeLeveJamais) {
 
 TEST_F(LecteurMediaTest, JouerSansAvoirOuvertLeve) {
     LecteurMedia lecteur(systeme);
-    lecteur.setNomFichier(son("cheer.wav"));
+    lecteur.setNomFichier(cheminDeQt(son("cheer.wav")));
     try {
         lecteur.jouer();
         FAIL() << "jouer() sur un lecteur fermé doit lever";
@@ -358,7 +359,7 @@ TEST_P(OuvertureRefuseeTest, UnFichierQuiNeSeJouePasLeveUneErreurFrancaiseEtLais
             ecrire(chemin, c.contenu);
         LecteurMedia lecteur(systeme);
         ouvrir(lecteur, son("miroir.wav")); // a good file first: the failed open leaves it closed
-        lecteur.setNomFichier(chemin);
+        lecteur.setNomFichier(cheminDeQt(chemin));
         try {
             lecteur.ouvrir();
             ADD_FAILURE() << "ouvrir() aurait dû lever";
@@ -387,7 +388,7 @@ TEST_P(OuvertureRefuseeTest, UnFichierIlliblePourLeProgrammeEstRefuse) {
     if (essai.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "les droits de ce compte passent outre (root)";
     LecteurMedia lecteur(systeme);
-    lecteur.setNomFichier(chemin);
+    lecteur.setNomFichier(cheminDeQt(chemin));
     try {
         lecteur.ouvrir();
         FAIL() << "ouvrir() aurait dû lever";

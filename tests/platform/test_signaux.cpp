@@ -2,6 +2,7 @@
 // UI thread.
 
 #include "platform/ArretParSignal.h"
+#include "platform/Chemins.h"
 #include "platform/LecteurMedia.h"
 #include "platform/SystemeSon.h"
 
@@ -68,7 +69,7 @@ TEST(Signaux, UnSonAttenduCedeAuSignal) {
     SystemeSon son("dummy");
     ASSERT_FALSE(son.silencieux()) << son.raisonSilence();
     LecteurMedia lecteur(son);
-    lecteur.setNomFichier(QStringLiteral(BRIVANTO_DOSSIER_DONNEES "/sons/cheer.wav"));
+    lecteur.setNomFichier(cheminDeQt(QStringLiteral(BRIVANTO_DOSSIER_DONNEES "/sons/cheer.wav")));
     lecteur.ouvrir();
     ArretParSignal arret;
     std::thread envoi([] {

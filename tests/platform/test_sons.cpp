@@ -2,6 +2,7 @@
 // right length, audible, unclipped, with silent edges; the tune is a multi-track General MIDI
 // file of one to two minutes that ends on a bar line; all of them open in the media player.
 
+#include "platform/Chemins.h"
 #include "platform/LecteurMedia.h"
 #include "platform/SystemeSon.h"
 
@@ -124,7 +125,7 @@ TEST_P(EffetTest, SOuvreEtSeJoueDansLeLecteur) {
     SystemeSon systeme;
     ASSERT_FALSE(systeme.silencieux()) << systeme.raisonSilence();
     LecteurMedia lecteur(systeme);
-    lecteur.setNomFichier(son(GetParam().fichier));
+    lecteur.setNomFichier(cheminDeQt(son(GetParam().fichier)));
     lecteur.ouvrir();
     lecteur.setAttendre(true);
     lecteur.jouer();
@@ -262,7 +263,7 @@ TEST(AirTest, SOuvreDansLeLecteurEtSeJoue) {
     SystemeSon systeme;
     ASSERT_FALSE(systeme.silencieux()) << systeme.raisonSilence();
     LecteurMedia lecteur(systeme);
-    lecteur.setNomFichier(son("movra.mid"));
+    lecteur.setNomFichier(cheminDeQt(son("movra.mid")));
     lecteur.ouvrir();
     lecteur.jouer();
     EXPECT_TRUE(lecteur.enLecture());

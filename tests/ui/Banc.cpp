@@ -13,6 +13,7 @@
 #include "pieces/TObstacle.h"
 #include "platform/ApplicationBrivanto.h"
 #include "platform/Cadence.h"
+#include "platform/Chemins.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,8 +74,9 @@ Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
 
 void Banc::creerProgramme(std::unique_ptr<TfrmPresent> splash) {
     programme_ = std::make_unique<ProgrammeBrivanto>(
-        dossier(), dossier() + QStringLiteral("niveaux.dat"), fichierPreferences(), dialogues(),
-        son_, std::move(splash));
+        cheminDeQt(dossier()), fichierNiveaux(),
+        EmplacementPreferences{cheminDeQt(fichierPreferences()), {}}, dialogues(), son_,
+        std::move(splash));
     programme_->jeu().tmrDessine->setManuelle(true);
 }
 
@@ -87,6 +89,10 @@ Banc::~Banc() {
     fermeur_.stop();
     programme_.reset();
     dialogues().arreterScript();
+}
+
+std::filesystem::path Banc::fichierNiveaux() const {
+    return cheminDeQt(dossier() + QStringLiteral("niveaux.dat"));
 }
 
 TfrmBrivanto& Banc::jeu() {

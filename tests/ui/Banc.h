@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,6 +57,7 @@ public:
     QString dossier() const { return dossier_.path() + QLatin1Char('/'); }
     // The player's settings of this program: a fresh file in the test's folder.
     QString fichierPreferences() const { return dossier() + QStringLiteral("brivanto.conf"); }
+    std::filesystem::path fichierNiveaux() const;
     void ecrireNiveaux(const Octets& octets);
     void ecrireNiveaux(const std::vector<Niveau>& niveaux) { ecrireNiveaux(fichierDe(niveaux)); }
     Octets lireNiveaux() const;

@@ -12,6 +12,7 @@
 #include "pieces/TMiroir.h"
 #include "pieces/TObstacle.h"
 #include "platform/Jauge.h"
+#include "platform/Protection.h"
 
 #include <QAction>
 #include <QLabel>
@@ -110,16 +111,61 @@ TEST(ChargeNiveau, MontreLEcranDuMotDePasseAvantLesPieces) {
     EXPECT_EQ(visibles(jeu, 10), 4);
 }
 
-TEST(ChargeNiveau, NiveauAuDelaDuCompteNeChangeQueLeCompte) {
+// The play window reads the file afresh at every load and says when the level it asks is no
+// longer there; the level on show stays, the count is the file's.
+TEST(ChargeNiveau, NiveauAuDelaDuCompteSeSignaleEtNeChangeQueLeCompte) {
     Banc banc({avecMiroirs(2)});
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
     banc.ecrireNiveaux({avecMiroirs(2), avecMiroirs(3)});
-    jeu.ChargeNiveau(3);
+    try {
+        jeu.ChargeNiveau(3);
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurNiveaux& e) {
+        EXPECT_EQ(e.sorte(), ErreurNiveaux::Sorte::FinDeFichier);
+        EXPECT_NE(std::string(e.what()).find("le niveau 3 n'existe pas, le fichier en compte 2"),
+                  std::string::npos)
+            << e.what();
+    }
     EXPECT_EQ(jeu.NbNiveaux(), 2);
     EXPECT_EQ(jeu.NumNiveau(), 1);
     EXPECT_EQ(jeu.NbMiroirs(), 2);
     EXPECT_EQ(banc.ecransNiveau, 1);
+}
+
+// The file shrank under the game: restarting the level, or going on to the next, reads it
+// again and tells the player, with the usual box, instead of doing nothing.
+TEST(ChargeNiveau, UnFichierQuiARaccourciSeSignaleAuRechargementEtAuNiveauSuivant) {
+    struct Cas {
+        const char* nom;
+        int niveau;
+        std::function<void(TfrmBrivanto&)> recharger;
+        int boitesAvant; // the question that leads to the load
+    };
+    const Cas cas[] = {
+        {"recommencer", 2, [](TfrmBrivanto& j) { j.mnuRecom->trigger(); }, 1},
+        {"niveauSuivant", 1, [](TfrmBrivanto& j) { proteger([&] { j.Gagne(); }); }, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc banc({avecMiroirs(2), avecMiroirs(3)});
+        TfrmBrivanto& jeu = banc.jeu();
+        jeu.ChargeNiveau(c.niveau);
+        const int miroirs = jeu.NbMiroirs();
+        // The file now holds one level: level 2 is gone, the one to restart or to go on to.
+        banc.ecrireNiveaux({avecMiroirs(2)});
+        banc.dialogues().scripter({{true, {}}});
+        c.recharger(jeu);
+        const auto& boites = banc.dialogues().boites();
+        ASSERT_EQ(boites.size(), static_cast<std::size_t>(c.boitesAvant + 1));
+        const BoiteMessage& erreur = boites.back();
+        EXPECT_EQ(erreur.genre, BoiteMessage::Genre::Erreur);
+        EXPECT_TRUE(erreur.texte.startsWith(QStringLiteral("Lecture au delà de la fin de fichier")))
+            << erreur.texte.toStdString();
+        EXPECT_NE(erreur.texte.indexOf(QStringLiteral("le niveau 2 n'existe pas")), -1);
+        EXPECT_EQ(jeu.NumNiveau(), c.niveau) << "the board keeps its level";
+        EXPECT_EQ(jeu.NbMiroirs(), miroirs);
+        EXPECT_EQ(jeu.NbNiveaux(), 1);
+    }
 }
 
 // A load that fails leaves the level on show as it was, whatever the failure.

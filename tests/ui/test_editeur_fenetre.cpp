@@ -78,7 +78,7 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
     EXPECT_TRUE(niveau[9]->isSeparator());
 
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("0 / 0"));
-    EXPECT_EQ(e.lblIndNiv->width(), 64);
+    EXPECT_EQ(e.lblIndNiv->minimumWidth(), 64);
     EXPECT_EQ(e.lblIndNiv->font().pixelSize(), 20);
     EXPECT_EQ(e.lblIndNiv->alignment(), Qt::AlignCenter);
     EXPECT_EQ(e.lblIndNiv->parentWidget(), e.Panel1());
@@ -88,6 +88,18 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
     EXPECT_EQ(e.Outil, 0);
     EXPECT_EQ(e.NbMiroirs(), 0);
     EXPECT_EQ(e.NbObstacles(), 0);
+}
+
+// The indicator holds its whole text, however many levels: 255 of 255 reads "255/ 255".
+TEST(EditeurOuverture, LIndicateurTientToutLeNombre) {
+    std::vector<Niveau> niveaux(255, niveauSimple("N"));
+    Banc banc(niveaux);
+    banc.jeu().ChargeNiveau(255);
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(e.lblIndNiv->text(), QStringLiteral("255/ 255"));
+    EXPECT_GE(e.lblIndNiv->width(),
+              e.lblIndNiv->fontMetrics().horizontalAdvance(e.lblIndNiv->text()));
 }
 
 TEST(EditeurOuverture, AvantToutePartieLeNiveau1EnModeEdition) {

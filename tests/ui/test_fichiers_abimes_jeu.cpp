@@ -72,6 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
                     CasAbime{"troisiemeNiveauCoupe", [](Octets& f) { f.resize(f.size() - 7); }}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// A picture whose last rows are cut off: Qt would show it, the level tool refuses it; the game
+// refuses it too, with the tool's very words.
+TEST(JeuEtOutilImages, JugentUneImageCoupeeDeLaMemeFacon) {
+    Banc banc({niveauSimple("Brique", {}, {{300, 300, 0}})});
+    const fs::path image = (banc.dossier() + QStringLiteral("images/Obs1.bmp")).toStdString();
+    fs::resize_file(image, fs::file_size(image) - 100);
+    const fs::path chemin = (banc.dossier() + QStringLiteral("niveaux.dat")).toStdString();
+
+    essai::DossierTemporaire sorties;
+    const essai::Execution outil =
+        essai::lancerOutil(sorties.chemin(), {"tracer", chemin.string(), "1"});
+    EXPECT_EQ(outil.code, 1);
+    const std::string prefixe = "brivanto-niveaux : ";
+    ASSERT_EQ(outil.erreurs.rfind(prefixe, 0), 0u) << outil.erreurs;
+    const std::string message = outil.erreurs.substr(prefixe.size());
+    EXPECT_NE(message.find("pixels absents ou incomplets"), std::string::npos) << message;
+
+    try {
+        banc.jeu().ChargeNiveau(1);
+        ADD_FAILURE() << "niveau chargé";
+    } catch (const ErreurImage& e) {
+        EXPECT_EQ(std::string(e.what()) + "\n", message);
+    }
+    EXPECT_EQ(banc.jeu().NumNiveau(), 0);
+}
+
 // The editor opened on level 1 of a file of three, and that level changed on its board.
 struct EditeurOuvert {
     EditeurOuvert() : banc(niveauxSimples(3)), editeur(ouvrirEditeur(banc)) {

@@ -11,6 +11,7 @@
 #include "pieces/TLaser.h"
 #include "pieces/TMiroir.h"
 #include "pieces/TObstacle.h"
+#include "platform/Chemins.h"
 #include "platform/Jauge.h"
 #include "platform/LecteurMedia.h"
 
@@ -54,7 +55,8 @@ struct Partie : ::testing::Test {
                                                 : ProgrammeBrivanto::SortieSon::Muet);
         jeu = &banc->jeu();
         banc->programme().demarrer();
-        jeu->ChargeNiveau(1);
+        if (!niveaux.empty())
+            jeu->ChargeNiveau(1);
     }
     Dialogues& boites() { return banc->dialogues(); }
     void repondre(std::initializer_list<bool> reponses) {
@@ -206,7 +208,8 @@ TEST_F(Partie, RayonRenvoyeDansLEmetteur) {
     EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
     // The break sound is played to its end before the loss is announced.
     EXPECT_GE(duree, 500);
-    EXPECT_TRUE(jeu->PlayerWav->nomFichier().endsWith(QStringLiteral("sons/perdu.wav")));
+    EXPECT_TRUE(
+        cheminLisible(jeu->PlayerWav->nomFichier()).endsWith(QStringLiteral("sons/perdu.wav")));
 }
 
 TEST_F(Partie, RecommencerConfirmeOuRefuse) {

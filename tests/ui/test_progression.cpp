@@ -8,9 +8,11 @@
 #include "game/TfrmNouvPart.h"
 #include "pieces/TLaser.h"
 #include "pieces/TMiroir.h"
+#include "platform/Chemins.h"
 #include "platform/LecteurMedia.h"
 #include "platform/Preferences.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -84,12 +86,13 @@ TEST(Progression, LaListeNumeroteMarqueLesGagnesEtOuvreLesNiveauxAtteints) {
 TEST(Progression, ChaqueFichierDeNiveauxASaProgression) {
     Banc banc({niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB")});
     Preferences& p = banc.programme().preferences();
-    p.noterAtteint(banc.dossier() + QStringLiteral("niveaux.dat"), 2);
-    p.noterGagne(banc.dossier() + QStringLiteral("niveaux.dat"), 1);
-    EXPECT_EQ(p.niveauxAtteints(banc.dossier() + QStringLiteral("niveaux.dat")), QSet<int>{2});
-    EXPECT_TRUE(p.niveauxAtteints(banc.dossier() + QStringLiteral("autres.dat")).isEmpty());
+    p.noterAtteint(banc.fichierNiveaux(), 2);
+    p.noterGagne(banc.fichierNiveaux(), 1);
+    EXPECT_EQ(p.niveauxAtteints(banc.fichierNiveaux()), QSet<int>{2});
+    EXPECT_TRUE(
+        p.niveauxAtteints(cheminDeQt(banc.dossier() + QStringLiteral("autres.dat"))).isEmpty());
     // The same file named another way is the same file.
-    EXPECT_EQ(p.niveauxGagnes(banc.dossier() + QStringLiteral("images/../niveaux.dat")),
+    EXPECT_EQ(p.niveauxGagnes(cheminDeQt(banc.dossier() + QStringLiteral("images/../niveaux.dat"))),
               QSet<int>{1});
 }
 
@@ -124,8 +127,7 @@ TEST(Progression, AuClavierLaLigneOuVaLeCurseurEstChoisie) {
             {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC")});
         // Every level reached: no password box comes between the keys and the result.
         for (int n = 1; n <= 3; ++n)
-            banc.programme().preferences().noterAtteint(
-                banc.dossier() + QStringLiteral("niveaux.dat"), n);
+            banc.programme().preferences().noterAtteint(banc.fichierNiveaux(), n);
         int resultat = 0;
         banc.surNouvellePartie = [&](TfrmNouvPart& d) {
             // As a player's Shift+Tab from "Ok": the window active, the focus gives the list a
@@ -200,6 +202,31 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Le temps du niveau est écoulé."}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// Progress that cannot be kept (here the settings file is a folder) is told once in the run,
+// in a box, and the game goes on, remembering for the rest of the run.
+TEST(Progression, UneProgressionQuiNePeutEtreGardeeSeDitUneFois) {
+    Banc banc(
+        {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB")}, false,
+        [](const QString& dossier) { QDir(dossier).mkpath(QStringLiteral("brivanto.conf")); });
+    TfrmBrivanto& jeu = banc.jeu();
+    const auto dits = [&] {
+        QCoreApplication::processEvents();
+        int n = 0;
+        for (const BoiteMessage& b : banc.dialogues().boites())
+            n += b.titre == QStringLiteral("Préférences") && b.genre == BoiteMessage::Genre::Erreur;
+        return n;
+    };
+    jeu.ChargeNiveau(1); // level 1 reached: the first write
+    ASSERT_EQ(dits(), 1);
+    EXPECT_NE(banc.dialogues().boites().back().texte.indexOf(QStringLiteral("brivanto.conf")), -1);
+    banc.dialogues().scripter({{true, {}}});
+    jeu.Gagne(); // won, and level 2 reached: more writes
+    jeu.mnuMusique->trigger();
+    EXPECT_EQ(dits(), 0) << "told once in the run";
+    EXPECT_EQ(jeu.NumNiveau(), 2);
+    EXPECT_FALSE(banc.jeu().session().motDePasseDemande(2)) << "this run still remembers";
+}
 
 } // namespace
 } // namespace brivanto::test

@@ -8,6 +8,7 @@
 #include "game/TfrmBrivanto.h"
 #include "pieces/TLaser.h"
 #include "pieces/TMiroir.h"
+#include "platform/Chemins.h"
 #include "platform/LecteurMedia.h"
 #include "platform/Protection.h"
 
@@ -34,7 +35,8 @@ TEST(SonsDuJeu, LaMusiqueJoueDesLeDebutEtSeCoupeParSonOption) {
     Banc banc({niveauSimple()}, false, {}, Peripherique);
     TfrmBrivanto& jeu = banc.jeu();
     EXPECT_TRUE(joue(jeu.PlayerMidi));
-    EXPECT_TRUE(jeu.PlayerMidi->nomFichier().endsWith(QStringLiteral("sons/movra.mid")));
+    EXPECT_TRUE(
+        cheminLisible(jeu.PlayerMidi->nomFichier()).endsWith(QStringLiteral("sons/movra.mid")));
     jeu.mnuMusique->trigger();
     EXPECT_FALSE(jeu.mnuMusique->isChecked());
     EXPECT_FALSE(jeu.PlayerMidi->ouvert()) << "unticking stops the tune at once";
@@ -68,11 +70,13 @@ TEST(SonsDuJeu, BruitagesAuxEvenementsEtLeurOption) {
     Banc banc({niveauSimple()}, true, {}, Peripherique);
     TfrmBrivanto& jeu = banc.jeu();
     jeu.ChargeNiveau(1);
-    EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/Debut.wav")));
+    EXPECT_TRUE(
+        cheminLisible(jeu.PlayerWav->nomFichier()).endsWith(QStringLiteral("sons/Debut.wav")));
     EXPECT_FALSE(jeu.PlayerWav->enLecture()) << "the level-start sound was waited for";
 
     laser(jeu)->UserClick();
-    EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/laser.wav")));
+    EXPECT_TRUE(
+        cheminLisible(jeu.PlayerWav->nomFichier()).endsWith(QStringLiteral("sons/laser.wav")));
     EXPECT_TRUE(joue(jeu.PlayerWav));
 
     TMiroir* m = miroir(jeu, 0);
@@ -101,7 +105,8 @@ TEST(SonsDuJeu, LeDebutDuNiveauCoupeLaFanfare) {
     jeu.jouerEffet(QStringLiteral("sons/cheer.wav"), false);
     ASSERT_TRUE(joue(jeu.PlayerWav));
     jeu.ChargeNiveau(2);
-    EXPECT_TRUE(jeu.PlayerWav->nomFichier().endsWith(QStringLiteral("sons/Debut.wav")));
+    EXPECT_TRUE(
+        cheminLisible(jeu.PlayerWav->nomFichier()).endsWith(QStringLiteral("sons/Debut.wav")));
 }
 
 TEST(SonsDuJeu, LeClicNeSEntendQueSurLePlateauDeJeu) {
