@@ -99,6 +99,7 @@ void TFeuilleJeu::lacherPointeur() {
 
 void TFeuilleJeu::ChargeNiveau(int N) {
     const Octets octets = lireFichier(fichierNiveaux());
+    fichierLu(octets);
     const int nombre = nombreNiveaux(octets);
     if (nombre < N) {
         niveauAbsent(N, nombre);

@@ -4,6 +4,7 @@
 // the pieces' views, keeps the original's names for them, holds the pointer, and passes the
 // pieces' events on to the window's model.
 
+#include "core/FichierNiveaux.h"
 #include "core/Niveau.h"
 #include "core/Plateau.h"
 #include "core/Rayon.h"
@@ -118,6 +119,8 @@ protected:
     // leave the board, the new level's texts are read (before any piece shows), the model
     // takes the level (numbered N of a file of `nombre`), and once the pieces are placed.
     virtual void masquerAncien() = 0;
+    // The level file as a load has just read it, before anything else.
+    virtual void fichierLu(const Octets& octets) { (void)octets; }
     virtual void niveauLu(const Niveau& niveau) { (void)niveau; }
     virtual void installerNiveau(int N, int nombre, const Niveau& niveau,
                                  const TaillesPieces& tailles) = 0;

@@ -1,5 +1,7 @@
 #include "core/SessionJeu.h"
 
+#include "core/CleNiveau.h"
+
 namespace brivanto {
 
 SessionJeu::SessionJeu(Progression* progression) : progression_(progression) {}
@@ -11,12 +13,51 @@ SessionJeu SessionJeu::essai(const Niveau& niveau, const TaillesPieces& tailles)
     return s;
 }
 
+void SessionJeu::connaitreNiveaux(std::vector<std::string> cles) {
+    cles_ = std::move(cles);
+    nbNiveaux_ = static_cast<int>(cles_.size());
+}
+
+std::string SessionJeu::cle(int numero) const {
+    return numero >= 1 && numero <= static_cast<int>(cles_.size())
+               ? cles_[static_cast<std::size_t>(numero - 1)]
+               : std::string();
+}
+
 bool SessionJeu::motDePasseDemande(int numero) const {
-    return numero > 1 && !(progression_ && progression_->atteints().count(numero) > 0);
+    if (numero <= 1) {
+        return false;
+    }
+    const std::string c = cle(numero);
+    return c.empty() || !progression_ || progression_->atteints().count(c) == 0;
 }
 
 std::set<int> SessionJeu::gagnes() const {
-    return progression_ ? progression_->gagnes() : std::set<int>{};
+    std::set<int> numeros;
+    if (!progression_) {
+        return numeros;
+    }
+    const std::set<std::string> gagnes = progression_->gagnes();
+    for (std::size_t i = 0; i < cles_.size(); ++i) {
+        if (gagnes.count(cles_[i]) > 0) {
+            numeros.insert(static_cast<int>(i) + 1);
+        }
+    }
+    return numeros;
+}
+
+int SessionJeu::niveauPropose() const {
+    if (!progression_) {
+        return 1;
+    }
+    const std::set<std::string> atteints = progression_->atteints();
+    const std::set<std::string> gagnes = progression_->gagnes();
+    for (std::size_t i = 0; i < cles_.size(); ++i) {
+        if (atteints.count(cles_[i]) > 0 && gagnes.count(cles_[i]) == 0) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 1;
 }
 
 void SessionJeu::quitterNiveau() {
@@ -30,7 +71,7 @@ Evenements SessionJeu::charger(int numero, const Niveau& niveau, const TaillesPi
     tousGagnes_ = false;
     miroirChoisi_ = -1;
     if (progression_) {
-        progression_->noterAtteint(numero);
+        progression_->noterAtteint(cleNiveau(niveau));
     }
     return e;
 }
@@ -46,7 +87,11 @@ SessionJeu::Suite SessionJeu::gagner() {
         return Suite::FinEssai;
     }
     if (progression_) {
-        progression_->noterGagne(numNiveau_);
+        progression_->noterGagne(cleNiveau(modele_.niveau()));
+        // Won, the next level is open, whether or not the player goes on to it now.
+        if (const std::string suivant = cle(numNiveau_ + 1); !suivant.empty()) {
+            progression_->noterAtteint(suivant);
+        }
     }
     if (numNiveau_ < nbNiveaux_) {
         return Suite::Question;

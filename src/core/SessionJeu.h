@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace brivanto {
 
@@ -28,7 +30,10 @@ public:
     // The level on show (from 1; 0 before any) and the number of levels of the file.
     int numNiveau() const { return numNiveau_; }
     int nbNiveaux() const { return nbNiveaux_; }
-    // The file's count, as a load or the new-game list last read it.
+    // The file's levels as a load or the new-game list last read them: their keys
+    // (clesDesNiveaux), in order. A count alone (a file beyond a level asked, say) keeps the
+    // keys known.
+    void connaitreNiveaux(std::vector<std::string> cles);
     void compterNiveaux(int nombre) { nbNiveaux_ = nombre; }
     // The last level of the file has been won: the board stays empty and nothing runs on it.
     bool tousGagnes() const { return tousGagnes_; }
@@ -38,9 +43,12 @@ public:
     bool dejaJoue() const { return numNiveau_ > 0; }
 
     // Whether starting level `numero` from the new-game list asks for its password: not the
-    // first level, nor one the player has reached.
+    // first level, nor one the player has reached (that very level: its key).
     bool motDePasseDemande(int numero) const;
+    // The levels won, by number in the file as last read.
     std::set<int> gagnes() const;
+    // The level the new-game list offers first: the first one reached and not won, else 1.
+    int niveauPropose() const;
 
     // A load begins: the level on show goes (its clock stopped, the emitter off, every piece
     // off the board), before the next one's title and password show.
@@ -56,8 +64,9 @@ public:
         TousGagnes, // the last level is won: the board is emptied
         FinEssai,   // a try is over, whatever the answer
     };
-    // The level is won: its clock stops and it counts as won. After the last level, nothing
-    // runs any more; the board is emptied once the player has been told (viderPlateau).
+    // The level is won: its clock stops, it counts as won and the next one as reached, whatever
+    // the player answers. After the last level, nothing runs any more; the board is emptied
+    // once the player has been told (viderPlateau).
     Suite gagner();
     void viderPlateau();
     int niveauSuivant() const { return numNiveau_ + 1; }
@@ -84,8 +93,12 @@ private:
         TaillesPieces tailles;
     };
 
+    // The key of level `numero` (from 1) of the file as last read, or empty.
+    std::string cle(int numero) const;
+
     Progression* progression_ = nullptr;
     std::optional<Essai> essai_;
+    std::vector<std::string> cles_;
     ModeleJeu modele_;
     int numNiveau_ = 0;
     int nbNiveaux_ = 0;

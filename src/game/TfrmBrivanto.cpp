@@ -3,6 +3,7 @@
 #include "board/Environnement.h"
 #include "board/ZonePlateau.h"
 #include "core/Angles.h"
+#include "core/CleNiveau.h"
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "core/Indice.h"
@@ -360,6 +361,11 @@ void TfrmBrivanto::masquerAncien() {
     zone()->oublierAngle();
 }
 
+void TfrmBrivanto::fichierLu(const Octets& octets) {
+    if (!enEssai())
+        session().connaitreNiveaux(clesDesNiveaux(octets));
+}
+
 void TfrmBrivanto::niveauLu(const Niveau& niveau) {
     frmNiveau_->lblTitre->setText(QString::fromStdString(cp1252VersUtf8(niveau.titre)));
     frmNiveau_->lblPasse->setText(QString::fromStdString(cp1252VersUtf8(niveau.motDePasse)));
@@ -368,7 +374,7 @@ void TfrmBrivanto::niveauLu(const Niveau& niveau) {
 
 void TfrmBrivanto::installerNiveau(int N, int nombre, const Niveau& niveau,
                                    const TaillesPieces& tailles) {
-    session().compterNiveaux(nombre);
+    (void)nombre; // the session has counted the file's levels as it was read
     const Evenements e = session().charger(N, niveau, tailles);
     session().modele().setDessinEnMarche(montree_);
     jouer(e);

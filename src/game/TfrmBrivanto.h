@@ -139,6 +139,7 @@ signals:
 
 protected:
     void masquerAncien() override;
+    void fichierLu(const Octets& octets) override;
     void niveauLu(const Niveau& niveau) override;
     void installerNiveau(int N, int nombre, const Niveau& niveau,
                          const TaillesPieces& tailles) override;

@@ -1,6 +1,7 @@
 #include "game/TfrmNouvPart.h"
 
 #include "board/Environnement.h"
+#include "core/CleNiveau.h"
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "core/SessionJeu.h"
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace brivanto {
 
@@ -57,6 +59,8 @@ TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
     lsbTitres = new ListeTitres(this);
     lsbTitres->setGeometry(16, 28, 177, 193);
     lsbTitres->setSelectionMode(QAbstractItemView::SingleSelection);
+    lsbTitres->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsbTitres->setTextElideMode(Qt::ElideRight);
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
     btnOk->setGeometry(208, 28, 81, 27);
     btnOk->setDefault(true);
@@ -68,7 +72,7 @@ TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
     lsbTitres->viewport()->installEventFilter(this);
 }
 
-int TfrmNouvPart::choisir(const SessionJeu& session) {
+int TfrmNouvPart::choisir(SessionJeu& session) {
     session_ = &session;
     resultat_ = -1;
     exec();
@@ -93,12 +97,14 @@ bool TfrmNouvPart::eventFilter(QObject* objet, QEvent* ev) {
 void TfrmNouvPart::FormShow() {
     lsbTitres->clear();
     motsDePasse_.clear();
-    const std::set<int> gagnes = session_ ? session_->gagnes() : std::set<int>{};
     const Octets octets = lireFichier(env_.fichierNiveaux());
     // A damaged file lists nothing (the core reads headers only from a sound file): its error
     // goes to the box.
     std::vector<EnTeteNiveau> entetes;
     lireEnTetes(octets, entetes);
+    if (session_)
+        session_->connaitreNiveaux(clesDesNiveaux(octets));
+    const std::set<int> gagnes = session_ ? session_->gagnes() : std::set<int>{};
     for (const EnTeteNiveau& n : entetes) {
         motsDePasse_.append(QString::fromStdString(cp1252VersUtf8(n.motDePasse)));
         const int numero = static_cast<int>(motsDePasse_.size());
@@ -106,10 +112,16 @@ void TfrmNouvPart::FormShow() {
             QString::fromStdString(cp1252VersUtf8(n.titre)));
         if (gagnes.count(numero) > 0)
             ligne += QStringLiteral(" ✓");
-        lsbTitres->addItem(ligne);
+        auto* element = new QListWidgetItem(ligne, lsbTitres);
+        // A long line is cut short on screen; the whole of it shows under the pointer.
+        element->setToolTip(ligne);
     }
-    // No line is chosen at first; the focus on "Ok" keeps the list from marking one as current.
-    lsbTitres->setCurrentRow(-1);
+    // The next level to play is chosen already: F2 then Enter plays it.
+    if (lsbTitres->count() > 0) {
+        const int propose = session_ ? session_->niveauPropose() : 1;
+        lsbTitres->setCurrentRow(std::clamp(propose, 1, lsbTitres->count()) - 1);
+        lsbTitres->scrollToItem(lsbTitres->currentItem(), QAbstractItemView::PositionAtCenter);
+    }
     btnOk->setFocus();
 }
 

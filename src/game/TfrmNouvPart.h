@@ -27,7 +27,7 @@ public:
 
     // Shows the dialog modally for `session`: the number of the level to start (1 or more), or
     // -1.
-    int choisir(const SessionJeu& session);
+    int choisir(SessionJeu& session);
     int resultat() const { return resultat_; }
 
     void FormShow();
@@ -42,7 +42,7 @@ protected:
 
 private:
     Environnement& env_;
-    const SessionJeu* session_ = nullptr;
+    SessionJeu* session_ = nullptr;
     // One password per level of the file (up to 255).
     QStringList motsDePasse_;
     int resultat_ = -1;

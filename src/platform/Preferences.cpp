@@ -107,11 +107,15 @@ void Preferences::setBruitages(bool v) {
     ecrire(QStringLiteral("sons/bruitages"), v);
 }
 
-QSet<int> Preferences::lire(const std::filesystem::path& fichierNiveaux, const char* quoi) const {
+QStringList Preferences::liste(const std::filesystem::path& fichierNiveaux,
+                               const char* quoi) const {
+    return lire(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi), {}).toStringList();
+}
+
+QSet<int> Preferences::numeros(const std::filesystem::path& fichierNiveaux,
+                               const char* quoi) const {
     QSet<int> niveaux;
-    const QStringList liste =
-        lire(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi), {}).toStringList();
-    for (const QString& n : liste) {
+    for (const QString& n : liste(fichierNiveaux, quoi)) {
         bool ok = false;
         const int niveau = n.toInt(&ok);
         if (ok && niveau > 0)
@@ -121,33 +125,50 @@ QSet<int> Preferences::lire(const std::filesystem::path& fichierNiveaux, const c
 }
 
 void Preferences::ajouter(const std::filesystem::path& fichierNiveaux, const char* quoi,
-                          int niveau) {
-    QSet<int> niveaux = lire(fichierNiveaux, quoi);
-    if (niveaux.contains(niveau))
+                          const QString& cle) {
+    QStringList cles = liste(fichierNiveaux, quoi);
+    if (cles.contains(cle))
         return;
-    niveaux.insert(niveau);
-    QList<int> tries(niveaux.begin(), niveaux.end());
-    std::sort(tries.begin(), tries.end());
-    QStringList liste;
-    for (int n : tries)
-        liste << QString::number(n);
-    ecrire(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi), liste);
+    cles.append(cle);
+    cles.sort();
+    ecrire(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi), cles);
 }
 
-QSet<int> Preferences::niveauxAtteints(const std::filesystem::path& fichierNiveaux) const {
-    return lire(fichierNiveaux, "atteints");
+QSet<QString> Preferences::clesAtteintes(const std::filesystem::path& fichierNiveaux) const {
+    const QStringList l = liste(fichierNiveaux, "atteintes");
+    return {l.begin(), l.end()};
 }
 
-QSet<int> Preferences::niveauxGagnes(const std::filesystem::path& fichierNiveaux) const {
-    return lire(fichierNiveaux, "gagnes");
+QSet<QString> Preferences::clesGagnees(const std::filesystem::path& fichierNiveaux) const {
+    const QStringList l = liste(fichierNiveaux, "gagnees");
+    return {l.begin(), l.end()};
 }
 
-void Preferences::noterAtteint(const std::filesystem::path& fichierNiveaux, int niveau) {
-    ajouter(fichierNiveaux, "atteints", niveau);
+void Preferences::noterAtteint(const std::filesystem::path& fichierNiveaux, const QString& cle) {
+    ajouter(fichierNiveaux, "atteintes", cle);
 }
 
-void Preferences::noterGagne(const std::filesystem::path& fichierNiveaux, int niveau) {
-    ajouter(fichierNiveaux, "gagnes", niveau);
+void Preferences::noterGagne(const std::filesystem::path& fichierNiveaux, const QString& cle) {
+    ajouter(fichierNiveaux, "gagnees", cle);
+}
+
+QSet<int> Preferences::anciensAtteints(const std::filesystem::path& fichierNiveaux) const {
+    return numeros(fichierNiveaux, "atteints");
+}
+
+QSet<int> Preferences::anciensGagnes(const std::filesystem::path& fichierNiveaux) const {
+    return numeros(fichierNiveaux, "gagnes");
+}
+
+void Preferences::oublierAnciens(const std::filesystem::path& fichierNiveaux) {
+    for (const char* quoi : {"atteints", "gagnes"}) {
+        const QString cle = groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi);
+        enMemoire_.remove(cle);
+        if (reglages_ && reglages_->contains(cle)) {
+            reglages_->remove(cle);
+            reglages_->sync();
+        }
+    }
 }
 
 } // namespace brivanto

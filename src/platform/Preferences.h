@@ -35,11 +35,16 @@ public:
     bool bruitages() const;
     void setBruitages(bool v);
 
-    // Levels of the level file `fichierNiveaux`, by number from 1.
-    QSet<int> niveauxAtteints(const std::filesystem::path& fichierNiveaux) const;
-    QSet<int> niveauxGagnes(const std::filesystem::path& fichierNiveaux) const;
-    void noterAtteint(const std::filesystem::path& fichierNiveaux, int niveau);
-    void noterGagne(const std::filesystem::path& fichierNiveaux, int niveau);
+    // Levels of the level file `fichierNiveaux` reached and won, by key (cleNiveau).
+    QSet<QString> clesAtteintes(const std::filesystem::path& fichierNiveaux) const;
+    QSet<QString> clesGagnees(const std::filesystem::path& fichierNiveaux) const;
+    void noterAtteint(const std::filesystem::path& fichierNiveaux, const QString& cle);
+    void noterGagne(const std::filesystem::path& fichierNiveaux, const QString& cle);
+
+    // What earlier versions kept, by number from 1, until it has been read into keys.
+    QSet<int> anciensAtteints(const std::filesystem::path& fichierNiveaux) const;
+    QSet<int> anciensGagnes(const std::filesystem::path& fichierNiveaux) const;
+    void oublierAnciens(const std::filesystem::path& fichierNiveaux);
 
     // Why nothing can be kept, in French; empty while writes succeed.
     const QString& probleme() const { return probleme_; }
@@ -51,8 +56,9 @@ signals:
 private:
     QVariant lire(const QString& cle, const QVariant& defaut) const;
     void ecrire(const QString& cle, const QVariant& valeur);
-    QSet<int> lire(const std::filesystem::path& fichierNiveaux, const char* quoi) const;
-    void ajouter(const std::filesystem::path& fichierNiveaux, const char* quoi, int niveau);
+    QStringList liste(const std::filesystem::path& fichierNiveaux, const char* quoi) const;
+    QSet<int> numeros(const std::filesystem::path& fichierNiveaux, const char* quoi) const;
+    void ajouter(const std::filesystem::path& fichierNiveaux, const char* quoi, const QString& cle);
     void echec(const QString& message);
 
     std::unique_ptr<QSettings> reglages_; // none when Qt cannot carry the file's path

@@ -1,5 +1,7 @@
 #pragma once
-// The player's progress on one level file, kept in the player's settings.
+// The player's progress on one level file, kept in the player's settings by the levels' keys.
+// Progress an earlier version kept by level number is read once into keys, from the file as it
+// is then.
 
 #include "core/Progression.h"
 
@@ -14,14 +16,18 @@ public:
     ProgressionFichier(Preferences& preferences, std::filesystem::path fichierNiveaux)
         : preferences_(preferences), fichier_(std::move(fichierNiveaux)) {}
 
-    std::set<int> atteints() const override;
-    std::set<int> gagnes() const override;
-    void noterAtteint(int niveau) override;
-    void noterGagne(int niveau) override;
+    std::set<std::string> atteints() const override;
+    std::set<std::string> gagnes() const override;
+    void noterAtteint(const std::string& cle) override;
+    void noterGagne(const std::string& cle) override;
 
 private:
+    // Earlier numbers into keys, once.
+    void reprendreAnciens() const;
+
     Preferences& preferences_;
     std::filesystem::path fichier_;
+    mutable bool repris_ = false;
 };
 
 } // namespace brivanto

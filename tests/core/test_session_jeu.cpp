@@ -4,6 +4,8 @@
 
 #include "core/SessionJeu.h"
 
+#include "core/CleNiveau.h"
+
 #include "fabrique_niveau.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +15,42 @@ namespace {
 
 // Progress kept in memory, as the player's settings would keep it.
 struct ProgressionEssai : Progression {
-    std::set<int> a, g;
-    std::set<int> atteints() const override { return a; }
-    std::set<int> gagnes() const override { return g; }
-    void noterAtteint(int n) override { a.insert(n); }
-    void noterGagne(int n) override { g.insert(n); }
+    std::set<std::string> a, g;
+    std::set<std::string> atteints() const override { return a; }
+    std::set<std::string> gagnes() const override { return g; }
+    void noterAtteint(const std::string& c) override { a.insert(c); }
+    void noterGagne(const std::string& c) override { g.insert(c); }
 };
 
-Niveau niveauSimple(uint8_t temps = 30) {
-    return Fabrique(100, 200, 0, 300, 20).miroir(300, 200, 0).temps(temps, TempsIllimite);
+Niveau niveauSimple(uint8_t temps = 30, const char* titre = "Essai") {
+    Niveau n = Fabrique(100, 200, 0, 300, 20).miroir(300, 200, 0).temps(temps, TempsIllimite);
+    n.titre = titre;
+    return n;
 }
+
+// A file of levels that differ by their titles, and their keys.
+struct Fichier {
+    std::vector<Niveau> niveaux;
+    std::vector<std::string> cles;
+    explicit Fichier(int nombre) {
+        for (int k = 1; k <= nombre; ++k) {
+            niveaux.push_back(niveauSimple(30, ("Niveau " + std::to_string(k)).c_str()));
+            cles.push_back(cleNiveau(niveaux.back()));
+        }
+    }
+    const Niveau& operator[](int numero) const {
+        return niveaux[static_cast<std::size_t>(numero - 1)];
+    }
+    const std::string& cle(int numero) const { return cles[static_cast<std::size_t>(numero - 1)]; }
+};
 
 struct Session : ::testing::Test {
     ProgressionEssai progression;
     SessionJeu s{&progression};
-    void charger(int numero, const Niveau& n = niveauSimple()) {
+    Fichier fichier{4};
+    void SetUp() override { s.connaitreNiveaux(fichier.cles); }
+    void charger(int numero) { charger(numero, fichier[numero]); }
+    void charger(int numero, const Niveau& n) {
         s.quitterNiveau();
         s.charger(numero, n, TaillesPieces{});
         s.modele().setDessinEnMarche(true);
@@ -35,7 +58,6 @@ struct Session : ::testing::Test {
 };
 
 TEST_F(Session, UnNiveauChargeEstAtteintEtSonHorlogeTourne) {
-    s.compterNiveaux(3);
     EXPECT_FALSE(s.enJeu());
     EXPECT_FALSE(s.dejaJoue());
     charger(2);
@@ -43,33 +65,52 @@ TEST_F(Session, UnNiveauChargeEstAtteintEtSonHorlogeTourne) {
     EXPECT_TRUE(s.enJeu());
     EXPECT_TRUE(s.dejaJoue());
     EXPECT_TRUE(s.modele().horlogeEnMarche());
-    EXPECT_EQ(progression.a, std::set<int>{2});
+    EXPECT_EQ(progression.a, std::set<std::string>{fichier.cle(2)});
 }
 
+// Progress belongs to the level, not to its place: a level put in the place of one reached
+// asks for its password, and one moved keeps what the player did with it.
 TEST_F(Session, LeMotDePasseNEstDemandeQuAuxNiveauxPasEncoreAtteints) {
-    s.compterNiveaux(4);
-    progression.a = {3};
+    progression.a = {fichier.cle(3)};
     EXPECT_FALSE(s.motDePasseDemande(1)) << "the first level starts at once";
     EXPECT_TRUE(s.motDePasseDemande(2));
     EXPECT_FALSE(s.motDePasseDemande(3));
     EXPECT_TRUE(s.motDePasseDemande(4));
+    EXPECT_TRUE(s.motDePasseDemande(5)) << "beyond the file";
+    // Level 3 replaced by another, and the old one moved to the end.
+    s.connaitreNiveaux(
+        {fichier.cle(1), fichier.cle(2), cleNiveau(niveauSimple(30, "Autre")), fichier.cle(3)});
+    EXPECT_TRUE(s.motDePasseDemande(3));
+    EXPECT_FALSE(s.motDePasseDemande(4));
     SessionJeu sansMemoire;
+    sansMemoire.connaitreNiveaux(fichier.cles);
     EXPECT_TRUE(sansMemoire.motDePasseDemande(3));
 }
 
-TEST_F(Session, GagnerDemandeLaSuiteSaufAuDernierNiveau) {
-    s.compterNiveaux(2);
+TEST_F(Session, LeNiveauProposeEstLePremierAtteintPasEncoreGagne) {
+    EXPECT_EQ(s.niveauPropose(), 1) << "a new player";
+    progression.a = {fichier.cle(1), fichier.cle(2), fichier.cle(3)};
+    progression.g = {fichier.cle(1)};
+    EXPECT_EQ(s.niveauPropose(), 2);
+    progression.g = {fichier.cle(1), fichier.cle(2), fichier.cle(3)};
+    EXPECT_EQ(s.niveauPropose(), 1) << "all reached are won";
+    EXPECT_EQ(s.gagnes(), (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(Session, GagnerOuvreLeSuivantQuelleQueSoitLaReponseEtDemandeLaSuite) {
+    s.connaitreNiveaux({fichier.cle(1), fichier.cle(2)});
     charger(1);
     EXPECT_EQ(s.gagner(), SessionJeu::Suite::Question);
     EXPECT_FALSE(s.modele().horlogeEnMarche());
     EXPECT_EQ(s.niveauSuivant(), 2);
-    EXPECT_EQ(progression.g, std::set<int>{1});
+    EXPECT_EQ(progression.g, std::set<std::string>{fichier.cle(1)});
+    EXPECT_FALSE(s.motDePasseDemande(2)) << "open before the answer";
     charger(2);
     EXPECT_EQ(s.gagner(), SessionJeu::Suite::TousGagnes);
     EXPECT_TRUE(s.tousGagnes());
     EXPECT_FALSE(s.enJeu());
     EXPECT_TRUE(s.dejaJoue()) << "the last level can still be started again";
-    EXPECT_EQ(progression.g, (std::set<int>{1, 2}));
+    EXPECT_EQ(progression.g, (std::set<std::string>{fichier.cle(1), fichier.cle(2)}));
     // Once told, the board is emptied and nothing runs on it: coming back to the window
     // starts no clock.
     s.viderPlateau();
@@ -84,7 +125,6 @@ TEST_F(Session, GagnerDemandeLaSuiteSaufAuDernierNiveau) {
 }
 
 TEST_F(Session, PerdreArreteLHorlogeQuiRepartAuRetourDUneAutreFenetre) {
-    s.compterNiveaux(1);
     charger(1, niveauSimple(2));
     const Evenements e = s.modele().avancer(2000);
     ASSERT_TRUE(e.perdu(CausePerte::TempsEcoule));
@@ -98,7 +138,6 @@ TEST_F(Session, PerdreArreteLHorlogeQuiRepartAuRetourDUneAutreFenetre) {
 }
 
 TEST_F(Session, UnDialogueSuspendLHorlogePuisLaRemetCommeElleEtait) {
-    s.compterNiveaux(1);
     charger(1);
     EXPECT_TRUE(s.suspendre());
     EXPECT_FALSE(s.modele().horlogeEnMarche());
@@ -115,7 +154,6 @@ TEST_F(Session, UnDialogueSuspendLHorlogePuisLaRemetCommeElleEtait) {
 }
 
 TEST_F(Session, UnEssaiSeJoueAPartEtFinitParSaVictoireOuSaPerte) {
-    s.compterNiveaux(3);
     charger(2);
     s.modele().amenerMiroir(0, 45);
     SessionJeu essai = SessionJeu::essai(niveauSimple(5), TaillesPieces{});
@@ -129,12 +167,11 @@ TEST_F(Session, UnEssaiSeJoueAPartEtFinitParSaVictoireOuSaPerte) {
     // The player's game is as it was: its level, its mirror, its progress.
     EXPECT_EQ(s.numNiveau(), 2);
     EXPECT_EQ(s.modele().plateau().miroirs[0].angle, 45);
-    EXPECT_EQ(progression.g, std::set<int>{});
-    EXPECT_EQ(progression.a, std::set<int>{2});
+    EXPECT_TRUE(progression.g.empty());
+    EXPECT_EQ(progression.a, std::set<std::string>{fichier.cle(2)});
 }
 
 TEST_F(Session, TabChoisitLesMiroirsVisiblesEnRond) {
-    s.compterNiveaux(1);
     charger(1, Fabrique(100, 200, 0, 300, 20).miroir(300, 200).miroir(400, 200).miroir(500, 200));
     EXPECT_EQ(s.miroirChoisi(), -1);
     s.choisirMiroir(-1);

@@ -32,7 +32,7 @@ TEST_P(EcritureImpossible, SeDitUneFoisEtLaPartieContinue) {
     Preferences p(fichier);
     QSignalSpy dit(&p, &Preferences::ecritureImpossible);
     p.setMusique(false);
-    p.noterAtteint("/niveaux.dat", 3);
+    p.noterAtteint("/niveaux.dat", QStringLiteral("c3"));
     p.setBruitages(false);
     // The immutable file is made writable again, so that its folder can go.
     std::system(("chattr -i '" + fichier.string() + "' 2>/dev/null").c_str());
@@ -45,7 +45,7 @@ TEST_P(EcritureImpossible, SeDitUneFoisEtLaPartieContinue) {
     // This run still remembers.
     EXPECT_FALSE(p.musique());
     EXPECT_FALSE(p.bruitages());
-    EXPECT_EQ(p.niveauxAtteints("/niveaux.dat"), QSet<int>{3});
+    EXPECT_EQ(p.clesAtteintes("/niveaux.dat"), QSet<QString>{QStringLiteral("c3")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,13 +87,13 @@ TEST(Preferences, DesEcrituresReussiesNeDisentRien) {
         Preferences p(fichier);
         QSignalSpy dit(&p, &Preferences::ecritureImpossible);
         p.setMusique(false);
-        p.noterGagne("/niveaux.dat", 2);
+        p.noterGagne("/niveaux.dat", QStringLiteral("c2"));
         EXPECT_EQ(dit.count(), 0);
         EXPECT_TRUE(p.probleme().isEmpty());
     }
     Preferences relues(fichier);
     EXPECT_FALSE(relues.musique());
-    EXPECT_EQ(relues.niveauxGagnes("/niveaux.dat"), QSet<int>{2});
+    EXPECT_EQ(relues.clesGagnees("/niveaux.dat"), QSet<QString>{QStringLiteral("c2")});
 }
 
 } // namespace

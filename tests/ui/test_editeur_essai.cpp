@@ -99,7 +99,7 @@ TEST_F(Essai, UneVictoireTermineLEssai) {
     EXPECT_EQ(banc.dialogues().boites()[0].texte, QStringLiteral("C'est gagné"));
     retrouver(avant);
     // A try is not the player's progress.
-    EXPECT_TRUE(banc.programme().preferences().niveauxGagnes(banc.fichierNiveaux()).isEmpty());
+    EXPECT_TRUE(banc.programme().preferences().clesGagnees(banc.fichierNiveaux()).isEmpty());
 }
 
 TEST_F(Essai, UnePerteTermineLEssaiQuelleQueSoitLaReponse) {

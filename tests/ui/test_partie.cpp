@@ -363,7 +363,11 @@ TEST_F(Partie, PremiereLigneSansMotDePasseEtSansSelectionLaDerniere) {
     EXPECT_EQ(jeu->NumNiveau(), 1);
 
     banc->surNouvellePartie = [&](TfrmNouvPart& d) {
-        EXPECT_TRUE(d.lsbTitres->selectedItems().isEmpty()) << "no line is selected at first";
+        // The level to play next is chosen: level 1, reached and not won.
+        ASSERT_EQ(d.lsbTitres->selectedItems().size(), 1);
+        EXPECT_EQ(d.lsbTitres->currentRow(), 0);
+        // With no line chosen, "Ok" goes to the last.
+        d.lsbTitres->clearSelection();
         boites().scripter({{true, QStringLiteral("ccc")}});
         d.btnOkClick();
     };

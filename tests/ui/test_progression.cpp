@@ -4,6 +4,7 @@
 
 #include "Banc.h"
 
+#include "core/CleNiveau.h"
 #include "game/TfrmBrivanto.h"
 #include "game/TfrmNouvPart.h"
 #include "pieces/TLaser.h"
@@ -13,7 +14,9 @@
 #include "platform/Preferences.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -86,14 +89,14 @@ TEST(Progression, LaListeNumeroteMarqueLesGagnesEtOuvreLesNiveauxAtteints) {
 TEST(Progression, ChaqueFichierDeNiveauxASaProgression) {
     Banc banc({niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB")});
     Preferences& p = banc.programme().preferences();
-    p.noterAtteint(banc.fichierNiveaux(), 2);
-    p.noterGagne(banc.fichierNiveaux(), 1);
-    EXPECT_EQ(p.niveauxAtteints(banc.fichierNiveaux()), QSet<int>{2});
+    p.noterAtteint(banc.fichierNiveaux(), QStringLiteral("b"));
+    p.noterGagne(banc.fichierNiveaux(), QStringLiteral("a"));
+    EXPECT_EQ(p.clesAtteintes(banc.fichierNiveaux()), QSet<QString>{QStringLiteral("b")});
     EXPECT_TRUE(
-        p.niveauxAtteints(cheminDeQt(banc.dossier() + QStringLiteral("autres.dat"))).isEmpty());
+        p.clesAtteintes(cheminDeQt(banc.dossier() + QStringLiteral("autres.dat"))).isEmpty());
     // The same file named another way is the same file.
-    EXPECT_EQ(p.niveauxGagnes(cheminDeQt(banc.dossier() + QStringLiteral("images/../niveaux.dat"))),
-              QSet<int>{1});
+    EXPECT_EQ(p.clesGagnees(cheminDeQt(banc.dossier() + QStringLiteral("images/../niveaux.dat"))),
+              QSet<QString>{QStringLiteral("a")});
 }
 
 TEST(Progression, UnDoubleClicNImporteOuDansLaListeFaitCommeOk) {
@@ -101,7 +104,8 @@ TEST(Progression, UnDoubleClicNImporteOuDansLaListeFaitCommeOk) {
     banc.dialogues().scripter({{true, QStringLiteral("bb")}});
     int resultat = 0;
     banc.surNouvellePartie = [&](TfrmNouvPart& d) {
-        // Below the last line: nothing is selected, so "Ok" asks for the last level's password.
+        // Below the last line, with no line chosen: "Ok" asks for the last level's password.
+        d.lsbTitres->clearSelection();
         QTest::mouseDClick(d.lsbTitres->viewport(), Qt::LeftButton, Qt::NoModifier,
                            QPoint(20, d.lsbTitres->viewport()->height() - 5));
         resultat = d.resultat();
@@ -126,8 +130,9 @@ TEST(Progression, AuClavierLaLigneOuVaLeCurseurEstChoisie) {
         Banc banc(
             {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC")});
         // Every level reached: no password box comes between the keys and the result.
-        for (int n = 1; n <= 3; ++n)
-            banc.programme().preferences().noterAtteint(banc.fichierNiveaux(), n);
+        for (const std::string& cle : clesDesNiveaux(banc.lireNiveaux()))
+            banc.programme().preferences().noterAtteint(banc.fichierNiveaux(),
+                                                        QString::fromStdString(cle));
         int resultat = 0;
         banc.surNouvellePartie = [&](TfrmNouvPart& d) {
             // As a player's Shift+Tab from "Ok": the window active, the focus gives the list a
@@ -226,6 +231,82 @@ TEST(Progression, UneProgressionQuiNePeutEtreGardeeSeDitUneFois) {
     EXPECT_EQ(dits(), 0) << "told once in the run";
     EXPECT_EQ(jeu.NumNiveau(), 2);
     EXPECT_FALSE(banc.jeu().session().motDePasseDemande(2)) << "this run still remembers";
+}
+
+// What F2 then Enter plays: the list opens on the level to play next, the first reached and not
+// won; a new player's is level 1. A won level opens the next even when the player stays.
+TEST(Progression, F2PuisEntreeJoueLeNiveauSuivantAJouer) {
+    Banc banc({niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC"),
+               niveauNomme("WWWWWWWWWWWWWWWWWWWW", "DD")});
+    banc.programme().demarrer();
+    const auto f2Entree = [&] {
+        banc.surNouvellePartie = [](TfrmNouvPart& d) {
+            EXPECT_EQ(d.lsbTitres->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QTest::keyClick(&d, Qt::Key_Return);
+        };
+        banc.dialogues().scripter({});
+        banc.jeu().mnuNouvelle->trigger();
+        banc.surNouvellePartie = nullptr;
+    };
+    f2Entree();
+    EXPECT_EQ(banc.jeu().NumNiveau(), 1);
+    EXPECT_TRUE(banc.dialogues().boites().empty()) << "no password asked";
+    // Won, the player stays on level 1: level 2 is open all the same.
+    banc.dialogues().scripter({{false, {}}});
+    banc.jeu().Gagne();
+    f2Entree();
+    EXPECT_EQ(banc.jeu().NumNiveau(), 2);
+    EXPECT_TRUE(banc.dialogues().boites().empty()) << "no password asked";
+    // The next run: the same.
+    banc.redemarrer();
+    banc.programme().demarrer();
+    f2Entree();
+    EXPECT_EQ(banc.jeu().NumNiveau(), 2);
+}
+
+// Progress belongs to the level: a level put where one reached stood asks for its own
+// password; the level moved elsewhere in the file is still reached.
+TEST(Progression, UnNiveauRemplaceDemandeSonMotDePasse) {
+    Banc banc(
+        {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC")});
+    banc.jeu().ChargeNiveau(2);
+    banc.ecrireNiveaux(
+        {niveauNomme("Alpha", "AA"), niveauNomme("Delta", "DD"), niveauNomme("Bravo", "BB")});
+    banc.dialogues().scripter({});
+    Liste l = choisir(banc, 1);
+    EXPECT_EQ(l.resultat, -1) << "the password of Delta is asked, and not given";
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_EQ(banc.dialogues().boites()[0].titre, QStringLiteral("Mot de passe"));
+    banc.dialogues().scripter({});
+    l = choisir(banc, 2);
+    EXPECT_EQ(l.resultat, 3) << "Bravo, moved, starts at once";
+    EXPECT_TRUE(banc.dialogues().boites().empty());
+}
+
+// Progress an earlier version kept by level number is read into keys, from the file as it is.
+TEST(Progression, LaProgressionParNumeroEstReprise) {
+    Banc banc(
+        {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC")},
+        false, [](const QString& dossier) {
+            QSettings anciens(dossier + QStringLiteral("brivanto.conf"), QSettings::IniFormat);
+            const QByteArray chemin =
+                QFileInfo(dossier + QStringLiteral("niveaux.dat"))
+                    .absoluteFilePath()
+                    .toUtf8()
+                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+            const QString groupe = QStringLiteral("progression/") + QString::fromLatin1(chemin);
+            anciens.setValue(groupe + QStringLiteral("/atteints"),
+                             QStringList{QStringLiteral("1"), QStringLiteral("3")});
+            anciens.setValue(groupe + QStringLiteral("/gagnes"), QStringList{QStringLiteral("1")});
+        });
+    banc.dialogues().scripter({});
+    const Liste l = choisir(banc, 2);
+    EXPECT_EQ(l.resultat, 3);
+    EXPECT_TRUE(banc.dialogues().boites().empty());
+    EXPECT_EQ(l.lignes.front(), QStringLiteral("1. Alpha ✓"));
+    const Preferences& p = banc.programme().preferences();
+    EXPECT_TRUE(p.anciensAtteints(banc.fichierNiveaux()).isEmpty()) << "read once, then gone";
+    EXPECT_EQ(p.clesAtteintes(banc.fichierNiveaux()).size(), 2);
 }
 
 } // namespace
