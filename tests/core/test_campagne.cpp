@@ -2,8 +2,8 @@
 // ten lessons in their order, ten hard ones at the end, and a difficulty that rises.
 
 #include "core/Difficulte.h"
-#include "core/Indice.h"
 #include "core/ModeleJeu.h"
+#include "core/QualiteNiveau.h"
 #include "core/Regles.h"
 #include "core/Solveur.h"
 
@@ -22,9 +22,6 @@
 
 namespace brivanto {
 namespace {
-
-constexpr int LargeurAire = 780;
-constexpr int HauteurAire = 520;
 
 struct Mesure {
     Niveau niveau;
@@ -68,18 +65,7 @@ TEST(Campagne, SoixanteNiveauxBienFormes) {
         std::transform(mot.begin(), mot.end(), mot.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         EXPECT_TRUE(motsDePasse.insert(mot).second) << "password used twice: " << mot;
-        const Plateau p = plateauDuNiveau(n, {});
-        const auto dansLAire = [](const Boite& b) {
-            return b.gauche + b.largeur <= LargeurAire && b.haut + b.hauteur <= HauteurAire;
-        };
-        for (int i = 0; i < p.nbMiroirs; ++i) {
-            EXPECT_TRUE(dansLAire(p.miroirs[static_cast<std::size_t>(i)].boite)) << "miroir " << i;
-        }
-        for (int i = 0; i < p.nbObstacles; ++i) {
-            EXPECT_TRUE(dansLAire(p.obstacles[static_cast<std::size_t>(i)])) << "obstacle " << i;
-        }
-        EXPECT_TRUE(dansLAire(p.emetteur));
-        EXPECT_TRUE(dansLAire(p.cible));
+        EXPECT_TRUE(dansLAire(n));
     }
 }
 
@@ -95,7 +81,7 @@ TEST(Campagne, RienNeSeGagneParHasardNiNeSePerdAuPremierAllumage) {
         EXPECT_TRUE(m[k].solution.complet);
         EXPECT_TRUE(m[k].difficulte.complete);
         EXPECT_GE(m[k].solution.changements, 1);
-        EXPECT_LT(m[k].difficulte.partGagnante, 0.05);
+        EXPECT_LT(m[k].difficulte.partGagnante, PartGagnanteMax);
         const PremierAllumage premier = premierAllumage(n);
         EXPECT_FALSE(premier.gagne);
         EXPECT_FALSE(premier.renvoye);
@@ -142,14 +128,7 @@ TEST(Campagne, UnPremierCoupDOeilNePerdJamaisLeNiveau) {
     const std::vector<Mesure>& m = mesures();
     for (std::size_t k = 0; k < m.size(); ++k) {
         SCOPED_TRACE(nom(k));
-        ModeleJeu jeu;
-        jeu.charger(m[k].niveau, {});
-        jeu.setDessinEnMarche(true);
-        jeu.changerActif(true);
-        EXPECT_FALSE(jeu.avancer(1000).fin());
-        jeu.changerActif(false);
-        EXPECT_FALSE(jeu.avancer(IntervalleDessinMs).fin());
-        EXPECT_NE(indiceDepuis(jeu).sorte, Indice::Sorte::Impossible);
+        EXPECT_TRUE(coupDOeilSansPerte(m[k].niveau));
     }
 }
 
