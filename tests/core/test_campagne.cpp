@@ -3,6 +3,7 @@
 
 #include "core/Difficulte.h"
 #include "core/ModeleJeu.h"
+#include "core/Proposeur.h"
 #include "core/QualiteNiveau.h"
 #include "core/Regles.h"
 #include "core/Solveur.h"
@@ -118,6 +119,30 @@ TEST(Campagne, LaDifficulteMonte) {
         SCOPED_TRACE("niveaux " + std::to_string(debut + 1) + " à " + std::to_string(debut + 10));
         EXPECT_GT(mediane(groupe), mediane(avant));
         EXPECT_GE(*std::min_element(groupe.begin(), groupe.end()), mediane(avant));
+    }
+}
+
+// The proposer's difficulties stand for the groups of the shipped set: each group's figures
+// lie in the range of its difficulty.
+TEST(Campagne, ChaqueGroupeTombeDansLaPlageDeSaDifficulte) {
+    const struct {
+        std::size_t premier, dernier;
+        DegreDifficulte degre;
+    } groupes[] = {
+        {1, 20, DegreDifficulte::Facile},
+        {21, 40, DegreDifficulte::Moyen},
+        {41, 50, DegreDifficulte::Difficile},
+        {51, 60, DegreDifficulte::Expert},
+    };
+    const std::vector<Mesure>& m = mesures();
+    ASSERT_GE(m.size(), 60u);
+    for (const auto& g : groupes) {
+        const PlageDifficulte plage = plageDifficulte(g.degre);
+        for (std::size_t k = g.premier - 1; k < g.dernier; ++k) {
+            EXPECT_TRUE(plage.contient(m[k].difficulte.note))
+                << nom(k) << " (" << nomDegre(g.degre)
+                << ") : " << texteDifficulte(m[k].difficulte);
+        }
     }
 }
 
