@@ -125,9 +125,8 @@ TEST(Proposeur, UnTitreFrancaisQuiTientDansLeFichier) {
             const std::string titre = titrePropose(d, g);
             ASSERT_FALSE(titre.empty());
             ASSERT_LE(titre.size(), static_cast<std::size_t>(LongueurTitre)) << titre;
-            bool perte = false;
-            ASSERT_EQ(utf8VersCp1252(cp1252VersUtf8(titre), &perte), titre);
-            ASSERT_FALSE(perte);
+            // Every word came through into Windows-1252: none lost a letter to '?'.
+            ASSERT_EQ(titre.find('?'), std::string::npos) << cp1252VersUtf8(titre);
             titres.insert(titre);
         }
     }
