@@ -14,11 +14,15 @@ constexpr std::size_t DebutEnregistrements = 511;
 
 } // namespace
 
-std::string texteDUnNiveau(const Niveau& niveau) {
+std::string texteFichierDUnNiveau(const Niveau& niveau) {
     Octets fichier(DebutEnregistrements, 0);
     ajouterNiveau(fichier);
     ecrireNiveau(fichier, 1, niveau, 1);
-    const std::string texte = exporterTexte(fichier);
+    return exporterTexte(fichier);
+}
+
+std::string texteDUnNiveau(const Niveau& niveau) {
+    const std::string texte = texteFichierDUnNiveau(niveau);
     // The block alone: no heading of a file around it.
     const std::size_t debut = texte.find("niveau 1");
     return debut == std::string::npos ? texte : texte.substr(debut);

@@ -3,6 +3,7 @@
 // pieces at hand, small random boards, and the shipped level set.
 
 #include "core/Plateau.h"
+#include "core/QualiteNiveau.h"
 #include "core/Regles.h"
 
 #include "fabrique_niveau.h"
@@ -56,34 +57,13 @@ struct PlateauEssai {
         }
     }
 
-    // The emitter switched on and left on, as in the game: each brick the beam rests on blows
-    // up and the beam is traced again. The bricks go to `detruits`, in the order they blow up.
-    TraceRayon tirer(const Niveau& n, std::vector<int>& detruits) {
-        TraceRayon t = tracer();
-        while (t.resultat == rrObstacle &&
-               n.obstacles[static_cast<std::size_t>(t.obstacleTouche)].valeur == Destructible) {
-            detruits.push_back(t.obstacleTouche);
-            obstacles[static_cast<std::size_t>(t.obstacleTouche)].visible = false;
-            t = tracer();
-        }
-        return t;
+    // The emitter switched on and left on, as in the game (tirerJusquAuBout): the bricks go to
+    // `detruits`, in the order they blow up.
+    TraceRayon tirer(std::vector<int>& detruits) {
+        tirerJusquAuBout(plateau, &detruits);
+        return plateau.rayon();
     }
 };
-
-// The emitter switched on once, the mirrors as the level gives them: whether that wins (the
-// emitter's time allowing) or sends the beam back into the emitter. A level should do neither.
-struct PremierAllumage {
-    bool gagne = false;
-    bool renvoye = false;
-};
-
-inline PremierAllumage premierAllumage(const Niveau& n) {
-    PlateauEssai p(n);
-    std::vector<int> detruits;
-    const TResultatRayon r = p.tirer(n, detruits).resultat;
-    const int rayon = SecondesReaction + SecondesExplosion * static_cast<int>(detruits.size());
-    return {r == rrCible && emetteurTient(n.emetteur.temps, rayon), r == rrLaser};
-}
 
 // A small random board: mirrors strung along a path from the emitter, so that many boards can
 // be won, bricks and steel blocks near that path, the target at the end of it or anywhere,

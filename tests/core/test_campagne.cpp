@@ -2,8 +2,9 @@
 // ten lessons in their order, ten hard ones at the end, and a difficulty that rises.
 
 #include "core/Difficulte.h"
-#include "core/Indice.h"
 #include "core/ModeleJeu.h"
+#include "core/Proposeur.h"
+#include "core/QualiteNiveau.h"
 #include "core/Regles.h"
 #include "core/Solveur.h"
 
@@ -22,9 +23,6 @@
 
 namespace brivanto {
 namespace {
-
-constexpr int LargeurAire = 780;
-constexpr int HauteurAire = 520;
 
 struct Mesure {
     Niveau niveau;
@@ -68,18 +66,7 @@ TEST(Campagne, SoixanteNiveauxBienFormes) {
         std::transform(mot.begin(), mot.end(), mot.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         EXPECT_TRUE(motsDePasse.insert(mot).second) << "password used twice: " << mot;
-        const Plateau p = plateauDuNiveau(n, {});
-        const auto dansLAire = [](const Boite& b) {
-            return b.gauche + b.largeur <= LargeurAire && b.haut + b.hauteur <= HauteurAire;
-        };
-        for (int i = 0; i < p.nbMiroirs; ++i) {
-            EXPECT_TRUE(dansLAire(p.miroirs[static_cast<std::size_t>(i)].boite)) << "miroir " << i;
-        }
-        for (int i = 0; i < p.nbObstacles; ++i) {
-            EXPECT_TRUE(dansLAire(p.obstacles[static_cast<std::size_t>(i)])) << "obstacle " << i;
-        }
-        EXPECT_TRUE(dansLAire(p.emetteur));
-        EXPECT_TRUE(dansLAire(p.cible));
+        EXPECT_TRUE(dansLAire(n));
     }
 }
 
@@ -95,7 +82,7 @@ TEST(Campagne, RienNeSeGagneParHasardNiNeSePerdAuPremierAllumage) {
         EXPECT_TRUE(m[k].solution.complet);
         EXPECT_TRUE(m[k].difficulte.complete);
         EXPECT_GE(m[k].solution.changements, 1);
-        EXPECT_LT(m[k].difficulte.partGagnante, 0.05);
+        EXPECT_LT(m[k].difficulte.partGagnante, PartGagnanteMax);
         const PremierAllumage premier = premierAllumage(n);
         EXPECT_FALSE(premier.gagne);
         EXPECT_FALSE(premier.renvoye);
@@ -135,6 +122,30 @@ TEST(Campagne, LaDifficulteMonte) {
     }
 }
 
+// The proposer's difficulties stand for the groups of the shipped set: each group's figures
+// lie in the range of its difficulty.
+TEST(Campagne, ChaqueGroupeTombeDansLaPlageDeSaDifficulte) {
+    const struct {
+        std::size_t premier, dernier;
+        DegreDifficulte degre;
+    } groupes[] = {
+        {1, 20, DegreDifficulte::Facile},
+        {21, 40, DegreDifficulte::Moyen},
+        {41, 50, DegreDifficulte::Difficile},
+        {51, 60, DegreDifficulte::Expert},
+    };
+    const std::vector<Mesure>& m = mesures();
+    ASSERT_GE(m.size(), 60u);
+    for (const auto& g : groupes) {
+        const PlageDifficulte plage = plageDifficulte(g.degre);
+        for (std::size_t k = g.premier - 1; k < g.dernier; ++k) {
+            EXPECT_TRUE(plage.contient(m[k].difficulte.note))
+                << nom(k) << " (" << nomDegre(g.degre)
+                << ") : " << texteDifficulte(m[k].difficulte);
+        }
+    }
+}
+
 // A player's first move is often to switch the emitter on and look. One second of beam, the
 // mirrors as they come, then off: the level can still be won, so no level is lost before the
 // player has seen anything, to be told so only when a clock runs out.
@@ -142,14 +153,7 @@ TEST(Campagne, UnPremierCoupDOeilNePerdJamaisLeNiveau) {
     const std::vector<Mesure>& m = mesures();
     for (std::size_t k = 0; k < m.size(); ++k) {
         SCOPED_TRACE(nom(k));
-        ModeleJeu jeu;
-        jeu.charger(m[k].niveau, {});
-        jeu.setDessinEnMarche(true);
-        jeu.changerActif(true);
-        EXPECT_FALSE(jeu.avancer(1000).fin());
-        jeu.changerActif(false);
-        EXPECT_FALSE(jeu.avancer(IntervalleDessinMs).fin());
-        EXPECT_NE(indiceDepuis(jeu).sorte, Indice::Sorte::Impossible);
+        EXPECT_TRUE(coupDOeilSansPerte(m[k].niveau));
     }
 }
 

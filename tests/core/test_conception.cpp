@@ -1,15 +1,13 @@
-// The level proposer's promises, checked on its proposals with the game's own rules: each one
-// fits the area every screen shows, is won within clocks set from its cheapest win plus the
-// margins asked, needs the mirrors turned that were asked, is neither won nor lost at the first
-// switching on, and comes back the same from the same seed.
+// The promises of a candidate of the level proposer, built from a designer's parameters as
+// brivanto-conception asks for them, checked with the game's own rules: each one passes the
+// checks of a good level, is won within clocks set from its cheapest win plus the margins
+// asked, needs the mirrors turned that were asked, and comes back the same from the same seed.
 
-#include "Generateur.h"
-
+#include "core/Proposeur.h"
+#include "core/QualiteNiveau.h"
 #include "core/Regles.h"
 #include "core/Solveur.h"
 #include "core/TexteUnNiveau.h"
-
-#include "plateaux_essai.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +33,7 @@ protected:
                                                                       std::size_t voulues) {
         std::vector<std::pair<uint32_t, Proposition>> v;
         for (uint32_t g = 1; g <= 400 && v.size() < voulues; ++g) {
-            if (std::optional<Proposition> prop = proposer(g, p)) {
+            if (std::optional<Proposition> prop = proposerCandidat(g, p)) {
                 v.emplace_back(g, std::move(*prop));
             }
         }
@@ -52,20 +50,6 @@ TEST_P(Conception, ChaquePropositionTientSesPromesses) {
         const Niveau& n = prop.niveau;
         EXPECT_EQ(n.miroirs.size(), static_cast<std::size_t>(p.miroirs + p.leurres));
 
-        const Plateau plateau = plateauDuNiveau(n, {});
-        const auto dansLAire = [](const Boite& b) {
-            return b.gauche >= 0 && b.haut >= 0 && b.gauche + b.largeur <= 780 &&
-                   b.haut + b.hauteur <= 520;
-        };
-        for (int i = 0; i < plateau.nbMiroirs; ++i) {
-            EXPECT_TRUE(dansLAire(plateau.miroirs[static_cast<std::size_t>(i)].boite));
-        }
-        for (int i = 0; i < plateau.nbObstacles; ++i) {
-            EXPECT_TRUE(dansLAire(plateau.obstacles[static_cast<std::size_t>(i)]));
-        }
-        EXPECT_TRUE(dansLAire(plateau.emetteur));
-        EXPECT_TRUE(dansLAire(plateau.cible));
-
         // The solver, run again on the level alone, agrees with what was printed.
         const ResultatSolveur r = resoudre(n, {});
         ASSERT_TRUE(r.resoluble);
@@ -79,12 +63,10 @@ TEST_P(Conception, ChaquePropositionTientSesPromesses) {
             EXPECT_EQ(n.emetteur.temps - r.secondesRayon, p.margeEmetteur);
         }
 
-        // Switched on as it comes, the level is neither won nor lost.
-        const PremierAllumage premier = premierAllumage(n);
-        EXPECT_FALSE(premier.gagne);
-        EXPECT_FALSE(premier.renvoye);
+        // The checks of a good level, on the level alone.
+        EXPECT_TRUE(defautsNiveau(n, r, mesurerDifficulte(n, {}, r)).empty());
 
-        const std::optional<Proposition> encore = proposer(graine, p);
+        const std::optional<Proposition> encore = proposerCandidat(graine, p);
         ASSERT_TRUE(encore.has_value());
         EXPECT_EQ(texteDUnNiveau(encore->niveau), texteDUnNiveau(n));
     }
@@ -104,14 +86,13 @@ ParametresConception parametres(int miroirs, int pas, int briques, int murs, int
     return p;
 }
 
-INSTANTIATE_TEST_SUITE_P(Parametres, Conception,
-                         ::testing::Values(CasConception{"deuxMiroirsSansHorloge",
-                                                         parametres(2, 90, 0, 0, 0, -1, -1, 1)},
-                                           CasConception{"briquesEtHorloges",
-                                                         parametres(3, 90, 2, 1, 0, 2, 30, 2)},
-                                           CasConception{"diagonalesMursEtLeurres",
-                                                         parametres(4, 45, 1, 2, 2, 1, 20, 3)}),
-                         [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Parametres, Conception,
+    ::testing::Values(CasConception{"deuxMiroirsSansHorloge",
+                                    parametres(2, 90, 0, 0, 0, -1, -1, 1)},
+                      CasConception{"briquesEtHorloges", parametres(3, 90, 2, 1, 0, 2, 30, 2)},
+                      CasConception{"obliquesMursEtLeurres", parametres(4, 10, 1, 2, 2, 2, 20, 3)}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 } // namespace
 } // namespace brivanto

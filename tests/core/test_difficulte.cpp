@@ -129,7 +129,7 @@ double partParEssais(const Niveau& n) {
             o.visible = true;
         }
         std::vector<int> detruits;
-        const TraceRayon t = p.tirer(n, detruits);
+        const TraceRayon t = p.tirer(detruits);
         const int rayon = 1 + 2 * static_cast<int>(detruits.size());
         gagnants += t.resultat == rrCible &&
                     (n.emetteur.temps == TempsIllimite || rayon <= n.emetteur.temps);

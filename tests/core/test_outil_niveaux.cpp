@@ -1,6 +1,7 @@
 // brivanto-niveaux run as a process, and the starter levels it builds.
 
 #include "core/FichierNiveaux.h"
+#include "core/QualiteNiveau.h"
 #include "core/Rayon.h"
 #include "core/TexteNiveaux.h"
 #include "donnees/exemple_niveaux.h"
@@ -290,9 +291,6 @@ TEST(OutilNiveaux, ImporterEcritAuTraversDUnLienEtRespecteLaLectureSeule) {
 // ---------------------------------------------------------------------------------------------
 // The starter levels
 
-constexpr int LargeurAire = 780;
-constexpr int HauteurAire = 520;
-
 Octets fichierDepart() {
     return importerTexte(lireTexte(TexteDepart));
 }
@@ -321,17 +319,7 @@ TEST(NiveauxDeDepart, CinqNiveauxBienFormes) {
             EXPECT_GE(n.emetteur.temps, 30);
             EXPECT_LE(n.emetteur.temps, 60);
         }
-        const auto dansLAire = [](int gauche, int haut, int cote) {
-            return gauche + cote <= LargeurAire && haut + cote <= HauteurAire;
-        };
-        EXPECT_TRUE(dansLAire(n.emetteur.gauche, n.emetteur.haut, 40));
-        EXPECT_TRUE(dansLAire(n.cible.gauche, n.cible.haut, 40));
-        for (const PieceStockee& m : n.miroirs) {
-            EXPECT_TRUE(dansLAire(m.gauche, m.haut, 41));
-        }
-        for (const PieceStockee& o : n.obstacles) {
-            EXPECT_TRUE(dansLAire(o.gauche, o.haut, 30));
-        }
+        EXPECT_TRUE(dansLAire(n));
     }
     EXPECT_EQ(motsDePasse.size(), 5u);
 

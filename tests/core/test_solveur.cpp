@@ -61,7 +61,7 @@ void rejouer(const Niveau& niveau, const ResultatSolveur& r, const TaillesPieces
             }
         }
         std::vector<int> detruits;
-        const TraceRayon t = p.tirer(niveau, detruits);
+        const TraceRayon t = p.tirer(detruits);
         EXPECT_EQ(detruits, etape.obstaclesDetruits);
         EXPECT_NE(t.resultat, rrLaser);
         EXPECT_EQ(t.resultat == rrCible, etape.gagnante) << nomResultat(t.resultat);
@@ -301,7 +301,7 @@ Exhaustif essayerTout(const Niveau& n) {
             o.visible = true;
         }
         std::vector<int> bris;
-        const TraceRayon t = p.tirer(n, bris);
+        const TraceRayon t = p.tirer(bris);
         const int detruits = static_cast<int>(bris.size());
         const int rayon = 1 + 2 * detruits;
         const int niveau = rayon + 4 * changements + 2;
@@ -364,7 +364,7 @@ PlusieursEtapes essayerPlusieursEtapes(const Niveau& n) {
                 p.obstacles[k].visible = debut[k];
             }
             std::vector<int> detruits;
-            const TraceRayon t = p.tirer(n, detruits);
+            const TraceRayon t = p.tirer(detruits);
             if (t.resultat == rrCible) {
                 return false;
             }

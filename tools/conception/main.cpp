@@ -10,14 +10,16 @@
 //                       (unlimited without)                           to spare (unlimited)
 //   --tournes-min T     mirrors to turn, at least (1)
 //   --note-min X, --note-max Y   only figures in this range
+//   --difficulte D      the game's own proposals instead, D one of facile, moyen, difficile,
+//                       expert: one level for each seed, with its title and password; the
+//                       options of the parameters above do not apply
 //
-// A seed gives the same proposal again with the same standard library.
+// A seed gives the same proposal again, on every machine, from the same version of the core's
+// proposer.
 
-#include "Generateur.h"
-
-#include "core/FichierNiveaux.h"
-#include "core/TexteNiveaux.h"
+#include "core/Proposeur.h"
 #include "core/TexteSolution.h"
+#include "core/TexteUnNiveau.h"
 
 #include <charconv>
 #include <cstring>
@@ -30,12 +32,16 @@ namespace {
 
 using namespace brivanto;
 
-std::string texteDuNiveau(const Niveau& n) {
-    Octets octets{0};
-    ajouterNiveau(octets);
-    ecrireNiveau(octets, 1, n, 1);
-    const std::string texte = exporterTexte(octets);
-    return texte.substr(texte.find("niveau 1"));
+void ecrireProposition(uint32_t graine, const Proposition& prop) {
+    std::cout << "# graine " << graine << " : " << texteDifficulte(prop.difficulte) << "\n";
+    std::ostringstream solution;
+    ecrireEtapesEtTemps(solution, prop.niveau, prop.solution);
+    std::string ligne;
+    std::istringstream lignes(solution.str());
+    while (std::getline(lignes, ligne)) {
+        std::cout << "#" << ligne << "\n";
+    }
+    std::cout << texteDUnNiveau(prop.niveau) << "\n";
 }
 
 } // namespace
@@ -47,7 +53,16 @@ int main(int argc, char** argv) {
         {"--pas", 90},     {"--marge-emetteur", -1}, {"--marge-niveau", -1}, {"--tournes-min", 1},
         {"--note-min", 0}, {"--note-max", 1000},
     };
+    std::optional<DegreDifficulte> degre;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--difficulte") == 0 && i + 1 < argc) {
+            degre = degreDuNom(argv[++i]);
+            if (!degre) {
+                std::cerr << "brivanto-conception : difficulté inconnue : " << argv[i] << "\n";
+                return 2;
+            }
+            continue;
+        }
         const auto option = o.find(argv[i]);
         if (option == o.end() || i + 1 >= argc) {
             std::cerr << "brivanto-conception : option inconnue ou sans valeur : " << argv[i]
@@ -82,21 +97,19 @@ int main(int argc, char** argv) {
     for (uint32_t g = premiere; g < premiere + static_cast<uint32_t>(o["--essais"]) &&
                                 proposes < static_cast<int>(o["--nombre"]);
          ++g) {
-        const std::optional<Proposition> prop = proposer(g, p);
+        std::optional<Proposition> prop;
+        try {
+            prop = degre ? proposer(*degre, g) : proposerCandidat(g, p);
+        } catch (const ErreurProposition& erreur) {
+            std::cerr << "brivanto-conception : " << erreur.what() << "\n";
+            return 1;
+        }
         if (!prop || prop->difficulte.note < o["--note-min"] ||
             prop->difficulte.note > o["--note-max"]) {
             continue;
         }
         ++proposes;
-        std::cout << "# graine " << g << " : " << texteDifficulte(prop->difficulte) << "\n";
-        std::ostringstream solution;
-        ecrireEtapesEtTemps(solution, prop->niveau, prop->solution);
-        std::string ligne;
-        std::istringstream lignes(solution.str());
-        while (std::getline(lignes, ligne)) {
-            std::cout << "#" << ligne << "\n";
-        }
-        std::cout << texteDuNiveau(prop->niveau) << "\n";
+        ecrireProposition(g, *prop);
     }
     std::cerr << proposes << " niveau(x) proposé(s)\n";
     return 0;

@@ -19,9 +19,20 @@ inline void signalerErreur(const std::string& message) {
     std::cerr << "brivanto-niveaux : " << message << '\n';
 }
 
+// Writes `texte` whole on the standard output; says so when it cannot.
+inline int ecrireSortie(const std::string& texte) {
+    std::cout << texte << std::flush;
+    if (!std::cout) {
+        signalerErreur("écriture sur la sortie standard impossible");
+        return SortieEchec;
+    }
+    return SortieSucces;
+}
+
 int commandeExporter(const Arguments& arguments);
 int commandeImporter(const Arguments& arguments);
 int commandeTracer(const Arguments& arguments);
 int commandeResoudre(const Arguments& arguments);
+int commandeProposer(const Arguments& arguments);
 
 } // namespace brivanto

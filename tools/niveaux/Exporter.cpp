@@ -18,12 +18,7 @@ int commandeExporter(const Arguments& arguments) {
         signalerErreur(arguments[0] + " : " + erreur.what());
         return SortieEchec;
     }
-    std::cout << texte << std::flush;
-    if (!std::cout) {
-        signalerErreur("écriture sur la sortie standard impossible");
-        return SortieEchec;
-    }
-    return SortieSucces;
+    return ecrireSortie(texte);
 }
 
 } // namespace brivanto

@@ -27,6 +27,10 @@ constexpr Commande Commandes[] = {
      "l'issue, puis les points du chemin, un « x y » par ligne"},
     {"resoudre", commandeResoudre, "resoudre FICHIER [N] [--largeur W] [--hauteur H]",
      "dit si chaque niveau (ou le niveau N) peut être gagné dans ses temps, et comment"},
+    {"proposer", commandeProposer, "proposer DIFFICULTE GRAINE",
+     "écrit sur la sortie standard le texte d'un niveau neuf qui se gagne dans ses temps, "
+     "de DIFFICULTE facile, moyen, difficile ou expert ; une GRAINE de 0 à 4294967295 "
+     "redonne toujours le même niveau"},
 };
 
 void afficherUsage(std::ostream& sortie) {
