@@ -28,17 +28,17 @@ TFeuilleJeu::TFeuilleJeu(Environnement& environnement, QWidget* parent)
     police.setPointSize(8);
     centre->setFont(police);
 
-    auto* colonne = new QVBoxLayout(centre);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->setSpacing(0);
+    colonne_ = new QVBoxLayout(centre);
+    colonne_->setContentsMargins(0, 0, 0, 0);
+    colonne_->setSpacing(0);
     zone_ = new ZonePlateau(*this, centre);
-    colonne->addWidget(zone_, 1);
+    colonne_->addWidget(zone_, 1);
     panel_ = new QWidget(centre);
     panel_->setObjectName(QStringLiteral("Panel1"));
     panel_->setFixedHeight(20);
     panel_->setAutoFillBackground(true);
     panel_->setPalette(pal);
-    colonne->addWidget(panel_);
+    colonne_->addWidget(panel_);
     setCentralWidget(centre);
     // The board takes the keys.
     zone_->setFocus();
@@ -69,6 +69,14 @@ void TFeuilleJeu::closeEvent(QCloseEvent* ev) {
     }
     ev->accept();
     proteger([this] { FormClose(); });
+}
+
+QWidget* TFeuilleJeu::ajouterSousPanel(QWidget* ligne) {
+    ligne->setParent(panel_->parentWidget());
+    ligne->setAutoFillBackground(true);
+    ligne->setPalette(panel_->palette());
+    colonne_->addWidget(ligne);
+    return ligne;
 }
 
 void TFeuilleJeu::montrerAgrandie() {

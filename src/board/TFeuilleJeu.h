@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+class QVBoxLayout;
+
 namespace brivanto {
 
 class Environnement;
@@ -80,6 +82,8 @@ public:
     ZonePlateau* zone() const { return zone_; }
     // The widget at the bottom of the window, under the board (20 pixels, black).
     QWidget* Panel1() const { return panel_; }
+    // A line under Panel1, in the panel's colours, the width of the window.
+    QWidget* ajouterSousPanel(QWidget* ligne);
     // The pieces' views, in the order they were created: the later over the earlier.
     const std::vector<PieceJeu*>& ordrePieces() const { return ordre_; }
 
@@ -106,6 +110,12 @@ public:
     virtual int miroirEnEvidence() const { return -1; }
     // A word shown on the empty board.
     virtual QString texteAccueil() const { return {}; }
+    // Small labels shown beside pieces (the numbers a check names them by).
+    struct Etiquette {
+        RefPiece piece;
+        QString texte;
+    };
+    virtual std::vector<Etiquette> etiquettes() const { return {}; }
     // A press of the mouse on the board begins a gesture; the end of the hold on the pointer
     // (the last release, or whatever lets it go) ends it: the editor counts each gesture as one
     // change.
@@ -138,6 +148,7 @@ private:
     Environnement& env_;
     ZonePlateau* zone_ = nullptr;
     QWidget* panel_ = nullptr;
+    QVBoxLayout* colonne_ = nullptr;
     std::vector<std::unique_ptr<PieceJeu>> vues_;
     std::vector<PieceJeu*> ordre_;
 };

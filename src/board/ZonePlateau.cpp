@@ -180,6 +180,24 @@ void ZonePlateau::peindreRayon(QPainter& p) {
 }
 
 void ZonePlateau::peindreAides(QPainter& p) {
+    const std::vector<TFeuilleJeu::Etiquette> etiquettes = plateau_.etiquettes();
+    if (!etiquettes.empty()) {
+        QFont police = font();
+        police.setPixelSize(13);
+        police.setBold(true);
+        p.setFont(police);
+        const QFontMetrics mesure(police);
+        for (const TFeuilleJeu::Etiquette& e : etiquettes) {
+            const Boite& b = plateau_.pieces().boite(e.piece);
+            // Above the piece's top right corner, on a dark patch so that it reads over the beam.
+            const QRect cadre(b.gauche + b.largeur - 4, b.haut - mesure.height() + 2,
+                              mesure.horizontalAdvance(e.texte) + 6, mesure.height());
+            p.fillRect(cadre, QColor(0, 0, 0, 190));
+            p.setPen(e.piece.sorte == SortePiece::Miroir ? QColor(0, 220, 255)
+                                                         : QColor(255, 170, 60));
+            p.drawText(cadre, Qt::AlignCenter, e.texte);
+        }
+    }
     const int choisi = plateau_.miroirEnEvidence();
     if (choisi >= 0 && choisi < plateau_.NbMiroirs()) {
         const PieceJeu& m = *plateau_.Miroirs[static_cast<std::size_t>(choisi)];

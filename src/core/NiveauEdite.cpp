@@ -187,6 +187,22 @@ bool NiveauEdite::memeContenu(const NiveauEdite& autre) const {
            a.tempsEmetteur == b.tempsEmetteur && a.cible == b.cible && a.sorteCible == b.sorteCible;
 }
 
+std::optional<RefPiece> NiveauEdite::slotDuNiveau(RefPiece dansLeNiveau) const {
+    if (dansLeNiveau.sorte == SortePiece::Emetteur || dansLeNiveau.sorte == SortePiece::Cible) {
+        return dansLeNiveau;
+    }
+    const bool miroir = dansLeNiveau.sorte == SortePiece::Miroir;
+    const int nombre = miroir ? plateau_.nbMiroirs : plateau_.nbObstacles;
+    int rang = 0;
+    for (int i = 0; i < nombre; ++i) {
+        const RefPiece slot{dansLeNiveau.sorte, i};
+        if (plateau_.boite(slot).visible && rang++ == dansLeNiveau.indice) {
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
 Niveau NiveauEdite::versNiveau() const {
     const auto stockee = [](const Boite& b, int valeur) {
         return PieceStockee{coordonneeStockee(b.gauche), coordonneeStockee(b.haut),

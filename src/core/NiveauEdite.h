@@ -81,6 +81,11 @@ public:
     // The same level: texts, pieces slot by slot (erased ones included); the beam aside.
     bool memeContenu(const NiveauEdite& autre) const;
 
+    // The board's slot of a mirror or an obstacle named by its place in versNiveau() (the
+    // pieces on the board in slot order, as "miroir 2" counts them); the emitter and the target
+    // as they are. None when the level has no such piece.
+    std::optional<RefPiece> slotDuNiveau(RefPiece dansLeNiveau) const;
+
 private:
     int slotMiroir();
     int slotObstacle();

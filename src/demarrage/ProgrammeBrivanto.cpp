@@ -73,6 +73,8 @@ ProgrammeBrivanto::ProgrammeBrivanto(const std::filesystem::path& repertoire,
                      });
     QObject::connect(frmBrivanto_.get(), &TfrmBrivanto::essaiFini, frmEditeur_.get(),
                      [this] { frmEditeur_->revenirDEssai(); });
+    // Quitting during a try would drop the editor's work: it is asked about first.
+    frmBrivanto_->avantDeQuitter = [this] { return frmEditeur_->laisserLeNiveau(); };
 }
 
 // The windows go before the services they use.

@@ -14,8 +14,8 @@ namespace brivanto {
 class ChampFiltre : public QLineEdit {
     Q_OBJECT
 public:
-    // The field's text (UTF-8), whether part of it is selected, and the typed character.
-    // Text, whether part of it is selected, the typed character, the caret's position.
+    // The field's text (UTF-8), whether part of it is selected, the typed character and the
+    // caret's position.
     using Filtre = std::function<Frappe(const std::string&, bool, char32_t, std::size_t)>;
 
     explicit ChampFiltre(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "editor/TfrmChoixLaser.h"
 
 #include "editor/ChampFiltre.h"
+#include "editor/NoteTemps.h"
 #include "platform/Protection.h"
 
 #include <QBitmap>
@@ -11,6 +12,11 @@
 #include <algorithm>
 
 namespace brivanto {
+
+namespace {
+// The room the note on the time field takes: the buttons move down by as much.
+constexpr int HauteurNote = 14;
+} // namespace
 
 TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChoixLaser"));
@@ -38,20 +44,23 @@ TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     const int largeur = std::max(169, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4);
     Label1->setGeometry(32, 76, largeur, 17);
     const int champ = std::max(208, 32 + largeur + 7);
-    setFixedSize(std::max(300, champ + 49 + 32), 142);
+    setFixedSize(std::max(300, champ + 49 + 32), 142 + HauteurNote);
 
     edtTpsLaser = new ChampFiltre(this);
     edtTpsLaser->setObjectName(QStringLiteral("edtTpsLaser"));
     edtTpsLaser->setGeometry(champ, 72, 49, 21);
     edtTpsLaser->setText(QStringLiteral("0"));
     edtTpsLaser->setFiltre(filtreTempsLaser);
+    lblNoteTemps = noteTemps(this);
+    lblNoteTemps->setGeometry(32, 96, width() - 32 - 8, HauteurNote);
+    edtTpsLaser->setToolTip(lblNoteTemps->text());
 
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
-    btnOk->setGeometry(56, 104, 81, 33);
+    btnOk->setGeometry(56, 104 + HauteurNote, 81, 33);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    btnAnnuler->setGeometry(152, 104, 81, 33);
+    btnAnnuler->setGeometry(152, 104 + HauteurNote, 81, 33);
     btnAnnuler->setAutoDefault(false);
     connect(btnAnnuler, &QPushButton::clicked, this,
             [this] { proteger([this] { btnAnnulerClick(); }); });

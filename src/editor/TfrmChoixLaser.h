@@ -21,6 +21,7 @@ public:
     QToolButton* btnLaser3 = nullptr;
     QToolButton* btnLaser4 = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* lblNoteTemps = nullptr;
     ChampFiltre* edtTpsLaser = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnuler = nullptr;

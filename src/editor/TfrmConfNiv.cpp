@@ -3,6 +3,7 @@
 #include "core/Niveau.h"
 #include "core/TempsSaisi.h"
 #include "editor/ChampFiltre.h"
+#include "editor/NoteTemps.h"
 #include "editor/TfrmEditeur.h"
 #include "platform/Protection.h"
 
@@ -12,6 +13,11 @@
 #include <algorithm>
 
 namespace brivanto {
+
+namespace {
+// The room the note on the time field takes: the buttons move down by as much.
+constexpr int HauteurNote = 14;
+} // namespace
 
 TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     : QDialog(parent), editeur_(editeur) {
@@ -43,13 +49,15 @@ TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     edtTpsNiv->setObjectName(QStringLiteral("edtTpsNiv"));
     edtTpsNiv->setGeometry(192, 72, 201, 21);
     edtTpsNiv->setFiltre(filtreTempsNiveau);
+    lblNoteTemps = noteTemps(this);
+    edtTpsNiv->setToolTip(lblNoteTemps->text());
 
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
-    btnOk->setGeometry(96, 112, 89, 33);
+    btnOk->setGeometry(96, 112 + HauteurNote, 89, 33);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
     btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    btnAnnuler->setGeometry(224, 112, 97, 33);
+    btnAnnuler->setGeometry(224, 112 + HauteurNote, 97, 33);
     btnAnnuler->setAutoDefault(false);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -64,7 +72,8 @@ TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     for (QLineEdit* e :
          {edtTitre, static_cast<QLineEdit*>(edtPasse), static_cast<QLineEdit*>(edtTpsNiv)})
         e->move(champs, e->y());
-    setFixedSize(champs + 201 + 11, 153);
+    setFixedSize(champs + 201 + 11, 153 + HauteurNote);
+    lblNoteTemps->setGeometry(16, 97, width() - 16 - 11, HauteurNote);
 
     setTabOrder(edtTitre, edtPasse);
     setTabOrder(edtPasse, edtTpsNiv);

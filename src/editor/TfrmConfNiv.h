@@ -24,6 +24,7 @@ public:
     QLabel* lblPasse = nullptr;
     ChampFiltre* edtPasse = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* lblNoteTemps = nullptr;
     ChampFiltre* edtTpsNiv = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnuler = nullptr;

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 
 namespace brivanto {
 
@@ -152,6 +153,7 @@ void TfrmEditeur::creerIndicateur() {
 
 void TfrmEditeur::FormCreate() {
     niveau_.fermer();
+    enregistre_ = niveau_;
     Grille = mnuGrille->isChecked();
 }
 
@@ -230,6 +232,7 @@ void TfrmEditeur::preparerNiveau() {
 
 void TfrmEditeur::preparerPlateauVide() {
     niveau_.vider();
+    enregistre_ = niveau_;
     actualiser();
     preparerNiveau();
     ecrireIndicateur();
@@ -260,6 +263,8 @@ void TfrmEditeur::FormResize(bool minimise) {
 }
 
 bool TfrmEditeur::FormCloseQuery() {
+    if (!laisserLeNiveau())
+        return false;
     return environnement().dialogues().question(
         this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter l'éditeur ?"),
         QStringLiteral("Quitter l'éditeur"), true);
@@ -269,6 +274,7 @@ void TfrmEditeur::FormClose() {
     tmrDessine->setEnabled(false);
     // No piece and no slot in use: both tools of the palette are free again.
     niveau_.fermer();
+    enregistre_ = niveau_;
     historique_.vider();
     actualiser();
     position_.aucun(0);
@@ -314,6 +320,8 @@ void TfrmEditeur::masquerAncien() {
 void TfrmEditeur::installerNiveau(int N, int nombre, const Niveau& niveau,
                                   const TaillesPieces& tailles) {
     niveau_.charger(niveau, tailles);
+    enregistre_ = niveau_;
+    etiquettes_.clear();
     position_.charge(N, nombre);
     // Another level on show: its own history begins.
     historique_.vider();
@@ -418,9 +426,33 @@ void TfrmEditeur::mnuVerifierClick() {
     if (!jouable(QStringLiteral("de vérifier")))
         return;
     const Niveau niveau = niveau_.versNiveau();
-    const QString texte =
-        QString::fromStdString(texteVerification(verifierAvecAttente(niveau, images()), niveau));
-    environnement().dialogues().information(this, texte.trimmed(), QStringLiteral("Vérification"));
+    const Verification v = verifierAvecAttente(niveau, images());
+    const QString texte = texteVerifie(v, niveau);
+    // The pieces the text names, numbered on the board while the box is open, and after.
+    std::vector<RefPiece> nommes;
+    for (const EtapeSolution& etape : v.solution.etapes) {
+        for (const ReglageMiroir& r : etape.miroirs)
+            nommes.push_back({SortePiece::Miroir, r.miroir});
+        for (int o : etape.obstaclesDetruits)
+            nommes.push_back({SortePiece::Obstacle, o});
+    }
+    nommes.insert(nommes.end(), v.horsPlateau.begin(), v.horsPlateau.end());
+    etiquettes_.clear();
+    for (const RefPiece& r : nommes) {
+        const std::optional<RefPiece> slot = niveau_.slotDuNiveau(r);
+        const bool numerotee = r.sorte == SortePiece::Miroir || r.sorte == SortePiece::Obstacle;
+        const bool deja = std::any_of(etiquettes_.begin(), etiquettes_.end(),
+                                      [&](const Etiquette& e) { return slot && e.piece == *slot; });
+        if (slot && numerotee && !deja)
+            etiquettes_.push_back({*slot, QString::number(r.indice + 1)});
+    }
+    niveauVerifie_ = niveau_;
+    actualiser();
+    environnement().dialogues().information(this, texte, QStringLiteral("Vérification"));
+}
+
+std::vector<TFeuilleJeu::Etiquette> TfrmEditeur::etiquettes() const {
+    return niveau_.memeContenu(niveauVerifie_) ? etiquettes_ : std::vector<Etiquette>{};
 }
 
 void TfrmEditeur::mnuEssayerClick() {
@@ -457,6 +489,9 @@ void TfrmEditeur::mnuCollerClick() {
     }
     // Its pictures first: a level that cannot be shown changes nothing.
     const TaillesPieces tailles = taillesDuNiveau(images(), niveau);
+    // Only a paste that will replace the level asks about the changes it would cover.
+    if (!laisserLeNiveau())
+        return;
     historique_.modifier(niveau_, [&] { niveau_.charger(niveau, tailles); });
     actualiser();
 }
@@ -464,14 +499,14 @@ void TfrmEditeur::mnuCollerClick() {
 // --- Menus (levels) -------------------------------------------------------------------------
 
 void TfrmEditeur::mnuSuivantClick() {
-    if (!position_.suivantPossible())
+    if (!position_.suivantPossible() || !laisserLeNiveau())
         return;
     ChargeNiveau(NumNiveau() + 1);
     preparerNiveau();
 }
 
 void TfrmEditeur::mnuPrecClick() {
-    if (!position_.precedentPossible())
+    if (!position_.precedentPossible() || !laisserLeNiveau())
         return;
     ChargeNiveau(NumNiveau() - 1);
     preparerNiveau();

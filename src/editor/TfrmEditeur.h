@@ -91,6 +91,12 @@ public:
     void mnuCollerClick();
     // Back from a try: the level on show is as it was, nothing is read again.
     void revenirDEssai();
+    // Before the level on show goes (another level, a new one, a paste, the editor or the
+    // program closing): when it has changes not saved, asks whether to save them. True when it
+    // may go: saved, or dropped on purpose; false when the designer cancels or the save fails.
+    bool laisserLeNiveau();
+    // Saves the level on show through every check; true when written.
+    bool enregistrer();
     // A word in the bottom bar for two seconds.
     void montrerEtat(const QString& texte);
 
@@ -113,6 +119,9 @@ public:
 
     // What the pieces ask.
     bool enEdition() const override { return true; }
+    // After a check, the mirrors and obstacles it names show the numbers it names them by,
+    // until the level changes.
+    std::vector<Etiquette> etiquettes() const override;
     void pointeurSurPiece(RefPiece piece, EtatsPointeur etats, int x, int y) override;
     void clicPiece(RefPiece piece) override;
     void doubleClicPiece(RefPiece piece) override;
@@ -154,7 +163,12 @@ private:
     TfrmPalette* palette_ = nullptr;
     TfrmChoixLaser* frmChoixLaser_ = nullptr;
     TfrmConfNiv* frmConfNiv_ = nullptr;
+    int niveauAuMemeMotDePasse(const Octets& octets) const;
+
     NiveauEdite niveau_;
+    NiveauEdite enregistre_; // the level as last loaded or saved
+    std::vector<Etiquette> etiquettes_;
+    NiveauEdite niveauVerifie_; // the level the labels speak of
     HistoriqueEdition historique_;
     PositionEdition position_;
     int demande_ = 0; // the level the next opening shows

@@ -3,6 +3,7 @@
 // leaves the previous file exactly as it was.
 
 #include "board/Environnement.h"
+#include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "editor/Manques.h"
 #include "editor/TfrmEditeur.h"
@@ -38,41 +39,90 @@ bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const char* suite, F 
 } // namespace
 
 void TfrmEditeur::mnuSauveClick() {
+    enregistrer();
+}
+
+// The other level of the file that has this password, compared as the new-game list compares
+// what a player types (letter case aside), or 0.
+int TfrmEditeur::niveauAuMemeMotDePasse(const Octets& octets) const {
+    std::vector<EnTeteNiveau> entetes;
+    lireEnTetes(octets, entetes);
+    const QString mot = QString::fromStdString(niveau_.motDePasse).toUpper();
+    for (std::size_t i = 0; i < entetes.size(); ++i) {
+        const int numero = static_cast<int>(i) + 1;
+        if (numero != NumNiveau() &&
+            QString::fromStdString(cp1252VersUtf8(entetes[i].motDePasse)).toUpper() == mot)
+            return numero;
+    }
+    return 0;
+}
+
+bool TfrmEditeur::enregistrer() {
+    Dialogues& boites = environnement().dialogues();
     if (NumNiveau() == 0) {
-        environnement().dialogues().erreur(
-            this,
-            QStringLiteral("Le fichier ne contient aucun niveau.\nAjoutez-en un avant "
-                           "d'enregistrer."),
-            QStringLiteral("Aucun niveau"));
-        return;
+        boites.erreur(this,
+                      QStringLiteral("Le fichier ne contient aucun niveau.\nAjoutez-en un avant "
+                                     "d'enregistrer."),
+                      QStringLiteral("Aucun niveau"));
+        return false;
     }
     if (const auto m = premierManque(niveau_)) {
         const TexteManque t = texteManque(*m, QStringLiteral("d'enregistrer"));
-        environnement().dialogues().erreur(this, t.texte, t.titre);
-        return;
+        boites.erreur(this, t.texte, t.titre);
+        return false;
     }
+    const std::filesystem::path chemin = fichierNiveaux();
+    Octets octets = lireFichier(chemin);
+    // Two levels with one password: the player who types it can reach only the first.
+    if (const int autre = niveauAuMemeMotDePasse(octets);
+        autre > 0 && !boites.question(this,
+                                      QStringLiteral("Le mot de passe « %1 » est déjà celui du "
+                                                     "niveau %2.\n\nEnregistrer quand même ?")
+                                          .arg(MotDePasse())
+                                          .arg(autre),
+                                      QStringLiteral("Enregistrer"), false))
+        return false;
     const Niveau niveau = niveau_.versNiveau();
     // A level no player could win, or partly off the board, is saved only on purpose.
     const Verification v = verifierAvecAttente(niveau, images());
-    if (!v.accepte() && !environnement().dialogues().question(
-                            this,
-                            QString::fromStdString(texteVerification(v, niveau)).trimmed() +
-                                QStringLiteral("\n\nEnregistrer quand même ?"),
-                            QStringLiteral("Enregistrer"), false))
-        return;
-    const std::filesystem::path chemin = fichierNiveaux();
-    Octets octets = lireFichier(chemin);
-    const bool ecrit =
-        siFichierPlein(environnement().dialogues(), this, "Impossible d'enregistrer.",
-                       [&] { ecrireNiveau(octets, NumNiveau(), niveau, NbNiveaux()); });
+    if (!v.accepte() &&
+        !boites.question(this,
+                         texteVerifie(v, niveau) + QStringLiteral("\n\nEnregistrer quand même ?"),
+                         QStringLiteral("Enregistrer"), false))
+        return false;
+    const bool ecrit = siFichierPlein(boites, this, "Impossible d'enregistrer.", [&] {
+        ecrireNiveau(octets, NumNiveau(), niveau, NbNiveaux());
+    });
     if (!ecrit)
-        return;
+        return false;
     ecrireFichierAtomique(chemin, octets);
     position_.enregistre();
+    enregistre_ = niveau_;
     montrerEtat(QStringLiteral("Niveau enregistré"));
+    return true;
+}
+
+bool TfrmEditeur::laisserLeNiveau() {
+    // A gesture a box interrupted counts as done.
+    historique_.finGeste(niveau_);
+    if (niveau_.memeContenu(enregistre_))
+        return true;
+    switch (environnement().dialogues().questionAnnulable(
+        this, QStringLiteral("Le niveau a été modifié. Enregistrer les modifications ?"),
+        QStringLiteral("Niveau modifié"))) {
+    case Reponse::Oui:
+        return enregistrer();
+    case Reponse::Non:
+        return true;
+    case Reponse::Annuler:
+        break;
+    }
+    return false;
 }
 
 void TfrmEditeur::mnuAjoutClick() {
+    if (!laisserLeNiveau())
+        return;
     if (!position_.peutAjouter()) {
         environnement().dialogues().erreur(
             this,
@@ -92,6 +142,7 @@ void TfrmEditeur::mnuAjoutClick() {
 
     position_.ajoute(nombreNiveaux(octets));
     niveau_.vider();
+    enregistre_ = niveau_;
     historique_.vider();
     actualiser();
     // The new level is the last one: nothing follows it, and going back drops it.

@@ -10,4 +10,16 @@ Verification verifierAvecAttente(const Niveau& niveau, SourceTailles& images) {
     return verifierNiveau(niveau, tailles);
 }
 
+QString texteVerifie(const Verification& v, const Niveau& niveau) {
+    QString causes;
+    if (niveau.tpsNiveau == 0)
+        causes += QStringLiteral("Le temps du niveau est de 0 seconde : donnez-lui une durée "
+                                 "dans les propriétés du niveau (F5) ; 255 = illimité.\n");
+    if (niveau.emetteur.temps == 0)
+        causes += QStringLiteral("Le temps de l'émetteur est de 0 seconde : double-cliquez "
+                                 "l'émetteur pour lui en donner ; 255 = illimité.\n");
+    const QString texte = QString::fromStdString(texteVerification(v, niveau)).trimmed();
+    return causes.isEmpty() ? texte : causes + QStringLiteral("\n") + texte;
+}
+
 } // namespace brivanto

@@ -4,8 +4,14 @@
 
 #include "core/Verification.h"
 
+#include <QString>
+
 namespace brivanto {
 
 Verification verifierAvecAttente(const Niveau& niveau, SourceTailles& images);
+
+// The verdict as the designer reads it; a clock left at 0 (a new level's) is named first, as
+// it is the cause of most "cannot be won".
+QString texteVerifie(const Verification& v, const Niveau& niveau);
 
 } // namespace brivanto

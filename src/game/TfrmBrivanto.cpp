@@ -8,6 +8,7 @@
 #include "core/FichierNiveaux.h"
 #include "core/Indice.h"
 #include "core/Regles.h"
+#include "game/TfrmAide.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
@@ -100,6 +101,10 @@ void TfrmBrivanto::creerMenus() {
         ajouterAction(mnuOptions, QStringLiteral("&Editeur de niveaux"),
                       QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { mnuEditeurClick(); });
 
+    mnuAideMenu = menuBar()->addMenu(QStringLiteral("Ai&de"));
+    mnuAide = ajouterAction(mnuAideMenu, QStringLiteral("&Pièces et touches"), Qt::Key_F1, this,
+                            [this] { mnuAideClick(); });
+
     mnuAPropos = menuBar()->addAction(QStringLiteral("&A Propos de..."));
     connect(mnuAPropos, &QAction::triggered, this,
             [this] { proteger([this] { mnuAProposClick(); }); });
@@ -128,6 +133,49 @@ void TfrmBrivanto::creerJauges() {
         j->setSizePolicy(p);
         j->hide();
     }
+    lblStatut = new QLabel;
+    lblStatut->setObjectName(QStringLiteral("lblStatut"));
+    lblStatut->setFixedHeight(18);
+    lblStatut->setContentsMargins(6, 0, 6, 0);
+    QFont police = lblStatut->font();
+    police.setPixelSize(12);
+    lblStatut->setFont(police);
+    ajouterSousPanel(lblStatut);
+}
+
+namespace {
+QString secondes(int reste, uint8_t total) {
+    return total == TempsIllimite ? QStringLiteral("illimité") : QStringLiteral("%1 s").arg(reste);
+}
+} // namespace
+
+void TfrmBrivanto::ecrireStatut(bool jauges) {
+    const ModeleJeu& m = modele();
+    const uint8_t tempsNiveau = m.tempsNiveau();
+    const uint8_t tempsLaser = m.niveau().emetteur.temps;
+    gauTpsNiveau->setToolTip(
+        tempsNiveau == TempsIllimite
+            ? QStringLiteral("Temps du niveau : illimité")
+            : QStringLiteral("Temps du niveau : %1 s sur %2 ; à 0, le niveau est perdu.")
+                  .arg(m.tempsNiveauRestant())
+                  .arg(tempsNiveau));
+    gauTpsLaser->setToolTip(
+        tempsLaser == TempsIllimite
+            ? QStringLiteral("Énergie de l'émetteur : illimitée")
+            : QStringLiteral("Énergie de l'émetteur : %1 s sur %2, dépensée tant qu'il est "
+                             "allumé ; à 0, le niveau est perdu.")
+                  .arg(m.tempsEmetteur())
+                  .arg(tempsLaser));
+    if (!jauges) {
+        lblStatut->clear();
+        return;
+    }
+    const QString niveau = session().estEssai()
+                               ? QStringLiteral("Essai")
+                               : QStringLiteral("Niveau %1").arg(session().numNiveau());
+    lblStatut->setText(QStringLiteral("%1 « %2 » — temps du niveau : %3 — émetteur : %4")
+                           .arg(niveau, Titre(), secondes(m.tempsNiveauRestant(), tempsNiveau),
+                                secondes(m.tempsEmetteur(), tempsLaser)));
 }
 
 // --- Start-up and the window's life ---------------------------------------------------------
@@ -179,6 +227,8 @@ void TfrmBrivanto::FormActivate() {
 }
 
 bool TfrmBrivanto::FormCloseQuery() {
+    if (avantDeQuitter && !avantDeQuitter())
+        return false;
     const bool emetteur = modele().charge();
     bool etaitActif = false;
     if (emetteur) {
@@ -214,12 +264,20 @@ void TfrmBrivanto::revenirDeLEditeur() {
     FormActivate();
 }
 
+void TfrmBrivanto::mnuAideClick() {
+    const bool enMarche = session().suspendre();
+    TfrmAide aide(images(), this);
+    aide.exec();
+    session().reprendre(enMarche);
+    suivreModele();
+}
+
 void TfrmBrivanto::mnuAProposClick() {
     if (modele().charge())
         changerActif(false);
     if (!frmPresent)
         frmPresent = new TfrmPresent(this);
-    frmPresent->exec();
+    frmPresent->montrerAPropos();
     FormActivate();
 }
 
@@ -291,6 +349,7 @@ void TfrmBrivanto::suivreModele() {
     gauTpsNiveau->setProgress(m.tempsNiveauRestant());
     gauTpsLaser->setVisible(jauges);
     gauTpsNiveau->setVisible(jauges);
+    ecrireStatut(jauges);
     mnuRecom->setEnabled(session().dejaJoue());
     mnuIndice->setEnabled(session().enJeu());
     // The one timer beats while any clock of the level on show runs.

@@ -7,9 +7,11 @@
 #include "board/TFeuilleJeu.h"
 #include "core/SessionJeu.h"
 
+#include <functional>
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace brivanto {
@@ -44,15 +46,22 @@ public:
     QAction* mnuMusique = nullptr;
     QAction* mnuBruitages = nullptr;
     QAction* mnuEditeur = nullptr;
+    QMenu* mnuAideMenu = nullptr;
+    QAction* mnuAide = nullptr;
     QAction* mnuAPropos = nullptr;
     Jauge* gauTpsNiveau = nullptr;
     Jauge* gauTpsLaser = nullptr;
+    // Under the bars: the level on show and the seconds left on each clock.
+    QLabel* lblStatut = nullptr;
     LecteurMedia* PlayerMidi = nullptr;
     LecteurMedia* PlayerWav = nullptr;
     LecteurMedia* PlayerMiroir = nullptr;
     // The one timer: each beat tells the model how much time has passed.
     Cadence* tmrDessine = nullptr;
     TfrmPresent* frmPresent = nullptr; // created at the first showing
+    // Asked before the program may end (work of the editor not saved during a try); false keeps
+    // it running.
+    std::function<bool()> avantDeQuitter;
 
     // The session on show: a try of the editor's level while one runs, else the player's.
     SessionJeu& session() { return essai_ ? *essai_ : partie_; }
@@ -72,6 +81,8 @@ public:
     void mnuQuitterClick();
     void mnuEditeurClick();
     void mnuAProposClick();
+    // The help on the pieces and the keys; the level clock waits meanwhile.
+    void mnuAideClick();
     // The editor has closed: the window shows again, its clock going on.
     void revenirDeLEditeur();
 
@@ -151,6 +162,8 @@ protected:
 private:
     void creerMenus();
     void creerJauges();
+    // The status line and the bars' tooltips from the model.
+    void ecrireStatut(bool jauges);
     // What a change of the model or a beat brought: sounds, a win, losses in their order.
     void repondre(const Evenements& evenements);
     // Plays the sounds the model's change made.

@@ -53,10 +53,22 @@ TfrmPresent::TfrmPresent(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
         image->setPixmap(icone);
         image->setGeometry(x, 24, 32, 32);
     }
-    etiquette(exterieur, QStringLiteral("Écrit en C++ avec Qt et SDL"), 106, 80, 19, Qt::black);
-    etiquette(exterieur, QStringLiteral("Arrangements musicaux d'après Movra"), 103, 124, 13,
-              Qt::black);
-    etiquette(exterieur, QStringLiteral("L'équipe Brivanto"), 31, 160, 19, QColor(0, 128, 0));
+    // Every text on the axis of the title and its two icons.
+    const auto centrer = [this](QLabel* l) { l->move((width() - l->width()) / 2, l->y()); };
+    centrer(etiquette(exterieur, QStringLiteral("Écrit en C++ avec Qt et SDL"), 106, 80, 19,
+                      Qt::black));
+    centrer(etiquette(exterieur, QStringLiteral("Arrangements musicaux d'après Movra"), 103, 124,
+                      13, Qt::black));
+    centrer(
+        etiquette(exterieur, QStringLiteral("L'équipe Brivanto"), 31, 160, 19, QColor(0, 128, 0)));
+    lblVersion = etiquette(exterieur,
+                           QStringLiteral("Version %1 — licence GPL-3.0-or-later (GNU GPL, "
+                                          "version 3 ou ultérieure)")
+                               .arg(QStringLiteral(BRIVANTO_VERSION)),
+                           0, 186, 10, QColor(96, 96, 96));
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    centrer(lblVersion);
+    lblVersion->hide();
 
     tmrAttend = new QTimer(this);
     tmrAttend->setInterval(3500);
@@ -70,6 +82,12 @@ void TfrmPresent::showEvent(QShowEvent* ev) {
     if (QScreen* ecran = screen())
         move(ecran->geometry().center() - rect().center());
     tmrAttend->start();
+}
+
+void TfrmPresent::montrerAPropos() {
+    lblVersion->show();
+    exec();
+    lblVersion->hide();
 }
 
 void TfrmPresent::paintEvent(QPaintEvent* ev) {

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTimer;
 
 namespace brivanto {
@@ -13,6 +14,8 @@ public:
     explicit TfrmPresent(QWidget* parent);
 
     QTimer* tmrAttend = nullptr;
+    // The version and the licence, in small print: shown by the about box only.
+    QLabel* lblVersion = nullptr;
 
     void tmrAttendTimer();
 
@@ -21,6 +24,8 @@ public:
     // with the splash already on screen. Its 3.5 seconds run from now.
     void montrerAussitot();
     bool peint() const { return peint_; }
+    // The same window as the about box: modal for its 3.5 seconds, with the small print.
+    void montrerAPropos();
 
 protected:
     void showEvent(QShowEvent* ev) override;

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace brivanto {
 
@@ -52,8 +53,22 @@ QImage TMiroir::dessin(int angle, qreal echelle) {
     p.drawEllipse(QRect(cx - 4, cy - 4, 7, 7));
     p.setPen(QPen(QColor(75, 44, 154), 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(t.barreDe.x, t.barreDe.y, t.barreA.x, t.barreA.y);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawLine(t.bordDe.x, t.bordDe.y, t.bordA.x, t.bordA.y);
+    if (echelle <= 1.0) {
+        p.setPen(QPen(Qt::white, 1));
+        p.drawLine(t.bordDe.x, t.bordDe.y, t.bordA.x, t.bordA.y);
+        return image;
+    }
+    // Enlarged, the reflecting face keeps a width that reads at a glance: a white band of two
+    // level pixels along the bar's edge on that side, half over the bar, instead of a hairline.
+    const QLineF barre(t.barreDe.x, t.barreDe.y, t.barreA.x, t.barreA.y);
+    const QLineF bord(t.bordDe.x, t.bordDe.y, t.bordA.x, t.bordA.y);
+    QPointF face = bord.center() - barre.center();
+    const qreal longueur = std::hypot(face.x(), face.y());
+    if (longueur > 0)
+        face /= longueur;
+    const QPointF decalage = face * 1.25;
+    p.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QLineF(barre.p1() + decalage, barre.p2() + decalage));
     return image;
 }
 

@@ -25,6 +25,9 @@ public:
     void actualiserImage() override;
     // Drawn again at the scale, line by line: sharp at any size.
     QImage imageAEchelle(qreal echelle) const override;
+    // The ring, the pivot, the bar and the white edge at `angle`, `echelle` pixels to the
+    // level pixel; at 1 exactly the game's own pixels.
+    static QImage dessin(int angle, qreal echelle);
     // A mirror's picture is its angle: every mirror at one angle looks the same.
     quint64 cleImage() const override {
         return CleMiroirs + static_cast<quint64>(angleDessine_ + 1);
@@ -34,10 +37,6 @@ public:
 private:
     // Keys far from any QImage's cache key, which counts up from small numbers.
     static constexpr quint64 CleMiroirs = quint64(1) << 62;
-
-    // The ring, the pivot, the bar and the white edge at `angle`, `echelle` pixels to the
-    // level pixel; at 1 exactly the game's own pixels.
-    static QImage dessin(int angle, qreal echelle);
 
     int angleDessine_ = -1;
 };

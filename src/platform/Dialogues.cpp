@@ -74,6 +74,27 @@ bool Dialogues::question(QWidget* parent, const QString& texte, const QString& t
     return boite.clickedButton() == oui;
 }
 
+Reponse Dialogues::questionAnnulable(QWidget* parent, const QString& texte, const QString& titre) {
+    emit boiteOuverte();
+    if (scripte_) {
+        const ReponseScriptee r =
+            repondre({BoiteMessage::Genre::QuestionAnnulable, titre, texte, true});
+        return r.annuler ? Reponse::Annuler : r.oui ? Reponse::Oui : Reponse::Non;
+    }
+    QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent);
+    QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    QPushButton* annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(oui);
+    boite.setEscapeButton(annuler);
+    marquerBoite(boite);
+    elargirPourTitre(boite, titre);
+    boite.exec();
+    if (boite.clickedButton() == oui)
+        return Reponse::Oui;
+    return boite.clickedButton() == non ? Reponse::Non : Reponse::Annuler;
+}
+
 void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& titre) {
     emit boiteOuverte();
     if (scripte_) {

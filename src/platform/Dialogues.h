@@ -13,7 +13,7 @@ class QWidget;
 namespace brivanto {
 
 struct BoiteMessage {
-    enum class Genre { Question, Erreur, Information, Saisie };
+    enum class Genre { Question, QuestionAnnulable, Erreur, Information, Saisie };
     Genre genre = Genre::Information;
     QString titre;
     QString texte; // the prompt, for an input box
@@ -21,17 +21,22 @@ struct BoiteMessage {
 };
 
 // The answer a script gives to one box: Yes / OK (true) or No / Annuler (false), and the text
-// typed into an input box.
+// typed into an input box; `annuler` answers Annuler to a box that has it beside Yes and No.
 struct ReponseScriptee {
     bool oui = true;
     QString saisie;
+    bool annuler = false;
 };
+
+enum class Reponse { Oui, Non, Annuler };
 
 class Dialogues : public QObject {
     Q_OBJECT
 public:
     // Yes/No box with a question icon. True for Yes.
     bool question(QWidget* parent, const QString& texte, const QString& titre, bool ouiParDefaut);
+    // Yes/No/Cancel box with a question icon, Yes the default; Escape and the close box cancel.
+    Reponse questionAnnulable(QWidget* parent, const QString& texte, const QString& titre);
     // OK box with an error icon.
     void erreur(QWidget* parent, const QString& texte, const QString& titre);
     // OK box without icon, centred on the screen. It counts as one of the program's own

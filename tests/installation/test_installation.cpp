@@ -126,7 +126,8 @@ TEST_F(Installation, LeJeuSesDonneesEtCeQueLeBureauLitSontRangesSousLePrefixe) {
     }
     for (const fs::path& fichier :
          {partage / "metainfo" / (std::string(Identifiant) + ".metainfo.xml"),
-          partage / "man/man1/brivanto-niveaux.1.gz", partage / "doc/brivanto/copyright"})
+          partage / "man/man1/brivanto-niveaux.1.gz", partage / "man/man6/brivanto.6.gz",
+          partage / "doc/brivanto/copyright"})
         EXPECT_TRUE(fs::is_regular_file(fichier)) << fichier;
 }
 

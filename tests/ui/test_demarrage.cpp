@@ -94,7 +94,7 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
     for (QAction* a : jeu.menuBar()->actions())
         barre << a->text();
     EXPECT_EQ(barre, (QStringList{QStringLiteral("&Partie"), QStringLiteral("&Options"),
-                                  QStringLiteral("&A Propos de...")}));
+                                  QStringLiteral("Ai&de"), QStringLiteral("&A Propos de...")}));
     const std::vector<std::pair<QAction*, ElementMenu>> attendus = {
         {jeu.mnuNouvelle, {"&Nouvelle partie", QKeySequence(Qt::Key_F2), true, false, false}},
         {jeu.mnuRecom,

@@ -14,15 +14,27 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cctype>
 #include <functional>
 
 namespace brivanto::test {
+
+// The password a test level gets from its title: its letters and digits, upper case, 8 at most,
+// so that the levels of a test file have passwords of their own.
+inline std::string motDePasseDe(const std::string& titre) {
+    std::string mot;
+    for (char c : titre)
+        if (mot.size() < 8 && std::isalnum(static_cast<unsigned char>(c)))
+            mot += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return mot.empty() ? "CLE" : mot;
+}
 
 // An emitter at (20, 200) pointing right and a target at (600, 200): with nothing between
 // them, the beam runs along y = 220 into the target.
 inline Niveau niveauSimple(std::string titre, std::vector<PieceStockee> miroirs = {},
                            std::vector<PieceStockee> obstacles = {}, uint8_t sorteCible = 0) {
-    return niveau(std::move(titre), "CLE", 60, {20, 200, 0, 255}, {600, 200, sorteCible},
+    const std::string mot = motDePasseDe(titre);
+    return niveau(std::move(titre), mot, 60, {20, 200, 0, 255}, {600, 200, sorteCible},
                   std::move(miroirs), std::move(obstacles));
 }
 

@@ -238,7 +238,9 @@ TEST_F(DialogueProprietes, DispositionEtRemplissage) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Propriétés du niveau"));
     // The fields sit right of the widest label, whose text shows whole on one line.
     EXPECT_GE(d.width(), 404);
-    EXPECT_EQ(d.height(), 153);
+    // The note on 255 under the time field moves the buttons down by its height.
+    const int note = d.lblNoteTemps->height();
+    EXPECT_EQ(d.height(), 153 + note);
     for (QLabel* l : {d.lblTitre, d.lblPasse, d.Label1}) {
         SCOPED_TRACE(l->text().toStdString());
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
@@ -251,8 +253,8 @@ TEST_F(DialogueProprietes, DispositionEtRemplissage) {
     EXPECT_EQ(d.edtPasse->geometry(), QRect(x, 40, 201, 21));
     EXPECT_EQ(d.edtTpsNiv->geometry(), QRect(x, 72, 201, 21));
     EXPECT_LE(d.edtTitre->geometry().right(), d.width());
-    EXPECT_EQ(d.btnOk->geometry(), QRect(96, 112, 89, 33));
-    EXPECT_EQ(d.btnAnnuler->geometry(), QRect(224, 112, 97, 33));
+    EXPECT_EQ(d.btnOk->geometry(), QRect(96, 112 + note, 89, 33));
+    EXPECT_EQ(d.btnAnnuler->geometry(), QRect(224, 112 + note, 97, 33));
     EXPECT_EQ(d.lblTitre->text(), QStringLiteral("Titre : "));
     EXPECT_EQ(d.lblPasse->text(), QStringLiteral("Mot de passe :"));
     EXPECT_EQ(d.Label1->text(), QStringLiteral("Temps en secondes (255 = infini) :"));
@@ -381,7 +383,9 @@ TEST(DialogueLaser, DispositionImagesEtFiltre) {
     TfrmChoixLaser& d = banc.programme().frmChoixLaser();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Choix de l'orientation du laser"));
     EXPECT_GE(d.width(), 300);
-    EXPECT_EQ(d.height(), 142);
+    // The note on 255 under the time field moves the buttons down by its height.
+    const int note = d.lblNoteTemps->height();
+    EXPECT_EQ(d.height(), 142 + note);
     const int gauches[] = {32, 88, 144, 200};
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
@@ -404,8 +408,8 @@ TEST(DialogueLaser, DispositionImagesEtFiltre) {
     EXPECT_EQ(d.edtTpsLaser->geometry(), QRect(std::max(208, d.edtTpsLaser->x()), 72, 49, 21));
     EXPECT_LE(d.edtTpsLaser->geometry().right(), d.width());
     EXPECT_EQ(d.edtTpsLaser->text(), QStringLiteral("0"));
-    EXPECT_EQ(d.btnOk->geometry(), QRect(56, 104, 81, 33));
-    EXPECT_EQ(d.btnAnnuler->geometry(), QRect(152, 104, 81, 33));
+    EXPECT_EQ(d.btnOk->geometry(), QRect(56, 104 + note, 81, 33));
+    EXPECT_EQ(d.btnAnnuler->geometry(), QRect(152, 104 + note, 81, 33));
     EXPECT_TRUE(d.btnOk->isDefault());
     EXPECT_EQ(suivantAuTab(d.btnOk), d.btnAnnuler);
     EXPECT_EQ(suivantAuTab(d.btnAnnuler), d.edtTpsLaser);

@@ -524,8 +524,10 @@ TEST_P(EcritureInterrompue, LAncienFichierResteOctetPourOctet) {
     const bool sauvegarde = GetParam();
     Banc banc({niveauSimple("Un"), niveauSimple("Deux")});
     TfrmEditeur& e = ouvrirEditeur(banc);
-    placer(e, banc, &TfrmPalette::tbtMiroir, {300, 300});
-    e.niveau().titre = "Changé";
+    if (sauvegarde) { // a level to add must not wait behind a question on unsaved changes
+        placer(e, banc, &TfrmPalette::tbtMiroir, {300, 300});
+        e.niveau().titre = "Changé";
+    }
     const Octets avant = banc.lireNiveaux();
     banc.dialogues().oublierBoites();
     {

@@ -107,12 +107,13 @@ struct EditeurOuvert {
         banc.dialogues().oublierBoites();
         editeur.mnuSauve->trigger();
     }
-    // The one error box shown, or an empty text.
+    // The one error box shown (questions aside), or an empty text.
     QString erreur() {
-        const auto& boites = banc.dialogues().boites();
-        return boites.size() == 1 && boites[0].genre == BoiteMessage::Genre::Erreur
-                   ? boites[0].texte
-                   : QString();
+        std::vector<QString> erreurs;
+        for (const BoiteMessage& b : banc.dialogues().boites())
+            if (b.genre == BoiteMessage::Genre::Erreur)
+                erreurs.push_back(b.texte);
+        return erreurs.size() == 1 ? erreurs[0] : QString();
     }
     fs::path fichier() const {
         return (banc.dossier() + QStringLiteral("niveaux.dat")).toStdString();
@@ -135,6 +136,7 @@ TEST(SauvegardeEditeur, UnFichierAbimeDepuisSonOuvertureEstRefuseAvecLErreurDeLe
         EXPECT_EQ(o.banc.lireNiveaux(), f) << "le fichier reste tel que l'autre l'a laissé";
 
         o.banc.dialogues().oublierBoites();
+        o.banc.dialogues().scripter({{false, {}}}); // the change is dropped, not saved
         o.editeur.mnuAjout->trigger();
         EXPECT_TRUE(
             o.erreur().startsWith(QStringLiteral("Lecture au delà de la fin de fichier\n")));

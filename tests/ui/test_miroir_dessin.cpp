@@ -90,5 +90,36 @@ TEST(Miroir, MemeDroiteNeChangeRien) {
     EXPECT_TRUE(banc.jeu().Retracer());
 }
 
+// Enlarged, the reflecting face is a white band two level pixels wide, on the edge's side of the
+// bar, where a one-pixel hairline was hard to tell from the bar.
+TEST(Miroir, AgrandiLaFaceResteLisible) {
+    for (const int angle : {0, 90, 180, 270}) {
+        for (const qreal echelle : {2.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << angle << "° x" << echelle);
+            const QImage image = TMiroir::dessin(angle, echelle);
+            const TraitsMiroir t = traitsMiroir(angle);
+            const bool horizontal = t.bordDe.y == t.bordA.y;
+            // Across the face, through the middle of the picture.
+            const int milieu = image.width() / 2;
+            int blancs = 0, premier = -1;
+            for (int k = 0; k < image.width(); ++k) {
+                const QColor c =
+                    horizontal ? image.pixelColor(milieu, k) : image.pixelColor(k, milieu);
+                if (c.lightness() > 230) {
+                    ++blancs;
+                    premier = premier < 0 ? k : premier;
+                }
+            }
+            EXPECT_GE(blancs, qRound(2 * echelle) - 1);
+            EXPECT_LE(blancs, qRound(2 * echelle) + 1);
+            // On the side of the edge the game reflects from.
+            const int bord = qRound((horizontal ? t.bordDe.y : t.bordDe.x) * echelle);
+            EXPECT_LE(std::abs(premier - bord), qRound(2 * echelle)) << premier << " " << bord;
+        }
+    }
+    // At the game's own size the picture is the hairline it always was.
+    EXPECT_EQ(pixelsDe(TMiroir::dessin(0, 1.0), Blanc).size(), 37u);
+}
+
 } // namespace
 } // namespace brivanto::test

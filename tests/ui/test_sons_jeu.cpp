@@ -117,7 +117,7 @@ TEST(SonsDuJeu, LeClicNeSEntendQueSurLePlateauDeJeu) {
     miroir(e, 0)->MAJAngle(5);
     EXPECT_EQ(miroir(e, 0)->Angle(), 5);
     EXPECT_FALSE(banc.jeu().PlayerMiroir->enLecture());
-    banc.dialogues().scripter({{true, {}}});
+    banc.dialogues().scripter({{false, {}}, {true, {}}}); // the turn is dropped, then quit
     e.close();
     banc.jeu().ChargeNiveau(1);
     patienter(400); // the click of the level's own mirror ends
