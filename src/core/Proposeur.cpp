@@ -187,8 +187,7 @@ private:
 
     // Emitter, mirrors and target along a path of straight segments.
     bool tracerChemin() {
-        const Rect e = boite(alea_.entre(0, LargeurAire - CotePiece),
-                             alea_.entre(0, HauteurAire - CotePiece), CotePiece);
+        const Rect e = boiteAuHasard(CotePiece);
         emetteur_ = e;
         orientation_ = alea_.entre(0, 3);
         boites_.push_back(e);
@@ -328,12 +327,21 @@ private:
         }
     }
 
+    // A box of side `cote` anywhere in the area. The two numbers are drawn one statement at a
+    // time: as arguments of one call their order would be the compiler's, and the same seed
+    // would give another level with another compiler. Top first, as the levels of this version
+    // were drawn.
+    Rect boiteAuHasard(int cote) {
+        const int haut = alea_.entre(0, HauteurAire - cote);
+        const int gauche = alea_.entre(0, LargeurAire - cote);
+        return boite(gauche, haut, cote);
+    }
+
     // One piece of side `cote` somewhere free, `marge` from the other pieces and `loin` from
     // the path.
     void poserSeul(int cote, double marge, double loin, std::vector<Rect>& pieces) {
         for (int essai = 0; essai < 80; ++essai) {
-            const Rect r =
-                boite(alea_.entre(0, LargeurAire - cote), alea_.entre(0, HauteurAire - cote), cote);
+            const Rect r = boiteAuHasard(cote);
             if (libre(r, marge) && loinDuChemin(r, loin)) {
                 boites_.push_back(r);
                 pieces.push_back(r);
