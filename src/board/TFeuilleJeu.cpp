@@ -3,6 +3,7 @@
 #include "board/Environnement.h"
 #include "board/ZonePlateau.h"
 #include "core/FichierNiveaux.h"
+#include "core/JeuNiveaux.h"
 #include "core/Regles.h"
 #include "pieces/PieceJeu.h"
 #include "platform/BanqueImages.h"
@@ -106,7 +107,7 @@ void TFeuilleJeu::lacherPointeur() {
 }
 
 void TFeuilleJeu::ChargeNiveau(int N) {
-    const Octets octets = lireFichier(fichierNiveaux());
+    const Octets octets = lireJeu(fichierNiveaux()).octets;
     fichierLu(octets);
     const int nombre = nombreNiveaux(octets);
     if (nombre < N) {

@@ -37,6 +37,10 @@ const char* texteSorte(ErreurNiveaux::Sorte sorte) {
         return "Fichier trop grand";
     case ErreurNiveaux::Sorte::AucunNiveau:
         return "Aucun niveau";
+    case ErreurNiveaux::Sorte::PasUnJeu:
+        return "Ce fichier ne contient pas de niveaux";
+    case ErreurNiveaux::Sorte::TexteInvalide:
+        return "Texte de niveaux invalide";
     }
     return "Erreur du fichier de niveaux";
 }
@@ -758,6 +762,13 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         }
     }
     return contenu;
+}
+
+bool fichierEcrivable(const fs::path& chemin) {
+    const fs::path cible = suivreLiens(chemin);
+    struct stat etat {};
+    return ::stat(cible.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) && ecriturePermise(etat) &&
+           ::access(cible.c_str(), W_OK) == 0;
 }
 
 void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {

@@ -40,6 +40,8 @@ public:
         EcritureImpossible, // the new file could not be written whole
         TropGrand,          // longer than any file of its kind can be
         AucunNiveau,        // a file without levels where one is needed
+        PasUnJeu,           // neither a level file nor a level text
+        TexteInvalide,      // a level text with a faulty line
     };
     ErreurNiveaux(Sorte sorte, std::string detail = {});
     Sorte sorte() const { return sorte_; }
@@ -119,6 +121,10 @@ Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax = Taill
 
 // The identity of the file `chemin` leads to through any links; nothing when there is none.
 std::optional<IdentiteFichier> identiteFichier(const std::filesystem::path& chemin);
+
+// Whether ecrireFichierAtomique would write over the file `chemin` leads to: a regular file
+// whose permission bits let this process's user write it, on a file system that takes writes.
+bool fichierEcrivable(const std::filesystem::path& chemin);
 
 // Writes `contenu` as the whole file, whose image the caller has already built and checked. A
 // symbolic link is followed: its final target is written and the link stays. A file whose

@@ -1,5 +1,6 @@
 #include "demarrage/ProgrammeBrivanto.h"
 
+#include "core/JeuNiveaux.h"
 #include "editor/TfrmChoixLaser.h"
 #include "editor/TfrmConfNiv.h"
 #include "editor/TfrmEditeur.h"
@@ -8,6 +9,7 @@
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
+#include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/SuiviActivation.h"
 #include "platform/SystemeSon.h"
@@ -19,6 +21,13 @@
 namespace brivanto {
 
 namespace {
+// The path made absolute and tidied, as the recent sets and the progress know it.
+std::filesystem::path absolu(const std::filesystem::path& chemin) {
+    std::error_code erreur;
+    const std::filesystem::path complet = std::filesystem::absolute(chemin, erreur);
+    return (erreur ? chemin : complet).lexically_normal();
+}
+
 QIcon iconeProgramme() {
     QIcon icone;
     for (int taille : {16, 32, 48, 256})
@@ -75,6 +84,14 @@ ProgrammeBrivanto::ProgrammeBrivanto(const std::filesystem::path& repertoire,
                      [this] { frmEditeur_->revenirDEssai(); });
     // Quitting during a try would drop the editor's work: it is asked about first.
     frmBrivanto_->avantDeQuitter = [this] { return frmEditeur_->laisserLeNiveau(); };
+    frmBrivanto_->ouvrirJeu = [this](const std::filesystem::path& chemin) {
+        return ouvrirJeu(chemin);
+    };
+    // A set the editor has just written elsewhere ("Enregistrer sous", a new file) is the one
+    // on show from then on.
+    frmEditeur_->jeuEcrit = [this](const std::filesystem::path& chemin) {
+        adopterJeu(absolu(chemin));
+    };
 }
 
 // The windows go before the services they use.
@@ -86,6 +103,58 @@ ProgrammeBrivanto::~ProgrammeBrivanto() {
     frmPalette_.reset();
     frmEditeur_.reset();
     frmBrivanto_.reset();
+}
+
+void ProgrammeBrivanto::ouvrirAuDemarrage(const std::optional<std::filesystem::path>& argument,
+                                          bool editeur) {
+    if (argument) {
+        ouvrirJeu(*argument);
+    } else {
+        const std::vector<std::filesystem::path> recents = preferences_.jeuxRecents();
+        if (!recents.empty() && recents.front() != fichierNiveaux_)
+            ouvrirJeu(recents.front());
+    }
+    if (editeur)
+        frmBrivanto_->mnuEditeur->trigger();
+}
+
+bool ProgrammeBrivanto::ouvrirJeu(const std::filesystem::path& chemin) {
+    const std::filesystem::path complet = absolu(chemin);
+    try {
+        lireJeu(complet);
+    } catch (const ErreurNiveaux& e) {
+        QString texte = QStringLiteral("Le jeu de niveaux « %1 » ne peut pas être ouvert.\n")
+                            .arg(cheminLisible(complet));
+        switch (e.sorte()) {
+        case ErreurNiveaux::Sorte::FinDeFichier:
+        case ErreurNiveaux::Sorte::NiveauInvalide:
+        case ErreurNiveaux::Sorte::TropGrand:
+            texte += QStringLiteral("Ce n'est pas un fichier de niveaux, ou il est abîmé.\n");
+            break;
+        case ErreurNiveaux::Sorte::Introuvable:
+            // Gone from where it was: it leaves the recent sets.
+            preferences_.oublierJeu(complet);
+            frmBrivanto_->actualiserRecents();
+            break;
+        default:
+            break;
+        }
+        dialogues_.erreur(frmBrivanto_.get(), texte + QString::fromStdString(e.what()),
+                          QStringLiteral("Ouvrir des niveaux"));
+        return false;
+    }
+    adopterJeu(complet);
+    return true;
+}
+
+void ProgrammeBrivanto::adopterJeu(const std::filesystem::path& complet) {
+    // The set left stays one click away.
+    if (preferences_.jeuxRecents().empty())
+        preferences_.noterJeuOuvert(fichierNiveaux_);
+    fichierNiveaux_ = complet;
+    progression_.changerFichier(complet);
+    preferences_.noterJeuOuvert(complet);
+    frmBrivanto_->changerDeJeu();
 }
 
 void ProgrammeBrivanto::demarrer() {

@@ -14,6 +14,7 @@
 #include "platform/ProgressionFichier.h"
 
 #include <memory>
+#include <optional>
 
 namespace brivanto {
 
@@ -47,6 +48,15 @@ public:
 
     // Shows the play window, opened maximised; the splash comes first.
     void demarrer();
+    // The level set to play from the start: the one named on the command line, else the one
+    // opened last; the level file given at construction when neither opens. With `editeur`,
+    // the editor opens on it at once.
+    void ouvrirAuDemarrage(const std::optional<std::filesystem::path>& argument,
+                           bool editeur = false);
+    // Makes the level set of this file the one on show, for the game and the editor, when it
+    // can be read as one; otherwise says why, naming it, and keeps the set on show. The play
+    // window starts over on it, its progress its own.
+    bool ouvrirJeu(const std::filesystem::path& chemin);
 
     TfrmBrivanto& jeu() { return *frmBrivanto_; }
     TfrmEditeur& editeur() { return *frmEditeur_; }
@@ -67,6 +77,9 @@ public:
     SuiviActivation& activations() override { return *activations_; }
 
 private:
+    // The set at `absolu`, known to be readable, becomes the one on show.
+    void adopterJeu(const std::filesystem::path& absolu);
+
     std::filesystem::path repertoire_;
     std::filesystem::path fichierNiveaux_;
     Dialogues& dialogues_;

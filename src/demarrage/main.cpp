@@ -1,6 +1,7 @@
 // Brivanto: finds its data and its level file, then runs until the play window closes, or until
 // SIGTERM, SIGINT or SIGHUP ends it.
 
+#include "core/ArgumentsJeu.h"
 #include "core/Emplacements.h"
 #include "demarrage/ProgrammeBrivanto.h"
 #include "game/TfrmBrivanto.h"
@@ -10,6 +11,7 @@
 #include "platform/Preferences.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -58,6 +60,19 @@ brivanto::Emplacements emplacementsDuProgramme() {
 int main(int argc, char** argv) {
     std::thread polices = prechargerPolices();
     brivanto::ApplicationBrivanto app(argc, argv);
+    // What is left once Qt has taken its own options out, as the system's bytes.
+    const brivanto::ArgumentsJeu arguments =
+        brivanto::analyserArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (arguments.aide || !arguments.erreur.empty()) {
+        polices.join();
+        if (!arguments.erreur.empty()) {
+            std::fprintf(stderr, "brivanto : %s\n%s", arguments.erreur.c_str(),
+                         brivanto::usageJeu().c_str());
+            return 2;
+        }
+        std::fputs(brivanto::usageJeu().c_str(), stdout);
+        return 0;
+    }
     // A signal leaves every event loop at once: no question is asked, nothing is saved; the
     // windows and the sound are closed on the way out.
     brivanto::ArretParSignal arret;
@@ -83,6 +98,8 @@ int main(int argc, char** argv) {
     QObject::connect(&programme->jeu(), &brivanto::TfrmBrivanto::fin, &app,
                      &QCoreApplication::quit);
     programme->demarrer();
+    if (!arret.signalRecu())
+        programme->ouvrirAuDemarrage(arguments.fichier, arguments.editeur);
     // A signal taken during the splash has ended its loop already; the main one must not start.
     const int code = arret.signalRecu() ? 0 : app.exec();
     programme.reset();

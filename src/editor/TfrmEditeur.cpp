@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -88,6 +89,9 @@ void TfrmEditeur::creerMenus() {
     mnuAffLaser->setChecked(false);
     mnuAffLaser->setEnabled(false);
     mnuEditeur->addSeparator();
+    mnuNouveauFichier = ajouterAction(mnuEditeur, QStringLiteral("&Nouveau fichier de niveaux…"),
+                                      QKeySequence(), this, [this] { mnuNouveauFichierClick(); });
+    mnuEditeur->addSeparator();
     mnuQuitter =
         ajouterAction(mnuEditeur, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                       this, [this] { mnuQuitterClick(); });
@@ -102,6 +106,9 @@ void TfrmEditeur::creerMenus() {
     mnuNiveau->addSeparator();
     mnuSauve = ajouterAction(mnuNiveau, QStringLiteral("&Sauvegarder"),
                              QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { mnuSauveClick(); });
+    mnuEnregistrerSous = ajouterAction(mnuNiveau, QStringLiteral("Enregistrer s&ous…"),
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                                       [this] { enregistrerSous(); });
     mnuAjout = ajouterAction(mnuNiveau, QStringLiteral("&Ajouter"),
                              QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { mnuAjoutClick(); });
     mnuNiveau->addSeparator();
@@ -201,6 +208,8 @@ void TfrmEditeur::FormShow() {
     historique_.vider();
     // Whatever an earlier opening left here is not a level of this file.
     position_.aucun(0);
+    lu_.reset();
+    prendreLeJeu();
     // A file that cannot be read is reported, and the editor still opens, on an empty board.
     try {
         ChargeNiveau(demande_ == 0 ? 1 : demande_);
@@ -272,6 +281,7 @@ bool TfrmEditeur::FormCloseQuery() {
 
 void TfrmEditeur::FormClose() {
     tmrDessine->setEnabled(false);
+    lacherLeJeu();
     // No piece and no slot in use: both tools of the palette are free again.
     niveau_.fermer();
     enregistre_ = niveau_;

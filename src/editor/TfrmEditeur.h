@@ -6,10 +6,17 @@
 
 #include "board/TFeuilleJeu.h"
 #include "core/HistoriqueEdition.h"
+#include "core/JeuNiveaux.h"
 #include "core/NiveauEdite.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
+class QLockFile;
 class QMenu;
 class QTimer;
 
@@ -36,6 +43,8 @@ public:
     QAction* mnuGrille = nullptr;
     QAction* mnuAffLaser = nullptr;
     QAction* mnuQuitter = nullptr;
+    QAction* mnuNouveauFichier = nullptr;
+    QAction* mnuEnregistrerSous = nullptr;
     QMenu* mnuNiveau = nullptr;
     QAction* mnuPrec = nullptr;
     QAction* mnuSuivant = nullptr;
@@ -60,6 +69,13 @@ public:
 
     // Opens the editor on level `numNiveau` of the file (0: none played yet, the first).
     void ouvrir(int numNiveau);
+
+    // The program's answer when the editor has written a level set elsewhere (a copy, a new
+    // file): that set is the one on show from then on.
+    std::function<void(const std::filesystem::path&)> jeuEcrit;
+    // Whether the set on show is open read-only here (the user may not write it, or another
+    // program's editor has it): saves go to a copy.
+    bool lectureSeule() const { return lectureSeule_; }
 
     // The window's life.
     void FormCreate();
@@ -97,6 +113,11 @@ public:
     bool laisserLeNiveau();
     // Saves the level on show through every check; true when written.
     bool enregistrer();
+    // The whole set, the level on show saved in it, written to a file the designer names, in
+    // the form its name says; that file is the set on show from then on.
+    bool enregistrerSous();
+    // A new set of one level, in a file the designer names, opened here.
+    void mnuNouveauFichierClick();
     // A word in the bottom bar for two seconds.
     void montrerEtat(const QString& texte);
 
@@ -137,6 +158,7 @@ signals:
 
 protected:
     bool event(QEvent* ev) override;
+    void fichierLu(const Octets& octets) override;
     void masquerAncien() override;
     void installerNiveau(int N, int nombre, const Niveau& niveau,
                          const TaillesPieces& tailles) override;
@@ -164,6 +186,22 @@ private:
     TfrmChoixLaser* frmChoixLaser_ = nullptr;
     TfrmConfNiv* frmConfNiv_ = nullptr;
     int niveauAuMemeMotDePasse(const Octets& octets) const;
+    // The level on show written into the set on show, or (`ailleurs`) into a copy of the set
+    // at that path.
+    bool ecrireLeNiveau(const std::optional<std::filesystem::path>& ailleurs);
+    // Whether the set as read now is as this editor last read or wrote it; otherwise asks
+    // whether to `action` all the same.
+    bool jeuInchangeSurDisque(const JeuNiveaux& jeu, const QString& action);
+    // The set on show is this editor's while it is open: a lock beside the file tells another
+    // program's editor, which then opens it read-only, as it does a file this user may not
+    // write. Says so when the set opens read-only.
+    void prendreLeJeu();
+    void lacherLeJeu();
+    // The set at `chemin`, just written, becomes the one on show.
+    void adopterJeu(const std::filesystem::path& chemin);
+    // Asks where to write a set; nothing when cancelled or when the designer keeps a file there.
+    std::optional<std::filesystem::path> demanderFichier(const QString& titre,
+                                                         const std::filesystem::path& propose);
 
     NiveauEdite niveau_;
     NiveauEdite enregistre_; // the level as last loaded or saved
@@ -174,6 +212,10 @@ private:
     int demande_ = 0; // the level the next opening shows
     bool retourEssai_ = false;
     QTimer* finEtat_ = nullptr;
+    std::unique_ptr<QLockFile> verrou_;
+    bool lectureSeule_ = false;
+    // The set's levels as this editor last read or wrote them.
+    std::optional<Octets> lu_;
 };
 
 } // namespace brivanto

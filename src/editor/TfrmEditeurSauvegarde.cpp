@@ -1,14 +1,17 @@
-// Saving the edited level into niveaux.dat and adding a new level at its end. Every write
-// builds the whole new file in memory and replaces the old one at once: a failure at any point
-// leaves the previous file exactly as it was.
+// Saving the edited level into the level set on show, or into a copy of it elsewhere, and adding
+// a new level at its end. Every write builds the whole new set in memory and replaces the old
+// file at once, in the set's own form (level file or level text): a failure at any point leaves
+// the previous file exactly as it was.
 
 #include "board/Environnement.h"
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
+#include "core/JeuNiveaux.h"
 #include "editor/Manques.h"
 #include "editor/TfrmEditeur.h"
 #include "editor/Verifier.h"
 #include "platform/BanqueImages.h"
+#include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 
 #include <QAction>
@@ -58,6 +61,25 @@ int TfrmEditeur::niveauAuMemeMotDePasse(const Octets& octets) const {
 }
 
 bool TfrmEditeur::enregistrer() {
+    // A set this editor may not write is saved as a copy elsewhere.
+    if (lectureSeule_)
+        return enregistrerSous();
+    return ecrireLeNiveau(std::nullopt);
+}
+
+bool TfrmEditeur::jeuInchangeSurDisque(const JeuNiveaux& jeu, const QString& action) {
+    if (!lu_ || jeu.octets == *lu_)
+        return true;
+    return environnement().dialogues().question(
+        this,
+        QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis que "
+                       "l'éditeur l'a lu.\n\n%2 quand même ? Les autres niveaux restent tels que "
+                       "l'autre programme les a laissés.")
+            .arg(cheminLisible(fichierNiveaux()), action),
+        QStringLiteral("Fichier modifié"), false);
+}
+
+bool TfrmEditeur::ecrireLeNiveau(const std::optional<std::filesystem::path>& ailleurs) {
     Dialogues& boites = environnement().dialogues();
     if (NumNiveau() == 0) {
         boites.erreur(this,
@@ -71,10 +93,11 @@ bool TfrmEditeur::enregistrer() {
         boites.erreur(this, t.texte, t.titre);
         return false;
     }
-    const std::filesystem::path chemin = fichierNiveaux();
-    Octets octets = lireFichier(chemin);
+    JeuNiveaux jeu = lireJeu(fichierNiveaux());
+    if (!ailleurs && !jeuInchangeSurDisque(jeu, QStringLiteral("Enregistrer")))
+        return false;
     // Two levels with one password: the player who types it can reach only the first.
-    if (const int autre = niveauAuMemeMotDePasse(octets);
+    if (const int autre = niveauAuMemeMotDePasse(jeu.octets);
         autre > 0 && !boites.question(this,
                                       QStringLiteral("Le mot de passe « %1 » est déjà celui du "
                                                      "niveau %2.\n\nEnregistrer quand même ?")
@@ -91,13 +114,18 @@ bool TfrmEditeur::enregistrer() {
                          QStringLiteral("Enregistrer"), false))
         return false;
     const bool ecrit = siFichierPlein(boites, this, "Impossible d'enregistrer.", [&] {
-        ecrireNiveau(octets, NumNiveau(), niveau, NbNiveaux());
+        ecrireNiveau(jeu.octets, NumNiveau(), niveau, NbNiveaux());
     });
     if (!ecrit)
         return false;
-    ecrireFichierAtomique(chemin, octets);
+    if (ailleurs)
+        jeu.format = formatDuNom(*ailleurs);
+    ecrireJeu(ailleurs.value_or(fichierNiveaux()), jeu);
     position_.enregistre();
     enregistre_ = niveau_;
+    lu_ = jeu.octets;
+    if (ailleurs)
+        adopterJeu(*ailleurs);
     montrerEtat(QStringLiteral("Niveau enregistré"));
     return true;
 }
@@ -131,16 +159,18 @@ void TfrmEditeur::mnuAjoutClick() {
             QStringLiteral("Niveau non enregistré"));
         return;
     }
-    const std::filesystem::path chemin = fichierNiveaux();
-    Octets octets = lireFichier(chemin);
+    JeuNiveaux jeu = lireJeu(fichierNiveaux());
+    if (!jeuInchangeSurDisque(jeu, QStringLiteral("Ajouter un niveau")))
+        return;
     const bool reserve =
         siFichierPlein(environnement().dialogues(), this, "Impossible d'ajouter un niveau.",
-                       [&] { ajouterNiveau(octets); });
+                       [&] { ajouterNiveau(jeu.octets); });
     if (!reserve)
         return;
-    ecrireFichierAtomique(chemin, octets);
+    ecrireJeu(fichierNiveaux(), jeu);
+    lu_ = jeu.octets;
 
-    position_.ajoute(nombreNiveaux(octets));
+    position_.ajoute(nombreNiveaux(jeu.octets));
     niveau_.vider();
     enregistre_ = niveau_;
     historique_.vider();

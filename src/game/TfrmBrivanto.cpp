@@ -26,21 +26,27 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace brivanto {
 
 TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preferences, SystemeSon& son,
                            Progression& progression)
-    : TFeuilleJeu(environnement), preferences_(preferences), partie_(&progression) {
+    : TFeuilleJeu(environnement), preferences_(preferences), progression_(progression),
+      partie_(&progression) {
     setObjectName(QStringLiteral("frmBrivanto"));
     setWindowTitle(QStringLiteral("Brivanto (par l'équipe Brivanto)"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(572, 329 + 20);
+    setAcceptDrops(true);
     creerMenus();
     creerJauges();
 
@@ -79,6 +85,13 @@ void TfrmBrivanto::creerMenus() {
         ajouterAction(mnuPartie, QStringLiteral("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I),
                       this, [this] { mnuIndiceClick(); });
     mnuIndice->setEnabled(false);
+    mnuPartie->addSeparator();
+    mnuOuvrir =
+        ajouterAction(mnuPartie, QStringLiteral("&Ouvrir des niveaux…"),
+                      QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { mnuOuvrirClick(); });
+    mnuRecents = mnuPartie->addMenu(QStringLiteral("Récemmen&t ouverts"));
+    mnuRecents->setToolTipsVisible(true);
+    actualiserRecents();
     mnuPartie->addSeparator();
     mnuQuitter =
         ajouterAction(mnuPartie, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -352,6 +365,9 @@ void TfrmBrivanto::suivreModele() {
     ecrireStatut(jauges);
     mnuRecom->setEnabled(session().dejaJoue());
     mnuIndice->setEnabled(session().enJeu());
+    // A try plays the editor's level: its set stays the one on show.
+    mnuOuvrir->setEnabled(!enEssai());
+    mnuRecents->setEnabled(!enEssai() && !mnuRecents->isEmpty());
     // The one timer beats while any clock of the level on show runs.
     tmrDessine->setEnabled(m.enMouvement());
 }
@@ -567,6 +583,77 @@ void TfrmBrivanto::mnuNouvelleClick() {
         ChargeNiveau(niveau);
     }
     suivreModele();
+}
+
+// --- Level sets -----------------------------------------------------------------------------
+
+namespace {
+const QString FiltresJeux =
+    QStringLiteral("Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)");
+} // namespace
+
+void TfrmBrivanto::mnuOuvrirClick() {
+    const bool enMarche = session().suspendre();
+    const std::optional<std::filesystem::path> chemin = environnement().dialogues().fichier(
+        this, Dialogues::SorteFichier::Ouvrir, QStringLiteral("Ouvrir des niveaux"), FiltresJeux,
+        fichierNiveaux().parent_path());
+    session().reprendre(enMarche);
+    if (chemin)
+        ouvrirEtProposer(*chemin);
+    suivreModele();
+}
+
+void TfrmBrivanto::ouvrirEtProposer(const std::filesystem::path& chemin) {
+    if (enEssai() || !ouvrirJeu || !ouvrirJeu(chemin))
+        return;
+    // A set just opened offers its first level to play.
+    mnuNouvelleClick();
+}
+
+void TfrmBrivanto::actualiserRecents() {
+    mnuRecents->clear();
+    int rang = 0;
+    for (const std::filesystem::path& jeu : preferences_.jeuxRecents()) {
+        ++rang;
+        QAction* a = mnuRecents->addAction(
+            QStringLiteral("&%1 %2").arg(rang).arg(cheminLisible(jeu.filename())));
+        a->setToolTip(cheminLisible(jeu));
+        connect(a, &QAction::triggered, this,
+                [this, jeu] { proteger([this, jeu] { ouvrirEtProposer(jeu); }); });
+    }
+    mnuRecents->setEnabled(rang > 0 && !enEssai());
+}
+
+void TfrmBrivanto::changerDeJeu() {
+    lacherPointeur();
+    if (modele().charge())
+        changerActif(false);
+    session().quitterNiveau();
+    partie_ = SessionJeu(&progression_);
+    zone()->oublierAngle();
+    EffaceRayon();
+    actualiser();
+    actualiserRecents();
+    suivreModele();
+    zone()->update();
+}
+
+void TfrmBrivanto::dragEnterEvent(QDragEnterEvent* ev) {
+    const QList<QUrl> urls = ev->mimeData()->urls();
+    if (!enEssai() && urls.size() == 1 && urls.front().isLocalFile())
+        ev->acceptProposedAction();
+}
+
+void TfrmBrivanto::dropEvent(QDropEvent* ev) {
+    const QList<QUrl> urls = ev->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    ev->acceptProposedAction();
+    const std::filesystem::path chemin = cheminDeQt(urls.front().toLocalFile());
+    // The drop ends once the files manager is told; the set opens after.
+    QMetaObject::invokeMethod(
+        this, [this, chemin] { proteger([this, chemin] { ouvrirEtProposer(chemin); }); },
+        Qt::QueuedConnection);
 }
 
 void TfrmBrivanto::mnuRecomClick() {

@@ -7,6 +7,7 @@
 #include "board/TFeuilleJeu.h"
 #include "core/SessionJeu.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,9 @@ public:
     QAction* mnuNouvelle = nullptr;
     QAction* mnuRecom = nullptr;
     QAction* mnuIndice = nullptr;
+    QAction* mnuOuvrir = nullptr;
+    // The level sets opened last, one item each.
+    QMenu* mnuRecents = nullptr;
     QAction* mnuQuitter = nullptr;
     QMenu* mnuOptions = nullptr;
     QMenu* mnuSons = nullptr;
@@ -62,6 +66,9 @@ public:
     // Asked before the program may end (work of the editor not saved during a try); false keeps
     // it running.
     std::function<bool()> avantDeQuitter;
+    // Opens the level set of this file (a menu, the recent list, a drop): true when it is now
+    // the set on show; otherwise the program has said why.
+    std::function<bool(const std::filesystem::path&)> ouvrirJeu;
 
     // The session on show: a try of the editor's level while one runs, else the player's.
     SessionJeu& session() { return essai_ ? *essai_ : partie_; }
@@ -97,6 +104,12 @@ public:
     void mnuRecomClick();
     // The next mirror to turn, turned to its angle in the cheapest win left; or why not.
     void mnuIndiceClick();
+    // A level set from the file dialog; its new-game list follows.
+    void mnuOuvrirClick();
+    // The recent sets' items, from the settings.
+    void actualiserRecents();
+    // Another level set is on show: the board empties, the game starts over on it.
+    void changerDeJeu();
 
     // The editor's level played as it stands, without its password screen, in a session of its
     // own; a win, a loss or Escape ends the try, and the player's game is as it was.
@@ -158,6 +171,9 @@ protected:
     void niveauAbsent(int N, int nombre) override;
     void suivreModele() override;
     void hideEvent(QHideEvent* ev) override;
+    // A level set dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* ev) override;
+    void dropEvent(QDropEvent* ev) override;
 
 private:
     void creerMenus();
@@ -175,8 +191,11 @@ private:
     void lancerNiveau();
     void installerEssai();
     void finirEssai();
+    // Opens `chemin` through `ouvrirJeu`, then offers its levels.
+    void ouvrirEtProposer(const std::filesystem::path& chemin);
 
     Preferences& preferences_;
+    Progression& progression_;
     TfrmNouvPart* frmNouvPart_ = nullptr;
     TfrmNiveau* frmNiveau_ = nullptr;
     SessionJeu partie_;

@@ -4,7 +4,9 @@
 #include "core/CleNiveau.h"
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
+#include "core/JeuNiveaux.h"
 #include "core/SessionJeu.h"
+#include "platform/Chemins.h"
 #include "platform/Dialogues.h"
 #include "platform/Protection.h"
 
@@ -46,13 +48,16 @@ protected:
     }
 };
 
+constexpr int HauteurLigneJeu = 20;
+
 } // namespace
 
 TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement) {
     setObjectName(QStringLiteral("frmNouvPart"));
     setWindowTitle(QStringLiteral("Nouvelle Partie"));
-    setFixedSize(300, 230);
+    // Under the Part's 230 pixels, one line names the level set the list comes from.
+    setFixedSize(300, 230 + HauteurLigneJeu);
 
     lblDem = new QLabel(QStringLiteral("Démarrer au niveau :"), this);
     lblDem->setGeometry(16, 8, 177, 16);
@@ -66,6 +71,9 @@ TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
     btnOk->setDefault(true);
     btnAnnul = new QPushButton(QStringLiteral("Annuler"), this);
     btnAnnul->setGeometry(208, 64, 81, 27);
+    lblJeu = new QLabel(this);
+    lblJeu->setObjectName(QStringLiteral("lblJeu"));
+    lblJeu->setGeometry(16, 226, 273, HauteurLigneJeu);
 
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
     connect(btnAnnul, &QPushButton::clicked, this, &TfrmNouvPart::btnAnnulClick);
@@ -97,9 +105,12 @@ bool TfrmNouvPart::eventFilter(QObject* objet, QEvent* ev) {
 void TfrmNouvPart::FormShow() {
     lsbTitres->clear();
     motsDePasse_.clear();
-    const Octets octets = lireFichier(env_.fichierNiveaux());
-    // A damaged file lists nothing (the core reads headers only from a sound file): its error
-    // goes to the box.
+    const std::filesystem::path jeu = env_.fichierNiveaux();
+    const QString nom = QStringLiteral("Jeu de niveaux : %1").arg(cheminLisible(jeu.filename()));
+    lblJeu->setText(lblJeu->fontMetrics().elidedText(nom, Qt::ElideMiddle, lblJeu->width()));
+    lblJeu->setToolTip(cheminLisible(jeu));
+    // A set that cannot be read lists nothing: its error goes to the box.
+    const Octets octets = lireJeu(jeu).octets;
     std::vector<EnTeteNiveau> entetes;
     lireEnTetes(octets, entetes);
     if (session_)

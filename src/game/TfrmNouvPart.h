@@ -24,6 +24,8 @@ public:
     QListWidget* lsbTitres = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnAnnul = nullptr;
+    // The file the levels come from.
+    QLabel* lblJeu = nullptr;
 
     // Shows the dialog modally for `session`: the number of the level to start (1 or more), or
     // -1.

@@ -1,7 +1,9 @@
 #include "platform/Dialogues.h"
 
+#include "platform/Chemins.h"
 #include "platform/SuiviActivation.h"
 
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -140,6 +142,35 @@ bool Dialogues::saisie(QWidget* parent, const QString& titre, const QString& inv
         return false;
     texte = boite.textValue();
     return true;
+}
+
+std::optional<std::filesystem::path> Dialogues::fichier(QWidget* parent, SorteFichier sorte,
+                                                        const QString& titre,
+                                                        const QString& filtres,
+                                                        const std::filesystem::path& propose) {
+    emit boiteOuverte();
+    if (scripte_) {
+        const ReponseScriptee r =
+            repondre({BoiteMessage::Genre::Fichier, titre, cheminLisible(propose), false});
+        if (!r.oui)
+            return std::nullopt;
+        return cheminDeQt(r.saisie);
+    }
+    QFileDialog boite(parent, titre, cheminPourQt(propose).value_or(QString()), filtres);
+    const bool enregistrer = sorte == SorteFichier::Enregistrer;
+    boite.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    boite.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    boite.setOption(QFileDialog::DontConfirmOverwrite);
+    // French whether or not Qt's own translations are installed.
+    boite.setLabelText(QFileDialog::LookIn, QStringLiteral("Dossier :"));
+    boite.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
+    boite.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
+    boite.setLabelText(QFileDialog::Accept,
+                       enregistrer ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir"));
+    boite.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return std::nullopt;
+    return cheminDeQt(boite.selectedFiles().constFirst());
 }
 
 } // namespace brivanto

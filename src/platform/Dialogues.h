@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -13,15 +15,16 @@ class QWidget;
 namespace brivanto {
 
 struct BoiteMessage {
-    enum class Genre { Question, QuestionAnnulable, Erreur, Information, Saisie };
+    enum class Genre { Question, QuestionAnnulable, Erreur, Information, Saisie, Fichier };
     Genre genre = Genre::Information;
     QString titre;
-    QString texte; // the prompt, for an input box
+    QString texte; // the prompt, for an input box; the name offered, for a file dialog
     bool ouiParDefaut = false;
 };
 
 // The answer a script gives to one box: Yes / OK (true) or No / Annuler (false), and the text
-// typed into an input box; `annuler` answers Annuler to a box that has it beside Yes and No.
+// typed into an input box (the path chosen, in a file dialog); `annuler` answers Annuler to a
+// box that has it beside Yes and No.
 struct ReponseScriptee {
     bool oui = true;
     QString saisie;
@@ -44,6 +47,13 @@ public:
     void information(QWidget* parent, const QString& texte, const QString& titre);
     // Text-input box; true when confirmed, with the typed text in `texte`.
     bool saisie(QWidget* parent, const QString& titre, const QString& invite, QString& texte);
+    // The file dialog, to open an existing file or to name one to write (`propose`: the folder
+    // or name it starts on). `filtres` as QFileDialog takes them, ";;" between two. Nothing when
+    // cancelled. Writing over an existing file is not asked here: the caller asks.
+    enum class SorteFichier { Ouvrir, Enregistrer };
+    std::optional<std::filesystem::path> fichier(QWidget* parent, SorteFichier sorte,
+                                                 const QString& titre, const QString& filtres,
+                                                 const std::filesystem::path& propose);
 
     // Test seam: while scripted, no box is shown; each box takes the next answer of the queue
     // (a box with no answer left gets "No" / "Annuler") and is recorded.

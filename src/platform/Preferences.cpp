@@ -107,6 +107,33 @@ void Preferences::setBruitages(bool v) {
     ecrire(QStringLiteral("sons/bruitages"), v);
 }
 
+std::vector<std::filesystem::path> Preferences::jeuxRecents() const {
+    std::vector<std::filesystem::path> jeux;
+    for (const QVariant& v : lire(QStringLiteral("jeux/recents"), {}).toList()) {
+        const QByteArray octets = v.toByteArray();
+        if (!octets.isEmpty())
+            jeux.emplace_back(octets.toStdString());
+    }
+    return jeux;
+}
+
+void Preferences::noterJeuOuvert(const std::filesystem::path& jeu) {
+    // Kept as bytes: a path need not be text.
+    QVariantList jeux{QByteArray::fromStdString(jeu.native())};
+    for (const std::filesystem::path& autre : jeuxRecents())
+        if (autre != jeu && jeux.size() < MaxJeuxRecents)
+            jeux.append(QByteArray::fromStdString(autre.native()));
+    ecrire(QStringLiteral("jeux/recents"), jeux);
+}
+
+void Preferences::oublierJeu(const std::filesystem::path& jeu) {
+    QVariantList jeux;
+    for (const std::filesystem::path& autre : jeuxRecents())
+        if (autre != jeu)
+            jeux.append(QByteArray::fromStdString(autre.native()));
+    ecrire(QStringLiteral("jeux/recents"), jeux);
+}
+
 QStringList Preferences::liste(const std::filesystem::path& fichierNiveaux,
                                const char* quoi) const {
     return lire(groupe(fichierNiveaux) + QLatin1Char('/') + QLatin1String(quoi), {}).toStringList();

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace brivanto {
 
@@ -34,6 +35,13 @@ public:
     void setMusique(bool v);
     bool bruitages() const;
     void setBruitages(bool v);
+
+    // The level sets opened last, the latest first, as absolute paths; at most MaxJeuxRecents.
+    static constexpr int MaxJeuxRecents = 5;
+    std::vector<std::filesystem::path> jeuxRecents() const;
+    void noterJeuOuvert(const std::filesystem::path& jeu);
+    // A set that can no longer be opened leaves the list.
+    void oublierJeu(const std::filesystem::path& jeu);
 
     // Levels of the level file `fichierNiveaux` reached and won, by key (cleNiveau).
     QSet<QString> clesAtteintes(const std::filesystem::path& fichierNiveaux) const;

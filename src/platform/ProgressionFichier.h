@@ -16,6 +16,13 @@ public:
     ProgressionFichier(Preferences& preferences, std::filesystem::path fichierNiveaux)
         : preferences_(preferences), fichier_(std::move(fichierNiveaux)) {}
 
+    // Another level set is on show: its own progress from now on.
+    void changerFichier(std::filesystem::path fichierNiveaux) {
+        fichier_ = std::move(fichierNiveaux);
+        repris_ = false;
+    }
+    const std::filesystem::path& fichier() const { return fichier_; }
+
     std::set<std::string> atteints() const override;
     std::set<std::string> gagnes() const override;
     void noterAtteint(const std::string& cle) override;

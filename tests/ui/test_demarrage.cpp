@@ -99,6 +99,8 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
         {jeu.mnuNouvelle, {"&Nouvelle partie", QKeySequence(Qt::Key_F2), true, false, false}},
         {jeu.mnuRecom,
          {"&Recommencer le niveau", QKeySequence(Qt::CTRL | Qt::Key_R), false, false, false}},
+        {jeu.mnuOuvrir,
+         {"&Ouvrir des niveaux…", QKeySequence(Qt::CTRL | Qt::Key_O), true, false, false}},
         {jeu.mnuQuitter, {"&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), true, false, false}},
         {jeu.mnuMusique, {"&Musique", QKeySequence(Qt::CTRL | Qt::Key_M), true, true, true}},
         {jeu.mnuBruitages, {"&Bruitages", QKeySequence(Qt::CTRL | Qt::Key_B), true, true, false}},
@@ -114,7 +116,10 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
         EXPECT_EQ(a->isChecked(), e.coche);
     }
     EXPECT_EQ(jeu.mnuSons->title(), QStringLiteral("&Son"));
-    EXPECT_EQ(jeu.mnuPartie->actions().size(), 5); // with the separator
+    // With the two separators and the recent sets, empty at first.
+    EXPECT_EQ(jeu.mnuPartie->actions().size(), 8);
+    EXPECT_EQ(jeu.mnuRecents->title(), QStringLiteral("Récemmen&t ouverts"));
+    EXPECT_FALSE(jeu.mnuRecents->isEnabled());
     EXPECT_EQ(jeu.mnuIndice->text(), QStringLiteral("&Indice"));
     EXPECT_EQ(jeu.mnuIndice->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     EXPECT_FALSE(jeu.mnuIndice->isEnabled());

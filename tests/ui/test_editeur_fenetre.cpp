@@ -47,7 +47,10 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
         {e.mnuSuivant, "&Suivant", QKeySequence(Qt::Key_F4), false, false, true},
         {e.mnuPropri, "P&ropriétés", QKeySequence(Qt::Key_F5), false, false, true},
         {e.mnuSauve, "&Sauvegarder", QKeySequence(Qt::CTRL | Qt::Key_S), false, false, true},
+        {e.mnuEnregistrerSous, "Enregistrer s&ous…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         false, false, true},
         {e.mnuAjout, "&Ajouter", QKeySequence(Qt::CTRL | Qt::Key_N), false, false, true},
+        {e.mnuNouveauFichier, "&Nouveau fichier de niveaux…", QKeySequence(), false, false, true},
         {e.mnuAnnuler, "&Annuler", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false, false},
         {e.mnuRetablir, "&Rétablir", QKeySequence(Qt::CTRL | Qt::Key_Y), false, false, false},
         {e.mnuVerifier, "&Vérifier", QKeySequence(Qt::Key_F7), false, false, true},
@@ -65,17 +68,20 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
     }
     EXPECT_TRUE(
         e.mnuRetablir->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
-    // The separators stand where they should: after "&Rétablir", before "&Quitter", before
-    // "&Sauvegarder", after "&Ajouter" and after "&Essayer".
+    // The separators stand where they should: after "&Rétablir", around the new level file,
+    // before "&Quitter", before "&Sauvegarder", after "&Ajouter" and after "&Essayer".
     const QList<QAction*> editeur = e.mnuEditeur->actions();
-    ASSERT_EQ(editeur.size(), 8);
+    ASSERT_EQ(editeur.size(), 10);
     EXPECT_TRUE(editeur[2]->isSeparator());
     EXPECT_TRUE(editeur[6]->isSeparator());
+    EXPECT_EQ(editeur[7], e.mnuNouveauFichier);
+    EXPECT_TRUE(editeur[8]->isSeparator());
     const QList<QAction*> niveau = e.mnuNiveau->actions();
-    ASSERT_EQ(niveau.size(), 12);
+    ASSERT_EQ(niveau.size(), 13);
     EXPECT_TRUE(niveau[3]->isSeparator());
-    EXPECT_TRUE(niveau[6]->isSeparator());
-    EXPECT_TRUE(niveau[9]->isSeparator());
+    EXPECT_EQ(niveau[5], e.mnuEnregistrerSous);
+    EXPECT_TRUE(niveau[7]->isSeparator());
+    EXPECT_TRUE(niveau[10]->isSeparator());
 
     EXPECT_EQ(e.lblIndNiv->text(), QStringLiteral("0 / 0"));
     EXPECT_EQ(e.lblIndNiv->minimumWidth(), 64);

@@ -540,9 +540,9 @@ TEST_P(EcritureInterrompue, LAncienFichierResteOctetPourOctet) {
     EXPECT_TRUE(b->texte.startsWith(QStringLiteral("Écriture du fichier impossible")))
         << b->texte.toStdString();
     EXPECT_EQ(banc.lireNiveaux(), avant);
-    // No half-written file is left beside it.
+    // No half-written file is left beside it (the editor's lock aside).
     EXPECT_EQ(QDir(banc.dossier()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("niveaux.dat")});
+              (QStringList{QStringLiteral(".niveaux.dat.verrou"), QStringLiteral("niveaux.dat")}));
     EXPECT_EQ(e.NumNiveau(), 1);
     EXPECT_FALSE(e.position().ajoutEnAttente());
     EXPECT_TRUE(surPlateau(laser(e)));

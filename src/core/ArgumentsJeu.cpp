@@ -1,0 +1,40 @@
+#include "core/ArgumentsJeu.h"
+
+namespace brivanto {
+
+ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments) {
+    ArgumentsJeu a;
+    bool options = true;
+    for (const std::string& argument : arguments) {
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && (argument == "--aide" || argument == "--help" || argument == "-h")) {
+            a.aide = true;
+        } else if (options && argument == "--editeur") {
+            a.editeur = true;
+        } else if (options && argument.size() > 1 && argument[0] == '-') {
+            a.erreur = "option inconnue « " + argument + " »";
+            return a;
+        } else if (a.fichier) {
+            a.erreur = "un seul fichier de niveaux à la fois";
+            return a;
+        } else {
+            a.fichier = std::filesystem::path(argument);
+        }
+    }
+    return a;
+}
+
+std::string usageJeu() {
+    return "Usage : brivanto [--editeur] [FICHIER]\n"
+           "Jeu de rayon laser et de miroirs, avec son éditeur de niveaux.\n"
+           "\n"
+           "  FICHIER    un jeu de niveaux à ouvrir : un fichier de niveaux, ou un texte de\n"
+           "             niveaux (celui de « brivanto-niveaux exporter »)\n"
+           "  --editeur  ouvre le jeu de niveaux dans l'éditeur de niveaux\n"
+           "  --aide     affiche cette aide\n"
+           "\n"
+           "Sans FICHIER, le jeu reprend le dernier jeu de niveaux ouvert.\n";
+}
+
+} // namespace brivanto

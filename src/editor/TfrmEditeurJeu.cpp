@@ -1,0 +1,124 @@
+// The level set the editor works on: held against another program's editor while open, opened
+// read-only when it cannot be written, copied elsewhere ("Enregistrer sous"), or started anew.
+
+#include "board/Environnement.h"
+#include "core/FichierNiveaux.h"
+#include "core/JeuNiveaux.h"
+#include "editor/TfrmEditeur.h"
+#include "platform/Chemins.h"
+#include "platform/Dialogues.h"
+
+#include <QAction>
+#include <QLockFile>
+
+namespace brivanto {
+
+namespace {
+
+const QString FiltresJeux = QStringLiteral(
+    "Texte de niveaux Brivanto (*.brivanto);;Fichier de niveaux Brivanto (*.niv *.dat)");
+
+// Beside the set, hidden, so that every program that opens the set from any name finds it.
+std::filesystem::path cheminVerrou(const std::filesystem::path& jeu) {
+    return jeu.parent_path() / ("." + jeu.filename().native() + ".verrou");
+}
+
+} // namespace
+
+void TfrmEditeur::fichierLu(const Octets& octets) {
+    lu_ = octets;
+}
+
+void TfrmEditeur::prendreLeJeu() {
+    lacherLeJeu();
+    const std::filesystem::path jeu = fichierNiveaux();
+    QString raison;
+    std::error_code erreur;
+    if (!std::filesystem::exists(jeu, erreur)) {
+        // Nothing to hold: its load says it is missing.
+    } else if (!fichierEcrivable(jeu)) {
+        raison = QStringLiteral("Vous n'avez pas le droit d'écrire dans ce fichier.");
+    } else if (const std::optional<QString> nom = cheminPourQt(cheminVerrou(jeu))) {
+        verrou_ = std::make_unique<QLockFile>(*nom);
+        // A lock is stale only when the program that took it is gone, however long it is held.
+        verrou_->setStaleLockTime(0);
+        if (!verrou_->tryLock(0)) {
+            qint64 processus = 0;
+            QString machine, programme;
+            if (verrou_->error() == QLockFile::LockFailedError &&
+                verrou_->getLockInfo(&processus, &machine, &programme))
+                raison = QStringLiteral("Il est déjà ouvert dans l'éditeur d'un autre Brivanto "
+                                        "(processus %1 sur %2).")
+                             .arg(processus)
+                             .arg(machine);
+            // A folder that takes no lock leaves the check made at each save.
+            verrou_.reset();
+        }
+    }
+    lectureSeule_ = !raison.isEmpty();
+    mnuAjout->setEnabled(!lectureSeule_);
+    if (lectureSeule_)
+        environnement().dialogues().information(
+            this,
+            QStringLiteral("Le jeu de niveaux « %1 » s'ouvre en lecture seule.\n%2\n\n"
+                           "« Enregistrer sous… » (Ctrl+Maj+S) en écrit une copie que vous "
+                           "pourrez modifier.")
+                .arg(cheminLisible(jeu), raison),
+            QStringLiteral("Lecture seule"));
+}
+
+void TfrmEditeur::lacherLeJeu() {
+    verrou_.reset();
+    lectureSeule_ = false;
+}
+
+void TfrmEditeur::adopterJeu(const std::filesystem::path& chemin) {
+    if (jeuEcrit)
+        jeuEcrit(chemin);
+    lacherLeJeu();
+    prendreLeJeu();
+}
+
+std::optional<std::filesystem::path>
+TfrmEditeur::demanderFichier(const QString& titre, const std::filesystem::path& propose) {
+    Dialogues& boites = environnement().dialogues();
+    const std::optional<std::filesystem::path> chemin =
+        boites.fichier(this, Dialogues::SorteFichier::Enregistrer, titre, FiltresJeux, propose);
+    if (!chemin)
+        return std::nullopt;
+    std::error_code erreur;
+    if (std::filesystem::exists(*chemin, erreur) &&
+        !boites.question(this,
+                         QStringLiteral("Le fichier « %1 » existe déjà.\n\nLe remplacer ?")
+                             .arg(cheminLisible(*chemin)),
+                         titre, false))
+        return std::nullopt;
+    return chemin;
+}
+
+bool TfrmEditeur::enregistrerSous() {
+    const std::filesystem::path actuel = fichierNiveaux();
+    const std::optional<std::filesystem::path> cible =
+        demanderFichier(QStringLiteral("Enregistrer les niveaux sous"), actuel);
+    if (!cible)
+        return false;
+    return ecrireLeNiveau(*cible);
+}
+
+void TfrmEditeur::mnuNouveauFichierClick() {
+    if (!laisserLeNiveau())
+        return;
+    const std::optional<std::filesystem::path> cible = demanderFichier(
+        QStringLiteral("Nouveau fichier de niveaux"),
+        fichierNiveaux().parent_path() / ("mes niveaux" + std::string(ExtensionTexte)));
+    if (!cible)
+        return;
+    ecrireJeu(*cible, {nouveauJeu(), formatDuNom(*cible)});
+    adopterJeu(*cible);
+    historique_.vider();
+    position_.aucun(0);
+    ChargeNiveau(1);
+    preparerNiveau();
+}
+
+} // namespace brivanto

@@ -1,0 +1,148 @@
+// A set of levels read from disk whatever its form, told by its content: a level file or a level
+// text, each written back in its own form; and everything else refused with the reason.
+
+#include "core/JeuNiveaux.h"
+#include "core/TexteNiveaux.h"
+#include "core/Verification.h"
+
+#include "dossier_essai.h"
+#include "fabrique_niveau.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace brivanto {
+namespace {
+
+using Sorte = ErreurNiveaux::Sorte;
+
+// A level file of `nombre` levels, each a beam straight into its target.
+Octets fichierDe(int nombre) {
+    Octets f{0};
+    for (int k = 1; k <= nombre; ++k) {
+        Niveau n = Fabrique(20, 200, 0, 600, 200);
+        n.titre = "Niveau " + std::to_string(k);
+        ajouterNiveau(f);
+        ecrireNiveau(f, k, n, static_cast<uint8_t>(k));
+    }
+    return f;
+}
+
+Octets octetsDe(const std::string& texte) {
+    return Octets(texte.begin(), texte.end());
+}
+
+TEST(JeuNiveaux, LeContenuDitLaForme) {
+    const Octets fichier = fichierDe(3);
+    const JeuNiveaux binaire = jeuDuContenu(fichier);
+    EXPECT_EQ(binaire.format, FormatJeu::Fichier);
+    EXPECT_EQ(binaire.octets, fichier);
+
+    const std::string texte = exporterTexte(fichier);
+    const JeuNiveaux lu = jeuDuContenu(octetsDe(texte));
+    EXPECT_EQ(lu.format, FormatJeu::Texte);
+    EXPECT_EQ(lu.octets, fichier);
+
+    // 35 levels: the count byte is '#', the first character of a text; the zeros decide.
+    const Octets trenteCinq = fichierDe(35);
+    ASSERT_EQ(trenteCinq[0], '#');
+    EXPECT_EQ(jeuDuContenu(trenteCinq).format, FormatJeu::Fichier);
+}
+
+TEST(JeuNiveaux, CeQuiNEstPasUnJeuEstRefuseAvecSaRaison) {
+    struct Cas {
+        const char* nom;
+        Octets contenu;
+        Sorte sorte;
+        const char* detail;
+    };
+    Octets abime = fichierDe(2);
+    abime.resize(abime.size() - 5);
+    std::string faute = exporterTexte(fichierDe(1));
+    faute.insert(faute.find("  titre"), "  couleur bleue\n");
+    const Cas cas[] = {
+        {"vide", {}, Sorte::PasUnJeu, "vide"},
+        {"texte quelconque", octetsDe("Bonjour,\nvoici mes vacances.\n"), Sorte::PasUnJeu,
+         "aucune ligne « niveau »"},
+        {"pas de l'UTF-8", Octets{'n', 'i', 0xFF, 0xFE, '\n'}, Sorte::PasUnJeu, "UTF-8"},
+        {"image", Octets{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13},
+         Sorte::FinDeFichier, ""},
+        {"fichier coupé", abime, Sorte::FinDeFichier, "niveau 2"},
+        {"ligne fautive", octetsDe(faute), Sorte::TexteInvalide, "« couleur »"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        try {
+            jeuDuContenu(c.contenu);
+            ADD_FAILURE() << "accepted";
+        } catch (const ErreurNiveaux& e) {
+            EXPECT_EQ(e.sorte(), c.sorte) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.detail), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(JeuNiveaux, ChaqueFormeSEcritCommeElleSeLit) {
+    essai::DossierTemporaire dossier;
+    const Octets fichier = fichierDe(4);
+    const std::string texte = exporterTexte(fichier);
+    {
+        std::ofstream(dossier / "partage.brivanto", std::ios::binary) << texte;
+        std::ofstream(dossier / "jeu.niv", std::ios::binary)
+            .write(reinterpret_cast<const char*>(fichier.data()),
+                   static_cast<std::streamsize>(fichier.size()));
+    }
+    for (const char* nom : {"partage.brivanto", "jeu.niv"}) {
+        SCOPED_TRACE(nom);
+        const Octets avant = lireFichier(dossier / nom, TailleMaxTexte);
+        JeuNiveaux jeu = lireJeu(dossier / nom);
+        EXPECT_EQ(jeu.octets, fichier);
+        // Written back unchanged, the same bytes: a text stays the text the tool exports.
+        ecrireJeu(dossier / nom, jeu);
+        EXPECT_EQ(lireFichier(dossier / nom, TailleMaxTexte), avant);
+        // A level changed and written in the set's own form.
+        Niveau n = lireNiveau(jeu.octets, 2);
+        n.titre = "Changé";
+        ecrireNiveau(jeu.octets, 2, n, 4);
+        ecrireJeu(dossier / nom, jeu);
+        const JeuNiveaux relu = lireJeu(dossier / nom);
+        EXPECT_EQ(relu.format, jeu.format);
+        EXPECT_EQ(lireNiveau(relu.octets, 2).titre, "Changé");
+    }
+    EXPECT_EQ(dossier.noms(), (std::vector<std::string>{"jeu.niv", "partage.brivanto"}));
+}
+
+TEST(JeuNiveaux, UnDossierOuUnNomAbsentNeSeLitPas) {
+    essai::DossierTemporaire dossier;
+    for (const auto& chemin : {dossier.chemin(), dossier / "absent.dat"}) {
+        SCOPED_TRACE(chemin);
+        try {
+            lireJeu(chemin);
+            ADD_FAILURE() << "read";
+        } catch (const ErreurNiveaux& e) {
+            EXPECT_EQ(e.sorte(), Sorte::Introuvable) << e.what();
+        }
+    }
+}
+
+TEST(JeuNiveaux, LaFormeDUnNouveauNomVientDeSonExtension) {
+    EXPECT_EQ(formatDuNom("a/mes niveaux.brivanto"), FormatJeu::Texte);
+    EXPECT_EQ(formatDuNom("PARTAGE.BRIVANTO"), FormatJeu::Texte);
+    EXPECT_EQ(formatDuNom("niveaux.dat"), FormatJeu::Fichier);
+    EXPECT_EQ(formatDuNom("brivanto"), FormatJeu::Fichier);
+    EXPECT_THROW(contenuDuJeu(Octets{0}, FormatJeu::Texte), ErreurNiveaux);
+}
+
+TEST(JeuNiveaux, UnNouveauJeuTientUnNiveauGagnable) {
+    const Octets jeu = nouveauJeu();
+    ASSERT_EQ(nombreNiveaux(jeu), 1);
+    const Niveau n = lireNiveau(jeu, 1);
+    EXPECT_EQ(n.titre, "Nouveau niveau");
+    EXPECT_FALSE(n.motDePasse.empty());
+    EXPECT_EQ(verifierNiveau(n, TaillesPieces{}).verdict, Verdict::Gagnable);
+    // Both forms can hold it.
+    EXPECT_EQ(jeuDuContenu(contenuDuJeu(jeu, FormatJeu::Texte)).octets, jeu);
+}
+
+} // namespace
+} // namespace brivanto
