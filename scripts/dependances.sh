@@ -6,7 +6,7 @@
 set -e
 PAQUETS="build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
 libsdl2-mixer-dev timgm6mb-soundfont qt6-base-private-dev xvfb xdotool libgtest-dev \
-libbenchmark-dev desktop-file-utils appstream groff-base file $*"
+libbenchmark-dev desktop-file-utils appstream shared-mime-info groff-base file $*"
 manquants=""
 for p in $PAQUETS; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"

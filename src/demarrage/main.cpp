@@ -58,6 +58,11 @@ brivanto::Emplacements emplacementsDuProgramme() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The help needs no screen: it is answered before the windowing starts.
+    if (brivanto::analyserArguments(std::vector<std::string>(argv + 1, argv + argc)).aide) {
+        std::fputs(brivanto::usageJeu().c_str(), stdout);
+        return 0;
+    }
     std::thread polices = prechargerPolices();
     brivanto::ApplicationBrivanto app(argc, argv);
     // What is left once Qt has taken its own options out, as the system's bytes.

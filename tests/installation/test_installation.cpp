@@ -11,12 +11,17 @@
 #include "game/TfrmNouvPart.h"
 #include "platform/ApplicationBrivanto.h"
 
+#include "core/TexteNiveaux.h"
+
 #include <QAction>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
+#include <QLockFile>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -114,7 +119,9 @@ TEST_F(Installation, LeJeuSesDonneesEtCeQueLeBureauLitSontRangesSousLePrefixe) {
     const fs::path partage = prefixe() / "share";
     const fs::path entree = partage / "applications" / (std::string(Identifiant) + ".desktop");
     const std::string icone = valeurBureau(entree, "Icon");
-    EXPECT_EQ(valeurBureau(entree, "Exec"), "brivanto");
+    EXPECT_EQ(valeurBureau(entree, "Exec"), "brivanto %f");
+    EXPECT_EQ(valeurBureau(entree, "MimeType"),
+              "text/x-brivanto-niveaux;application/x-brivanto-niveaux;");
     ASSERT_FALSE(icone.empty());
     for (int cote : {16, 32, 48, 64, 128, 256}) {
         const std::string taille = std::to_string(cote) + "x" + std::to_string(cote);
@@ -127,7 +134,7 @@ TEST_F(Installation, LeJeuSesDonneesEtCeQueLeBureauLitSontRangesSousLePrefixe) {
     for (const fs::path& fichier :
          {partage / "metainfo" / (std::string(Identifiant) + ".metainfo.xml"),
           partage / "man/man1/brivanto-niveaux.1.gz", partage / "man/man6/brivanto.6.gz",
-          partage / "doc/brivanto/copyright"})
+          partage / "doc/brivanto/copyright", partage / "mime/packages/brivanto.xml"})
         EXPECT_TRUE(fs::is_regular_file(fichier)) << fichier;
 }
 
@@ -283,6 +290,117 @@ TEST_F(Installation, LEditeurEnregistreDansLeFichierDuJoueurEtPasSousLePrefixe) 
 
     EXPECT_EQ(lireFichier(donnees() / "niveaux-livres.dat"), lireFichier(BRIVANTO_NIVEAUX_LIVRES));
     EXPECT_EQ(releve(prefixe()), avant);
+}
+
+// Shared sets as the desktop sees them once the package's types are in its database: a level
+// text by its name or, under a name no type claims, by its first line; a level file by its
+// name.
+TEST_F(Installation, LeBureauReconnaitLesJeuxDeNiveauxPartages) {
+    const fs::path partage = prefixe() / "share";
+    QProcess base;
+    base.start(QStringLiteral("update-mime-database"), {q(partage / "mime")});
+    ASSERT_TRUE(base.waitForFinished(60000));
+    ASSERT_EQ(base.exitCode(), 0) << base.readAllStandardError().toStdString();
+    // Read at the first use of the database, which this process has not made yet.
+    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(partage.string() + ":/usr/share"));
+    const Octets livres = lireFichier(donnees() / "niveaux-livres.dat");
+    const std::string texte = exporterTexte(livres);
+    const struct {
+        const char* nom;
+        bool enTexte;
+        const char* type;
+    } cas[] = {
+        {"recus.brivanto", true, "text/x-brivanto-niveaux"},
+        {"niveaux de Paul", true, "text/x-brivanto-niveaux"},
+        {"recus.niv", false, "application/x-brivanto-niveaux"},
+    };
+    QMimeDatabase types;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const fs::path chemin = home() / c.nom;
+        std::ofstream(chemin, std::ios::binary)
+            << (c.enTexte ? texte : std::string(livres.begin(), livres.end()));
+        EXPECT_EQ(types.mimeTypeForFile(q(chemin)).name(), QString::fromUtf8(c.type));
+    }
+}
+
+// The set a file manager hands over opens: the installed game started on it keeps it among
+// the recent sets, and starts on it next time.
+TEST_F(Installation, LeJeuInstalleOuvreLeJeuDeNiveauxQuOnLuiDonne) {
+    const fs::path recu = home() / "recus.brivanto";
+    std::ofstream(recu) << exporterTexte(lireFichier(donnees() / "niveaux-livres.dat"));
+    const fs::path reglages = home() / ".config/brivanto/brivanto.conf";
+    QProcess jeu;
+    jeu.setProcessEnvironment(session());
+    jeu.start(q(prefixe() / "bin" / "brivanto"), {q(recu)});
+    ASSERT_TRUE(jeu.waitForStarted());
+    const auto noteLeJeu = [&] {
+        std::ifstream f(reglages);
+        const std::string contenu((std::istreambuf_iterator<char>(f)), {});
+        return contenu.find("recus.brivanto") != std::string::npos;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (!noteLeJeu() && jeu.state() == QProcess::Running && t.elapsed() < 30000)
+        jeu.waitForFinished(50);
+    EXPECT_TRUE(noteLeJeu()) << jeu.readAllStandardError().toStdString();
+    jeu.kill();
+    jeu.waitForFinished();
+
+    // A name that is no set: a message, and the game plays on its own file.
+    QProcess faux;
+    faux.setProcessEnvironment(session());
+    faux.start(q(prefixe() / "bin" / "brivanto"), {QStringLiteral("--inconnue")});
+    ASSERT_TRUE(faux.waitForFinished(30000));
+    EXPECT_EQ(faux.exitCode(), 2);
+    EXPECT_FALSE(faux.readAllStandardError().isEmpty());
+}
+
+// Two programs on one set: while the installed game's editor holds it, this program's editor
+// opens it read-only and names the other; once the other dies without a word, its lock is
+// taken over.
+TEST_F(Installation, DeuxEditeursSurUnMemeJeu) {
+    const fs::path jeuPartage = home() / "ensemble.niv";
+    fs::copy_file(donnees() / "niveaux-livres.dat", jeuPartage);
+    const fs::path verrou = home() / ".ensemble.niv.verrou";
+    QProcess autre;
+    autre.setProcessEnvironment(session());
+    autre.start(q(prefixe() / "bin" / "brivanto"), {QStringLiteral("--editeur"), q(jeuPartage)});
+    ASSERT_TRUE(autre.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    while (!fs::exists(verrou) && autre.state() == QProcess::Running && t.elapsed() < 30000)
+        autre.waitForFinished(50);
+    ASSERT_TRUE(fs::exists(verrou)) << autre.readAllStandardError().toStdString();
+
+    const Emplacements e =
+        trouverEmplacements(prefixe() / "bin", BRIVANTO_DONNEES_INSTALLEES, {home().string(), ""});
+    preparerFichierNiveaux(e);
+    Dialogues& dialogues = ApplicationBrivanto::instance()->dialogues();
+    dialogues.scripter({});
+    {
+        ProgrammeBrivanto programme(e.donnees, e.fichierNiveaux,
+                                    {home() / ".config/brivanto/ici.conf", {}}, dialogues);
+        programme.jeu().mnuBruitages->setChecked(false);
+        ASSERT_TRUE(programme.ouvrirJeu(jeuPartage));
+        TfrmEditeur& editeur = programme.editeur();
+        editeur.ouvrir(0);
+        EXPECT_TRUE(editeur.lectureSeule());
+        ASSERT_FALSE(dialogues.boites().empty());
+        EXPECT_TRUE(dialogues.boites()[0].texte.contains(
+            QStringLiteral("processus %1").arg(autre.processId())))
+            << dialogues.boites()[0].texte.toStdString();
+        editeur.hide();
+
+        ::kill(static_cast<pid_t>(autre.processId()), SIGKILL);
+        autre.waitForFinished();
+        dialogues.oublierBoites();
+        editeur.ouvrir(0);
+        EXPECT_FALSE(editeur.lectureSeule());
+        EXPECT_TRUE(dialogues.boites().empty());
+        editeur.hide();
+    }
+    dialogues.arreterScript();
 }
 
 } // namespace
