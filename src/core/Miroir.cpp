@@ -1,5 +1,6 @@
 #include "core/Miroir.h"
 
+#include "core/Angles.h"
 #include "core/Regles.h"
 
 #include <cmath>
@@ -8,11 +9,6 @@
 namespace brivanto {
 
 namespace {
-
-int modulo360(int angle) {
-    const int r = angle % 360;
-    return r < 0 ? r + 360 : r;
-}
 
 // n kept as asked, or turned by 180 so that the reflecting face stays on the same side.
 bool garderTelQuel(int c, int n) {
@@ -35,7 +31,7 @@ int angleMiroirChoisi(int courant, int nouveau) {
         return -1;
     }
     const int choisi = garderTelQuel(courant, nouveau) ? nouveau : nouveau + 180;
-    return modulo360(choisi);
+    return normaliserAngle(choisi);
 }
 
 int angleMiroirCharge(uint8_t valeur) {
@@ -70,7 +66,7 @@ int arrondiPair(double v) {
 }
 
 TraitsMiroir traitsMiroir(int angle) {
-    angle = modulo360(angle);
+    angle = normaliserAngle(angle);
     // At the axis angles the half-pixel offsets land on rounding ties. The mirror's picture is
     // drawn as if the angle were a hair below 90 and 180 degrees and a hair above 270, which
     // tips each tie one way; a tiny cosine or sine of the right sign does that exactly.

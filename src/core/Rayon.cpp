@@ -1,5 +1,7 @@
 #include "core/Rayon.h"
 
+#include "core/Angles.h"
+
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -23,11 +25,6 @@ const char* nomResultat(TResultatRayon r) {
 }
 
 namespace {
-
-int modulo360(int angle) {
-    const int r = angle % 360;
-    return r < 0 ? r + 360 : r;
-}
 
 // Steps in ten-thousandths of a pixel. The axis directions come from the table: a computed cosine
 // of 90 degrees is not exactly zero, and the beam must not drift along a straight axis.
@@ -91,7 +88,7 @@ bool miroirArrete(int a, int m) {
 }
 
 int angleReflechi(int a, int m) {
-    return modulo360(2 * m - a + 360);
+    return normaliserAngle(2 * m - a + 360);
 }
 
 namespace {
@@ -212,7 +209,7 @@ bool poursuivreChemin(IssueChemin& issue, const ArretSegment& arret, int angleMi
 void tracerRayon(const GeometriePlateau& plateau, int x, int y, int angle, TraceRayon& sortie) {
     IssueChemin issue;
     Point depart{x, y};
-    int a = modulo360(angle);
+    int a = normaliserAngle(angle);
     bool suite = true;
     while (suite) {
         const ArretSegment arret = marcherSegment(plateau, depart, a);

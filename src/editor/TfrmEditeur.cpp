@@ -136,6 +136,7 @@ void TfrmEditeur::creerIndicateur() {
     lblEtat->setPalette(blanc);
     ligne->addWidget(lblEtat);
     finEtat_ = new QTimer(this);
+    finEtat_->setObjectName(QStringLiteral("finEtat"));
     finEtat_->setSingleShot(true);
     finEtat_->setInterval(2000);
     connect(finEtat_, &QTimer::timeout, lblEtat, &QLabel::clear);

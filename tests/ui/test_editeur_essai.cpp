@@ -294,7 +294,15 @@ TEST(EditeurEnregistrement, UnNiveauImpossibleDemandeAvantDEcrireEtUnEnregistrem
     EXPECT_TRUE(banc.dialogues().boites().empty());
     EXPECT_NE(banc.lireNiveaux(), avant);
     EXPECT_EQ(e.lblEtat->text(), QStringLiteral("Niveau enregistré"));
-    patienter(2200);
+    // Its two seconds, run at once rather than waited for.
+    QTimer* finEtat = e.findChild<QTimer*>(QStringLiteral("finEtat"));
+    ASSERT_NE(finEtat, nullptr);
+    EXPECT_TRUE(finEtat->isActive());
+    EXPECT_TRUE(finEtat->isSingleShot());
+    EXPECT_EQ(finEtat->interval(), 2000);
+    finEtat->start(0);
+    for (int i = 0; i < 20 && !e.lblEtat->text().isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(e.lblEtat->text().isEmpty());
 }
 

@@ -193,23 +193,17 @@ TEST_F(Partie, LesDeuxTempsEcoulesDansLeMemeTic) {
 }
 
 TEST_F(Partie, RayonRenvoyeDansLEmetteur) {
-    demarrer({niveauAMiroir("Retour", "R")}, true);
+    demarrer({niveauAMiroir("Retour", "R")});
     tourner(miroir(*jeu, 0), 270);
     laser(*jeu)->UserClick();
     repondre({false});
-    QElapsedTimer chrono;
-    chrono.start();
     jeu->avancer(IntervalleDessinMs);
-    const qint64 duree = chrono.elapsed();
     EXPECT_EQ(jeu->DernierTir(), rrLaser);
     EXPECT_EQ(laser(*jeu)->Temps(), 0);
     EXPECT_FALSE(rayonEn({200, 220})) << "the beam is erased";
     ASSERT_EQ(boites().boites().size(), 1u);
     EXPECT_EQ(boites().boites()[0].titre, QStringLiteral("Perdu"));
-    // The break sound is played to its end before the loss is announced.
-    EXPECT_GE(duree, 500);
-    EXPECT_TRUE(
-        cheminLisible(jeu->PlayerWav->nomFichier()).endsWith(QStringLiteral("sons/perdu.wav")));
+    EXPECT_FALSE(jeu->modele().horlogeEnMarche());
 }
 
 TEST_F(Partie, RecommencerConfirmeOuRefuse) {
@@ -337,7 +331,7 @@ TEST_F(Partie, LHorlogeDuNiveauQuitteSArretePendantLEcranDuMotDePasse) {
     banc->surEcranNiveau = [&] {
         horlogePendantLEcran = jeu->modele().horlogeEnMarche();
         // A whole second on this screen: the level left, with one second, must not be lost.
-        patienter(1200);
+        jeu->avancer(1200);
     };
     banc->surNouvellePartie = [&](TfrmNouvPart& d) {
         boites().scripter({{true, QStringLiteral("bbb")}});

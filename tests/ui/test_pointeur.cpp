@@ -156,24 +156,44 @@ TEST(Pointeur, UneBoiteOuUnePerteDeFocusFinitLeGeste) {
 
 // Undo brings back the target the eraser took: its tool, chosen meanwhile, is no longer in
 // use, and a click on the board neither moves the target nor changes its kind.
-TEST(Pointeur, LAnnulationQuiRameneLaCibleRendLaFleche) {
-    Banc banc({niveauAMiroir("Un", 1)});
-    TfrmEditeur& e = ouvrirEditeur(banc);
-    TfrmPalette& palette = banc.programme().palette();
-    const QPoint avant = e.Cible->pos();
-    cliquer(palette.btnGomme);
-    cliquerEn(e, centre(e.Cible));
-    ASSERT_FALSE(e.Cible->isVisible());
-    cliquer(palette.tbtCible);
-    ASSERT_EQ(e.Outil, OutilCible);
-    e.mnuAnnuler->trigger();
-    ASSERT_TRUE(e.Cible->isVisible());
-    EXPECT_EQ(e.Outil, OutilFleche);
-    EXPECT_TRUE(palette.tbtFleche->isChecked());
-    EXPECT_FALSE(palette.tbtCible->isEnabled());
-    cliquerEn(e, {600, 450});
-    EXPECT_EQ(e.Cible->pos(), avant);
-    EXPECT_EQ(cible(e)->Sorte(), 1);
+// Undo brings back an erased target or emitter while its tool is chosen: the tool is no longer
+// in use, the arrow is, and a click on the board moves nothing and resets nothing.
+TEST(Pointeur, LAnnulationQuiRameneLaCibleOuLEmetteurRendLaFleche) {
+    const struct {
+        const char* nom;
+        PieceJeu* TFeuilleJeu::*piece;
+        QToolButton* TfrmPalette::*outil;
+        int numeroOutil;
+        std::function<int(TfrmEditeur&)> etat; // the kind or angle a placement would reset
+    } cas[] = {
+        {"cible", &TFeuilleJeu::Cible, &TfrmPalette::tbtCible, OutilCible,
+         [](TfrmEditeur& e) { return cible(e)->Sorte(); }},
+        {"emetteur", &TFeuilleJeu::Laser, &TfrmPalette::tbtEmetteur, OutilEmetteur,
+         [](TfrmEditeur& e) { return laser(e)->Angle(); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // A target of kind 1, an emitter pointing up: neither what a new one gets.
+        Banc banc({niveau("Un", "PASSE", 60, {100, 200, 1, 255}, {300, 20, 1}, {{300, 300, 0}})});
+        TfrmEditeur& e = ouvrirEditeur(banc);
+        TfrmPalette& palette = banc.programme().palette();
+        PieceJeu* piece = e.*c.piece;
+        const QPoint avant = piece->pos();
+        const int etat = c.etat(e);
+        cliquer(palette.btnGomme);
+        cliquerEn(e, centre(piece));
+        ASSERT_FALSE(piece->isVisible());
+        cliquer(palette.*c.outil);
+        ASSERT_EQ(e.Outil, c.numeroOutil);
+        e.mnuAnnuler->trigger();
+        ASSERT_TRUE(piece->isVisible());
+        EXPECT_EQ(e.Outil, OutilFleche);
+        EXPECT_TRUE(palette.tbtFleche->isChecked());
+        EXPECT_FALSE((palette.*c.outil)->isEnabled());
+        cliquerEn(e, {600, 450});
+        EXPECT_EQ(piece->pos(), avant);
+        EXPECT_EQ(c.etat(e), etat);
+    }
 }
 
 // The level on its way in shows its title and password alone: no gauge, no angle of the level

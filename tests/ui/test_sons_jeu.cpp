@@ -4,6 +4,7 @@
 #include "Banc.h"
 
 #include "../platform/midi_essai.h"
+#include "core/Regles.h"
 #include "editor/TfrmEditeur.h"
 #include "game/TfrmBrivanto.h"
 #include "pieces/TLaser.h"
@@ -13,6 +14,7 @@
 #include "platform/Protection.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -25,6 +27,29 @@ constexpr auto Peripherique = ProgrammeBrivanto::SortieSon::Peripherique;
 
 Niveau niveauSimple() {
     return niveau("Son", "SON", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}});
+}
+
+// The beam sent back into the emitter: the break sound is played to its end before the loss is
+// announced, then the loss's own sound.
+TEST(SonsDuJeu, LeBrisDeLEmetteurSEntendJusquAuBoutAvantLaPerte) {
+    Banc banc({niveauSimple()}, true, {}, Peripherique);
+    TfrmBrivanto& jeu = banc.jeu();
+    banc.programme().demarrer();
+    jeu.ChargeNiveau(1);
+    TMiroir* m = miroir(jeu, 0);
+    while (m->Angle() != 270) // five degrees at a time, as a drag turns it
+        m->MAJAngle((m->Angle() + 355) % 360);
+    laser(jeu)->UserClick();
+    banc.dialogues().scripter({{false, {}}});
+    QElapsedTimer chrono;
+    chrono.start();
+    jeu.avancer(IntervalleDessinMs);
+    const qint64 duree = chrono.elapsed();
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_EQ(banc.dialogues().boites()[0].titre, QStringLiteral("Perdu"));
+    EXPECT_GE(duree, 500) << "the break sound is heard whole first";
+    EXPECT_TRUE(
+        cheminLisible(jeu.PlayerWav->nomFichier()).endsWith(QStringLiteral("sons/perdu.wav")));
 }
 
 bool joue(const LecteurMedia* l) {
