@@ -105,8 +105,10 @@ TfrmAide::TfrmAide(BanqueImages& images, QWidget* parent) : QDialog(parent) {
         {"F2", "nouvelle partie"},
         {"Ctrl+R", "recommencer le niveau"},
         {"Ctrl+I", "indice : tourne le prochain miroir de la solution"},
+        {"Ctrl+O", "ouvrir d'autres niveaux"},
         {"Ctrl+M, Ctrl+B", "musique, bruitages"},
         {"Ctrl+E", "éditeur de niveaux"},
+        {"Échap", "finir l'essai d'un niveau de l'éditeur"},
         {"F1", "cette aide"},
         {"Ctrl+Q", "quitter"},
     };

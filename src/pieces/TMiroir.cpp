@@ -54,7 +54,10 @@ QImage TMiroir::dessin(int angle, qreal echelle) {
     p.setPen(QPen(QColor(75, 44, 154), 3, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(t.barreDe.x, t.barreDe.y, t.barreA.x, t.barreA.y);
     if (echelle <= 1.0) {
-        p.setPen(QPen(Qt::white, 1));
+        // Shrunk, the face is still one whole screen pixel of pure white: scaled and smoothed,
+        // a hairline would fade into the bar. At 1:1 this is the picture as always.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::white, pixels ? 1 : 0));
         p.drawLine(t.bordDe.x, t.bordDe.y, t.bordA.x, t.bordA.y);
         return image;
     }

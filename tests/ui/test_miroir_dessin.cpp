@@ -121,5 +121,18 @@ TEST(Miroir, AgrandiLaFaceResteLisible) {
     EXPECT_EQ(pixelsDe(TMiroir::dessin(0, 1.0), Blanc).size(), 37u);
 }
 
+// Shrunk (a board on a small screen), the face stays a line of pure white pixels at every
+// angle, diagonals included (a diagonal covers fewer pixels than its length): smoothed, it faded to
+// a pale trace.
+TEST(Miroir, RetreciLaFaceResteBlanche) {
+    for (const int angle : {0, 45, 90, 135, 200, 315}) {
+        for (const qreal echelle : {0.87, 0.6}) {
+            SCOPED_TRACE(testing::Message() << angle << "° x" << echelle);
+            const QImage image = TMiroir::dessin(angle, echelle);
+            EXPECT_GE(static_cast<int>(pixelsDe(image, Blanc).size()), qRound(37 * echelle / 2));
+        }
+    }
+}
+
 } // namespace
 } // namespace brivanto::test
