@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,9 +17,14 @@ QLabel* etiquette(QWidget* parent, const QString& texte, int x, int y, int haute
                   QColor couleur, bool serif = false) {
     auto* l = new QLabel(texte, parent);
     QFont f(serif ? QStringLiteral("Serif") : QStringLiteral("Sans Serif"));
-    f.setPixelSize(hauteurPolice);
     if (serif)
         f.setBold(true);
+    f.setPixelSize(hauteurPolice);
+    // The title's height is its line's, as the window was drawn for: an em of that size writes
+    // the bold serif wider, and the title would run into its icons.
+    for (int taille = hauteurPolice;
+         serif && QFontMetrics(f).height() > hauteurPolice && taille > 1;)
+        f.setPixelSize(--taille);
     l->setFont(f);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, couleur);
@@ -62,10 +68,9 @@ TfrmPresent::TfrmPresent(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     centrer(
         etiquette(exterieur, QStringLiteral("L'équipe Brivanto"), 31, 160, 19, QColor(0, 128, 0)));
     lblVersion = etiquette(exterieur,
-                           QStringLiteral("Version %1 — licence GPL-3.0-or-later (GNU GPL, "
-                                          "version 3 ou ultérieure)")
+                           QStringLiteral("Version %1 — licence GPL-3.0-or-later")
                                .arg(QStringLiteral(BRIVANTO_VERSION)),
-                           0, 186, 10, QColor(96, 96, 96));
+                           0, 184, 12, QColor(96, 96, 96));
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     centrer(lblVersion);
     lblVersion->hide();

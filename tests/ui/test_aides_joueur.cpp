@@ -170,8 +170,16 @@ TEST(APropos, TextesSurUnAxeEtPetitsCaracteresDuSeulAPropos) {
             const QRect r(l->mapTo(present, QPoint()), l->size());
             EXPECT_LE(std::abs(r.center().x() - present->rect().center().x()), 1)
                 << l->text().toStdString();
-            EXPECT_TRUE(present->rect().contains(r)) << l->text().toStdString();
+            EXPECT_TRUE(present->rect().adjusted(4, 4, -4, -4).contains(r))
+                << l->text().toStdString();
         }
+        // The title's letters stand clear of the icons on either side.
+        const QLabel* titre = present->findChild<QLabel*>(QStringLiteral("Label1"));
+        ASSERT_NE(titre, nullptr);
+        const int largeur = titre->fontMetrics().horizontalAdvance(titre->text());
+        const int gauche = titre->mapTo(present, titre->rect().center()).x() - largeur / 2;
+        EXPECT_GE(gauche, 64 + 32 + 4);
+        EXPECT_LE(gauche + largeur, 322 - 4);
         present->tmrAttendTimer();
     });
     banc.jeu().mnuAPropos->trigger();
