@@ -459,7 +459,16 @@ void TfrmEditeur::mnuVerifierClick() {
     }
     niveauVerifie_ = niveau_;
     actualiser();
-    environnement().dialogues().information(this, texte, QStringLiteral("Vérification"));
+    // The box keeps clear of the pieces it numbers, labels included, where the screen allows.
+    std::vector<QRect> aEviter;
+    for (const Etiquette& e : etiquettes_) {
+        const Boite& b = pieces().boite(e.piece);
+        const QRect niveauEtiquette(b.gauche - 4, b.haut - 20, b.largeur + 34, b.hauteur + 24);
+        const QRect ecran = zone()->versEcran().mapRect(niveauEtiquette);
+        aEviter.emplace_back(zone()->mapToGlobal(ecran.topLeft()), ecran.size());
+    }
+    environnement().dialogues().information(this, texte, QStringLiteral("Vérification"),
+                                            std::move(aEviter));
 }
 
 std::vector<TFeuilleJeu::Etiquette> TfrmEditeur::etiquettes() const {

@@ -1,6 +1,7 @@
 #include "platform/Dialogues.h"
 
 #include "platform/Chemins.h"
+#include "platform/PlacementBoite.h"
 #include "platform/SuiviActivation.h"
 
 #include <QFileDialog>
@@ -9,6 +10,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace brivanto {
@@ -64,7 +67,7 @@ bool Dialogues::question(QWidget* parent, const QString& texte, const QString& t
                          bool ouiParDefaut) {
     emit boiteOuverte();
     if (scripte_)
-        return repondre({BoiteMessage::Genre::Question, titre, texte, ouiParDefaut}).oui;
+        return repondre({BoiteMessage::Genre::Question, titre, texte, ouiParDefaut, {}}).oui;
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent);
     QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
     QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
@@ -80,7 +83,7 @@ Reponse Dialogues::questionAnnulable(QWidget* parent, const QString& texte, cons
     emit boiteOuverte();
     if (scripte_) {
         const ReponseScriptee r =
-            repondre({BoiteMessage::Genre::QuestionAnnulable, titre, texte, true});
+            repondre({BoiteMessage::Genre::QuestionAnnulable, titre, texte, true, {}});
         return r.annuler ? Reponse::Annuler : r.oui ? Reponse::Oui : Reponse::Non;
     }
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent);
@@ -100,7 +103,7 @@ Reponse Dialogues::questionAnnulable(QWidget* parent, const QString& texte, cons
 void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& titre) {
     emit boiteOuverte();
     if (scripte_) {
-        repondre({BoiteMessage::Genre::Erreur, titre, texte, false});
+        repondre({BoiteMessage::Genre::Erreur, titre, texte, false, {}});
         return;
     }
     QMessageBox boite(QMessageBox::Critical, titre, texte, QMessageBox::NoButton, parent);
@@ -110,15 +113,26 @@ void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& tit
     boite.exec();
 }
 
-void Dialogues::information(QWidget* parent, const QString& texte, const QString& titre) {
+void Dialogues::information(QWidget* parent, const QString& texte, const QString& titre,
+                            std::vector<QRect> aEviter) {
     emit boiteOuverte();
     if (scripte_) {
-        repondre({BoiteMessage::Genre::Information, titre, texte, false});
+        repondre({BoiteMessage::Genre::Information, titre, texte, false, std::move(aEviter)});
         return;
     }
     QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::NoButton, parent);
     boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     elargirPourTitre(boite, titre);
+    if (!aEviter.empty()) {
+        // Once shown, the box has its size and its usual place: it moves from there if needed.
+        QTimer::singleShot(0, &boite, [&boite, aEviter] {
+            if (const QScreen* ecran = boite.screen()) {
+                const QRect cadre = boite.frameGeometry();
+                const QPoint coin = placementHors(cadre, ecran->availableGeometry(), aEviter);
+                boite.move(boite.pos() + (coin - cadre.topLeft()));
+            }
+        });
+    }
     boite.exec();
 }
 
@@ -126,7 +140,7 @@ bool Dialogues::saisie(QWidget* parent, const QString& titre, const QString& inv
                        QString& texte) {
     emit boiteOuverte();
     if (scripte_) {
-        const ReponseScriptee r = repondre({BoiteMessage::Genre::Saisie, titre, invite, false});
+        const ReponseScriptee r = repondre({BoiteMessage::Genre::Saisie, titre, invite, false, {}});
         if (r.oui)
             texte = r.saisie;
         return r.oui;
@@ -151,7 +165,7 @@ std::optional<std::filesystem::path> Dialogues::fichier(QWidget* parent, SorteFi
     emit boiteOuverte();
     if (scripte_) {
         const ReponseScriptee r =
-            repondre({BoiteMessage::Genre::Fichier, titre, cheminLisible(propose), false});
+            repondre({BoiteMessage::Genre::Fichier, titre, cheminLisible(propose), false, {}});
         if (!r.oui)
             return std::nullopt;
         return cheminDeQt(r.saisie);

@@ -3,6 +3,7 @@
 // names. A test scripts the answers through `scripter`; the program always shows real boxes.
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <deque>
 #include <filesystem>
@@ -20,6 +21,7 @@ struct BoiteMessage {
     QString titre;
     QString texte; // the prompt, for an input box; the name offered, for a file dialog
     bool ouiParDefaut = false;
+    std::vector<QRect> aEviter; // places on screen the box must not hide, when it can
 };
 
 // The answer a script gives to one box: Yes / OK (true) or No / Annuler (false), and the text
@@ -44,7 +46,10 @@ public:
     void erreur(QWidget* parent, const QString& texte, const QString& titre);
     // OK box without icon, centred on the screen. It counts as one of the program's own
     // windows: closing it gives the focus back like a dialog of the program.
-    void information(QWidget* parent, const QString& texte, const QString& titre);
+    // `aEviter`: places on screen (the pieces the text talks about) the box stands clear of
+    // when the screen has room.
+    void information(QWidget* parent, const QString& texte, const QString& titre,
+                     std::vector<QRect> aEviter = {});
     // Text-input box; true when confirmed, with the typed text in `texte`.
     bool saisie(QWidget* parent, const QString& titre, const QString& invite, QString& texte);
     // The file dialog, to open an existing file or to name one to write (`propose`: the folder

@@ -242,6 +242,13 @@ TEST(VerificationNumerotee, LesMiroirsNommesPortentLeurNumeroSurLePlateau) {
     // Painted beside the mirror while the box is open.
     const QRect pres = e.zone()->versEcran().mapRect(QRect(280, 180, 100, 100));
     EXPECT_NE(vue.copy(pres), sans.copy(pres));
+    // The box is asked to keep clear of that mirror and its number, and of nothing else.
+    const auto& aEviter = banc.dialogues().boites()[0].aEviter;
+    ASSERT_EQ(aEviter.size(), 1u);
+    const QRect miroirEcran = e.zone()->versEcran().mapRect(QRect(300, 200, 41, 41));
+    EXPECT_TRUE(aEviter[0].contains(
+        QRect(e.zone()->mapToGlobal(miroirEcran.topLeft()), miroirEcran.size())))
+        << aEviter[0].x() << "," << aEviter[0].y();
     // Still there after the box; gone with the first change of the level.
     EXPECT_EQ(e.etiquettes().size(), 1u);
     cliquer(banc.programme().palette().tbtObsIndes);
