@@ -105,6 +105,7 @@ TfrmAide::TfrmAide(BanqueImages& images, QWidget* parent) : QDialog(parent) {
         {"F2", "nouvelle partie"},
         {"Ctrl+R", "recommencer le niveau"},
         {"Ctrl+I", "indice : tourne le prochain miroir de la solution"},
+        {"Ctrl+U", "niveau inédit, tiré d'une graine"},
         {"Ctrl+M, Ctrl+B", "musique, bruitages"},
         {"Ctrl+E", "éditeur de niveaux"},
         {"F1", "cette aide"},
