@@ -567,8 +567,8 @@ void TfrmBrivanto::Gagne() {
         session().viderPlateau();
         break;
     case SessionJeu::Suite::Inedit:
+        // The winning beam stays on show while the player answers, as after a level of the set.
         jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        changerActif(false);
         gagneInedit();
         break;
     }

@@ -189,7 +189,14 @@ TEST_F(Inedit, UneVictoireOffreDeLeGarderPuisUnAutreDeLaMemeDifficulte) {
     ASSERT_TRUE(jeu->enInedit());
 
     banc->dialogues().scripter({{true, {}}, {true, {}}}); // keep it, and another
+    bool montre = false;
+    banc->dialogues().setSurBoite([&](const BoiteMessage&) {
+        montre = montre || (laser(*jeu)->isVisible() && laser(*jeu)->Actif() &&
+                            jeu->DernierTir() == rrCible);
+    });
     gagner(p.solution);
+    banc->dialogues().setSurBoite({});
+    EXPECT_TRUE(montre) << "the winning beam shows behind the box";
     const std::vector<BoiteMessage>& boites = banc->dialogues().boites();
     ASSERT_EQ(boites.size(), 2u);
     EXPECT_EQ(boites[0].genre, Genre::Question);
