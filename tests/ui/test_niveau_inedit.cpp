@@ -191,8 +191,8 @@ TEST_F(Inedit, UneVictoireOffreDeLeGarderPuisUnAutreDeLaMemeDifficulte) {
     banc->dialogues().scripter({{true, {}}, {true, {}}}); // keep it, and another
     bool montre = false;
     banc->dialogues().setSurBoite([&](const BoiteMessage&) {
-        montre = montre || (laser(*jeu)->isVisible() && laser(*jeu)->Actif() &&
-                            jeu->DernierTir() == rrCible);
+        montre = montre ||
+                 (laser(*jeu)->isVisible() && laser(*jeu)->Actif() && jeu->DernierTir() == rrCible);
     });
     gagner(p.solution);
     banc->dialogues().setSurBoite({});
