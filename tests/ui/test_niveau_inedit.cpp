@@ -265,6 +265,7 @@ TEST(IneditGarde, EnregistrerDansMesNiveauxAjouteLeNiveauEnFinDuJeu) {
         int numero; // 0: refused
         QString titre;
         QString debut;
+        bool lectureSeule = false;
     } cas[] = {
         {"fichier", deux, 3, QStringLiteral("Enregistrer dans mes niveaux"),
          QStringLiteral("Niveau enregistré : c'est le niveau 3 de « niveaux.dat ».")},
@@ -273,11 +274,18 @@ TEST(IneditGarde, EnregistrerDansMesNiveauxAjouteLeNiveauEnFinDuJeu) {
          QStringLiteral("Niveau enregistré : c'est le niveau 3 de « niveaux.dat ».")},
         {"plein", fichierDe(plein), 0, QStringLiteral("Fichier de niveaux plein"),
          QStringLiteral("Le fichier compte déjà 255 niveaux")},
+        // Refused by its permission bits, root included, as the editor's saves are.
+        {"lecture seule", deux, 0, QStringLiteral("Enregistrer dans mes niveaux"),
+         QStringLiteral("Le niveau n'a pas pu être enregistré dans « "), true},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         Banc banc({});
         banc.ecrireNiveaux(c.contenu);
+        if (c.lectureSeule)
+            std::filesystem::permissions(banc.fichierNiveaux(),
+                                         std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read);
         TfrmBrivanto& jeu = banc.jeu();
         banc.surInedit = [](TfrmInedit& d) {
             d.cmbDifficulte->setCurrentIndex(0);
@@ -295,6 +303,9 @@ TEST(IneditGarde, EnregistrerDansMesNiveauxAjouteLeNiveauEnFinDuJeu) {
         const Octets lu = banc.lireNiveaux();
         if (c.numero == 0) {
             EXPECT_EQ(b.genre, Genre::Erreur);
+            if (c.lectureSeule) {
+                EXPECT_TRUE(b.texte.contains(QStringLiteral("Accès au fichier refusé")));
+            }
             EXPECT_EQ(lu, c.contenu);
             continue;
         }
