@@ -26,4 +26,15 @@ std::vector<std::string> clesDesNiveaux(const Octets& fichier) {
     return cles;
 }
 
+int numeroDuNiveau(const Octets& fichier, const Niveau& niveau) {
+    const std::vector<std::string> cles = clesDesNiveaux(fichier);
+    const std::string cle = cleNiveau(niveau);
+    for (std::size_t i = 0; i < cles.size(); ++i) {
+        if (cles[i] == cle) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace brivanto

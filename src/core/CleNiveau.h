@@ -17,4 +17,7 @@ std::string cleNiveau(const Niveau& niveau);
 // verifierFichier for a damaged one.
 std::vector<std::string> clesDesNiveaux(const Octets& fichier);
 
+// The first level of a sound file whose record is this level's, or 0.
+int numeroDuNiveau(const Octets& fichier, const Niveau& niveau);
+
 } // namespace brivanto

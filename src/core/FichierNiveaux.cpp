@@ -703,6 +703,16 @@ void ajouterNiveau(Octets& fichier) {
     fichier[haut + 1] = static_cast<uint8_t>(nouvelle % 256);
 }
 
+int ajouterNiveauALaFin(Octets& fichier, const Niveau& niveau) {
+    // Built on a copy: the entry reserved must not stay when the record does not fit.
+    Octets nouveau = fichier;
+    ajouterNiveau(nouveau);
+    const int numero = nombreNiveaux(nouveau) + 1;
+    ecrireNiveau(nouveau, numero, niveau, static_cast<uint8_t>(numero));
+    fichier = std::move(nouveau);
+    return numero;
+}
+
 std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0) {

@@ -102,6 +102,11 @@ void ecrireNiveau(Octets& fichier, int k, const Niveau& niveau, uint8_t nbNiveau
 // or beyond 65536.
 void ajouterNiveau(Octets& fichier);
 
+// Adds `niveau` after the file's last level (its index entry, its record at the end, the count
+// byte): the number it now has. Nothing is changed when it throws: the errors of ajouterNiveau
+// (CapaciteDepassee for a full file or index) and of ecrireNiveau.
+int ajouterNiveauALaFin(Octets& fichier, const Niveau& niveau);
+
 // --- On disk ---------------------------------------------------------------------------------
 
 // Which file a name or an open descriptor leads to: two equal identities are one file, whatever

@@ -236,7 +236,21 @@ private:
                 return false;
             }
         }
-        return true;
+        return auMilieu();
+    }
+
+    // The path's pieces are centred on the middle half of the area, as every shipped level is:
+    // a short path drawn in a corner would leave most of the board empty.
+    bool auMilieu() const {
+        Rect u = boites_.front();
+        for (const Rect& b : boites_) {
+            u = {std::min(u.x0, b.x0), std::min(u.y0, b.y0), std::max(u.x1, b.x1),
+                 std::max(u.y1, b.y1)};
+        }
+        const double cx = (u.x0 + u.x1) / 2;
+        const double cy = (u.y0 + u.y1) / 2;
+        return cx >= LargeurAire / 4.0 && cx <= 3 * LargeurAire / 4.0 && cy >= HauteurAire / 4.0 &&
+               cy <= 3 * HauteurAire / 4.0;
     }
 
     // A piece of the path far from those before the one it follows (the segments' starts): a

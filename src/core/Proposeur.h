@@ -15,7 +15,7 @@
 // The straight shortcuts of the path, from one of its mirrors to a later piece than the next,
 // are barred with steel before the solver is asked; those it still finds are barred one by one.
 // A path whose pieces come close to one another is not drawn: no block would have room between
-// them.
+// them. Nor is one whose pieces are not centred on the middle half of the area.
 
 #include "core/Difficulte.h"
 #include "core/Niveau.h"

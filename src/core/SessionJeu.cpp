@@ -8,8 +8,15 @@ SessionJeu::SessionJeu(Progression* progression) : progression_(progression) {}
 
 SessionJeu SessionJeu::essai(const Niveau& niveau, const TaillesPieces& tailles) {
     SessionJeu s;
-    s.essai_ = Essai{niveau, tailles};
+    s.seul_ = NiveauSeul{niveau, tailles};
     s.nbNiveaux_ = 1;
+    return s;
+}
+
+SessionJeu SessionJeu::inedit(ReferenceProposition reference, const Niveau& niveau,
+                              const TaillesPieces& tailles) {
+    SessionJeu s = essai(niveau, tailles);
+    s.reference_ = reference;
     return s;
 }
 
@@ -76,15 +83,15 @@ Evenements SessionJeu::charger(int numero, const Niveau& niveau, const TaillesPi
     return e;
 }
 
-Evenements SessionJeu::rechargerEssai() {
+Evenements SessionJeu::rechargerSeul() {
     quitterNiveau();
-    return charger(1, essai_->niveau, essai_->tailles);
+    return charger(1, seul_->niveau, seul_->tailles);
 }
 
 SessionJeu::Suite SessionJeu::gagner() {
     modele_.arreterHorloge();
-    if (essai_) {
-        return Suite::FinEssai;
+    if (seul_) {
+        return reference_ ? Suite::Inedit : Suite::FinEssai;
     }
     if (progression_) {
         progression_->noterGagne(cleNiveau(modele_.niveau()));
@@ -108,7 +115,7 @@ void SessionJeu::viderPlateau() {
 
 SessionJeu::Suite SessionJeu::perdre() {
     modele_.arreterHorloge();
-    return essai_ ? Suite::FinEssai : Suite::Question;
+    return estEssai() ? Suite::FinEssai : Suite::Question;
 }
 
 bool SessionJeu::suspendre() {

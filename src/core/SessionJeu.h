@@ -3,10 +3,12 @@
 // holds, the levels reached and won, what a win and a loss lead to, which levels start without
 // their password, and when the level clock runs. A try of the editor's level is a session of
 // its own: one level, played at once, kept nowhere, that ends with its win or its loss and
-// leaves the player's session as it was.
+// leaves the player's session as it was. A proposed level is one too: one level, kept nowhere,
+// played again after a loss, and whose win offers another.
 
 #include "core/ModeleJeu.h"
 #include "core/Progression.h"
+#include "core/Proposeur.h"
 
 #include <optional>
 #include <set>
@@ -22,8 +24,16 @@ public:
     explicit SessionJeu(Progression* progression = nullptr);
     // The editor's level tried as it stands.
     static SessionJeu essai(const Niveau& niveau, const TaillesPieces& tailles);
+    // The level the proposer gave for `reference`, played on its own.
+    static SessionJeu inedit(ReferenceProposition reference, const Niveau& niveau,
+                             const TaillesPieces& tailles);
 
-    bool estEssai() const { return essai_.has_value(); }
+    bool estEssai() const { return seul_.has_value() && !reference_; }
+    bool estInedit() const { return reference_.has_value(); }
+    // The difficulty and seed of the proposed level, for a session of one.
+    const std::optional<ReferenceProposition>& reference() const { return reference_; }
+    // The one level of a try or of a proposed level.
+    const Niveau* niveauSeul() const { return seul_ ? &seul_->niveau : nullptr; }
     ModeleJeu& modele() { return modele_; }
     const ModeleJeu& modele() const { return modele_; }
 
@@ -55,14 +65,15 @@ public:
     void quitterNiveau();
     // Level `numero` comes in, its clock running; the player has reached it.
     Evenements charger(int numero, const Niveau& niveau, const TaillesPieces& tailles);
-    // A try's one level, again.
-    Evenements rechargerEssai();
+    // The one level of a try or of a proposed level, again.
+    Evenements rechargerSeul();
 
     // What the end of a level leads to.
     enum class Suite : uint8_t {
         Question,   // ask: the next level after a win, the same again after a loss
         TousGagnes, // the last level is won: the board is emptied
         FinEssai,   // a try is over, whatever the answer
+        Inedit,     // a proposed level is won: keep it, play another?
     };
     // The level is won: its clock stops, it counts as won and the next one as reached, whatever
     // the player answers. After the last level, nothing runs any more; the board is emptied
@@ -88,7 +99,7 @@ public:
     void oublierMiroirChoisi() { miroirChoisi_ = -1; }
 
 private:
-    struct Essai {
+    struct NiveauSeul {
         Niveau niveau;
         TaillesPieces tailles;
     };
@@ -97,7 +108,8 @@ private:
     std::string cle(int numero) const;
 
     Progression* progression_ = nullptr;
-    std::optional<Essai> essai_;
+    std::optional<NiveauSeul> seul_;
+    std::optional<ReferenceProposition> reference_;
     std::vector<std::string> cles_;
     ModeleJeu modele_;
     int numNiveau_ = 0;

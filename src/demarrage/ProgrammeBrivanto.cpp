@@ -6,6 +6,7 @@
 #include "editor/TfrmEditeur.h"
 #include "editor/TfrmPalette.h"
 #include "game/TfrmBrivanto.h"
+#include "game/TfrmInedit.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
@@ -58,8 +59,9 @@ ProgrammeBrivanto::ProgrammeBrivanto(const std::filesystem::path& repertoire,
     frmConfNiv_ = std::make_unique<TfrmConfNiv>(*frmEditeur_);
     frmNouvPart_ = std::make_unique<TfrmNouvPart>(*this, nullptr);
     frmNiveau_ = std::make_unique<TfrmNiveau>(nullptr);
+    frmInedit_ = std::make_unique<TfrmInedit>(*this, nullptr);
 
-    frmBrivanto_->brancher(*frmNouvPart_, *frmNiveau_);
+    frmBrivanto_->brancher(*frmNouvPart_, *frmNiveau_, *frmInedit_);
     // Settings that cannot be kept are told once, after whatever wrote them has finished.
     QObject::connect(
         &preferences_, &Preferences::ecritureImpossible, frmBrivanto_.get(),
@@ -96,6 +98,7 @@ ProgrammeBrivanto::ProgrammeBrivanto(const std::filesystem::path& repertoire,
 
 // The windows go before the services they use.
 ProgrammeBrivanto::~ProgrammeBrivanto() {
+    frmInedit_.reset();
     frmNiveau_.reset();
     frmNouvPart_.reset();
     frmConfNiv_.reset();

@@ -1,5 +1,5 @@
 #pragma once
-// The whole program: the seven windows, created in their start-up order and wired to one
+// The whole program: the windows, created in their start-up order and wired to one
 // another, and the services they share (data folder, level file, pictures, cursors, boxes,
 // sound, the player's settings). A test builds one on a folder of its own, as often as it
 // likes.
@@ -24,6 +24,7 @@ class TfrmBrivanto;
 class TfrmChoixLaser;
 class TfrmConfNiv;
 class TfrmEditeur;
+class TfrmInedit;
 class TfrmNiveau;
 class TfrmNouvPart;
 class TfrmPalette;
@@ -65,6 +66,7 @@ public:
     TfrmConfNiv& frmConfNiv() { return *frmConfNiv_; }
     TfrmNouvPart& frmNouvPart() { return *frmNouvPart_; }
     TfrmNiveau& frmNiveau() { return *frmNiveau_; }
+    TfrmInedit& frmInedit() { return *frmInedit_; }
     SystemeSon& son() { return *son_; }
     Preferences& preferences() { return preferences_; }
 
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<TfrmConfNiv> frmConfNiv_;
     std::unique_ptr<TfrmNouvPart> frmNouvPart_;
     std::unique_ptr<TfrmNiveau> frmNiveau_;
+    std::unique_ptr<TfrmInedit> frmInedit_;
     std::unique_ptr<TfrmPresent> splash_; // on screen since start-up, until demarrer
 };
 

@@ -13,33 +13,11 @@
 #include "platform/BanqueImages.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
+#include "platform/FichierPlein.h"
 
 #include <QAction>
 
 namespace brivanto {
-
-namespace {
-
-// A full file (a 256th level, a full index, a record beyond 65535) is the designer's to know
-// about; every other failure of the file goes to the program's error box.
-template <class F>
-bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const char* suite, F f) {
-    try {
-        f();
-        return true;
-    } catch (const ErreurNiveaux& e) {
-        if (e.sorte() != ErreurNiveaux::Sorte::CapaciteDepassee)
-            throw;
-        QString texte = QString::fromStdString(e.detail());
-        if (!texte.isEmpty())
-            texte += QLatin1Char('\n');
-        dialogues.erreur(parent, texte + QString::fromUtf8(suite),
-                         QStringLiteral("Fichier de niveaux plein"));
-        return false;
-    }
-}
-
-} // namespace
 
 void TfrmEditeur::mnuSauveClick() {
     enregistrer();

@@ -106,6 +106,7 @@ TfrmAide::TfrmAide(BanqueImages& images, QWidget* parent) : QDialog(parent) {
         {"Ctrl+R", "recommencer le niveau"},
         {"Ctrl+I", "indice : tourne le prochain miroir de la solution"},
         {"Ctrl+O", "ouvrir d'autres niveaux"},
+        {"Ctrl+U", "niveau inédit, tiré d'une graine"},
         {"Ctrl+M, Ctrl+B", "musique, bruitages"},
         {"Ctrl+E", "éditeur de niveaux"},
         {"Échap", "finir l'essai d'un niveau de l'éditeur"},

@@ -7,17 +7,21 @@
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "core/Indice.h"
+#include "core/JeuNiveaux.h"
 #include "core/Regles.h"
 #include "game/TfrmAide.h"
+#include "game/TfrmInedit.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
 #include "pieces/PieceJeu.h"
+#include "platform/BanqueImages.h"
 #include "platform/Cadence.h"
 #include "platform/Chemins.h"
 #include "platform/CurseurAttente.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
+#include "platform/FichierPlein.h"
 #include "platform/Jauge.h"
 #include "platform/LecteurMedia.h"
 #include "platform/Menus.h"
@@ -69,9 +73,11 @@ TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preference
 
 TfrmBrivanto::~TfrmBrivanto() = default;
 
-void TfrmBrivanto::brancher(TfrmNouvPart& nouvellePartie, TfrmNiveau& ecranNiveau) {
+void TfrmBrivanto::brancher(TfrmNouvPart& nouvellePartie, TfrmNiveau& ecranNiveau,
+                            TfrmInedit& inedit) {
     frmNouvPart_ = &nouvellePartie;
     frmNiveau_ = &ecranNiveau;
+    frmInedit_ = &inedit;
 }
 
 void TfrmBrivanto::creerMenus() {
@@ -85,6 +91,13 @@ void TfrmBrivanto::creerMenus() {
         ajouterAction(mnuPartie, QStringLiteral("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I),
                       this, [this] { mnuIndiceClick(); });
     mnuIndice->setEnabled(false);
+    mnuPartie->addSeparator();
+    mnuInedit =
+        ajouterAction(mnuPartie, QStringLiteral("Ni&veau inédit…"),
+                      QKeySequence(Qt::CTRL | Qt::Key_U), this, [this] { mnuIneditClick(); });
+    mnuGarderInedit = ajouterAction(mnuPartie, QStringLiteral("Enregistrer dans &mes niveaux"),
+                                    QKeySequence(), this, [this] { mnuGarderIneditClick(); });
+    mnuGarderInedit->setEnabled(false);
     mnuPartie->addSeparator();
     mnuOuvrir =
         ajouterAction(mnuPartie, QStringLiteral("&Ouvrir des niveaux…"),
@@ -183,9 +196,13 @@ void TfrmBrivanto::ecrireStatut(bool jauges) {
         lblStatut->clear();
         return;
     }
-    const QString niveau = session().estEssai()
-                               ? QStringLiteral("Essai")
-                               : QStringLiteral("Niveau %1").arg(session().numNiveau());
+    QString niveau = QStringLiteral("Niveau %1").arg(session().numNiveau());
+    if (session().estEssai())
+        niveau = QStringLiteral("Essai");
+    else if (const auto& ref = session().reference())
+        niveau = QStringLiteral("Niveau inédit %1, graine %2")
+                     .arg(TfrmInedit::nomAffiche(ref->degre))
+                     .arg(ref->graine);
     lblStatut->setText(QStringLiteral("%1 « %2 » — temps du niveau : %3 — émetteur : %4")
                            .arg(niveau, Titre(), secondes(m.tempsNiveauRestant(), tempsNiveau),
                                 secondes(m.tempsEmetteur(), tempsLaser)));
@@ -268,7 +285,8 @@ void TfrmBrivanto::mnuQuitterClick() {
 void TfrmBrivanto::mnuEditeurClick() {
     // The level clock does not run while the editor is open; the emitter keeps its state.
     session().modele().arreterHorloge();
-    emit editeurDemande(NumNiveau());
+    // A proposed level is not in the set: the editor opens on the set's level last played.
+    emit editeurDemande(partie_.numNiveau());
     hide();
 }
 
@@ -367,6 +385,8 @@ void TfrmBrivanto::suivreModele() {
     mnuIndice->setEnabled(session().enJeu());
     // A try plays the editor's level: its set stays the one on show.
     mnuOuvrir->setEnabled(!enEssai());
+    mnuInedit->setEnabled(!enEssai());
+    mnuGarderInedit->setEnabled(!enEssai() && enInedit());
     mnuRecents->setEnabled(!enEssai() && !mnuRecents->isEmpty());
     // The one timer beats while any clock of the level on show runs.
     tmrDessine->setEnabled(m.enMouvement());
@@ -434,11 +454,13 @@ void TfrmBrivanto::masquerAncien() {
     // reported then would reload a level inside this load.
     session().quitterNiveau();
     zone()->oublierAngle();
+    // A level of the set comes in: the proposed level on show is over.
+    inedit_.reset();
 }
 
 void TfrmBrivanto::fichierLu(const Octets& octets) {
     if (!enEssai())
-        session().connaitreNiveaux(clesDesNiveaux(octets));
+        partie_.connaitreNiveaux(clesDesNiveaux(octets));
 }
 
 void TfrmBrivanto::niveauLu(const Niveau& niveau) {
@@ -456,7 +478,7 @@ void TfrmBrivanto::installerNiveau(int N, int nombre, const Niveau& niveau,
 }
 
 void TfrmBrivanto::niveauAbsent(int N, int nombre) {
-    session().compterNiveaux(nombre);
+    partie_.compterNiveaux(nombre);
     // The file changed under the game (another program, the editor of another run): the level
     // asked is no longer there. The board keeps what it shows.
     throw ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
@@ -480,6 +502,8 @@ void TfrmBrivanto::rechargerNiveau() {
     changerActif(false);
     if (enEssai())
         installerEssai();
+    else if (enInedit())
+        installerSeul(*inedit_, true);
     else
         ChargeNiveau(NumNiveau());
 }
@@ -542,6 +566,11 @@ void TfrmBrivanto::Gagne() {
                            QStringLiteral("Brivanto"));
         session().viderPlateau();
         break;
+    case SessionJeu::Suite::Inedit:
+        // The winning beam stays on show while the player answers, as after a level of the set.
+        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
+        gagneInedit();
+        break;
     }
     EffaceRayon();
 }
@@ -574,7 +603,8 @@ void TfrmBrivanto::Perdu(CausePerte cause) {
 
 void TfrmBrivanto::mnuNouvelleClick() {
     const bool enMarche = session().suspendre();
-    const int niveau = frmNouvPart_->choisir(session());
+    // The list is the set's, even over a proposed level.
+    const int niveau = frmNouvPart_->choisir(partie_);
     session().reprendre(enMarche);
     if (niveau > 0) {
         // Every way into a level starts with the emitter off.
@@ -629,6 +659,7 @@ void TfrmBrivanto::changerDeJeu() {
     if (modele().charge())
         changerActif(false);
     session().quitterNiveau();
+    inedit_.reset();
     partie_ = SessionJeu(&progression_);
     zone()->oublierAngle();
     EffaceRayon();
@@ -719,10 +750,20 @@ void TfrmBrivanto::commencerEssai(const Niveau& niveau, const TaillesPieces& tai
 }
 
 void TfrmBrivanto::installerEssai() {
+    installerSeul(*essai_, false);
+}
+
+void TfrmBrivanto::installerSeul(SessionJeu& seul, bool ecran) {
     lacherPointeur();
     zone()->oublierAngle();
-    const Evenements e = essai_->rechargerEssai();
-    essai_->modele().setDessinEnMarche(montree_);
+    if (ecran) {
+        // As a load from the set: the level left goes before the new one's password shows.
+        seul.quitterNiveau();
+        actualiser();
+        niveauLu(*seul.niveauSeul());
+    }
+    const Evenements e = seul.rechargerSeul();
+    seul.modele().setDessinEnMarche(montree_);
     actualiser();
     jouer(e);
     lancerNiveau();
@@ -737,6 +778,103 @@ void TfrmBrivanto::finirEssai() {
     actualiser();
     hide();
     emit essaiFini();
+}
+
+// --- Proposed levels -----------------------------------------------------------------------
+
+void TfrmBrivanto::mnuIneditClick() {
+    const bool enMarche = session().suspendre();
+    const std::optional<ReferenceProposition> choix = frmInedit_->choisir();
+    session().reprendre(enMarche);
+    if (choix)
+        commencerInedit(*choix);
+    suivreModele();
+}
+
+void TfrmBrivanto::commencerInedit(ReferenceProposition reference) {
+    std::optional<Proposition> proposition;
+    try {
+        // Up to about a second for the hardest levels.
+        const CurseurAttente attente;
+        proposition = proposer(reference.degre, reference.graine);
+    } catch (const ErreurProposition&) {
+        environnement().dialogues().erreur(
+            this,
+            QStringLiteral("Aucun niveau n'a pu être proposé pour la graine %1.\n"
+                           "Essayez-en une autre.")
+                .arg(reference.graine),
+            QStringLiteral("Niveau inédit"));
+        return;
+    }
+    // Everything that can fail is done before the level on show goes.
+    const TaillesPieces tailles = taillesDuNiveau(images(), proposition->niveau);
+    if (modele().charge())
+        changerActif(false);
+    session().quitterNiveau();
+    inedit_.emplace(SessionJeu::inedit(reference, proposition->niveau, tailles));
+    installerSeul(*inedit_, true);
+}
+
+void TfrmBrivanto::gagneInedit() {
+    Dialogues& boites = environnement().dialogues();
+    QString debut = QStringLiteral("C'est gagné\n");
+    // Keeping a level is a choice: Enter plays on without writing to the set.
+    if (boites.question(this,
+                        QStringLiteral("C'est gagné\nEnregistrer ce niveau dans vos niveaux ?"),
+                        QStringLiteral("Enregistrer dans mes niveaux"), false)) {
+        const std::optional<Garde> garde = garderInedit();
+        debut = garde ? texteGarde(*garde) + QLatin1Char('\n') : QString();
+    }
+    const DegreDifficulte degre = inedit_->reference()->degre;
+    if (boites.question(this,
+                        debut + QStringLiteral("Un autre niveau inédit de la même difficulté ?"),
+                        QStringLiteral("Niveau inédit"), true))
+        commencerInedit({degre, TfrmInedit::nouvelleGraine()});
+}
+
+void TfrmBrivanto::mnuGarderIneditClick() {
+    if (!enInedit() || enEssai())
+        return;
+    const bool enMarche = session().suspendre();
+    if (const std::optional<Garde> garde = garderInedit())
+        environnement().dialogues().information(this, texteGarde(*garde),
+                                                QStringLiteral("Enregistrer dans mes niveaux"));
+    session().reprendre(enMarche);
+    suivreModele();
+}
+
+std::optional<TfrmBrivanto::Garde> TfrmBrivanto::garderInedit() {
+    Dialogues& boites = environnement().dialogues();
+    const Niveau& niveau = *inedit_->niveauSeul();
+    const std::filesystem::path chemin = fichierNiveaux();
+    try {
+        // The set as it is now, whoever wrote it last, written back whole in its own form.
+        JeuNiveaux jeu = lireJeu(chemin);
+        // The same level twice would only make its password lead to the first.
+        if (const int deja = numeroDuNiveau(jeu.octets, niveau); deja > 0)
+            return Garde{deja, true};
+        int numero = 0;
+        if (!siFichierPlein(boites, this, "Impossible d'ajouter un niveau.",
+                            [&] { numero = ajouterNiveauALaFin(jeu.octets, niveau); }))
+            return std::nullopt;
+        ecrireJeu(chemin, jeu);
+        return Garde{numero, false};
+    } catch (const ErreurNiveaux& e) {
+        boites.erreur(this,
+                      QStringLiteral("Le niveau n'a pas pu être enregistré dans « %1 ».\n%2")
+                          .arg(cheminLisible(chemin), QString::fromStdString(e.what())),
+                      QStringLiteral("Enregistrer dans mes niveaux"));
+        return std::nullopt;
+    }
+}
+
+QString TfrmBrivanto::texteGarde(const Garde& garde) const {
+    const QString jeu = cheminLisible(fichierNiveaux().filename());
+    const QString texte = garde.deja
+                              ? QStringLiteral("Ce niveau est déjà le niveau %1 de « %2 ».")
+                              : QStringLiteral("Niveau enregistré : c'est le niveau %1 de « %2 ».");
+    return texte.arg(garde.numero).arg(jeu) +
+           QStringLiteral("\nSon mot de passe : %1").arg(MotDePasse());
 }
 
 // --- Sound ----------------------------------------------------------------------------------

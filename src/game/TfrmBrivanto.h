@@ -1,10 +1,11 @@
 #pragma once
 // The play window: a board with its menus and the two time bars, and all of the program's
-// sound. The level flow is the core's session (the player's, or a try of the editor's level),
-// the level being played its game model; the window owns the one timer that tells the model how
-// much time has passed, shows the boxes, and shows what the model says.
+// sound. The level flow is the core's session (the player's, a proposed level's, or a try of
+// the editor's level), the level being played its game model; the window owns the one timer that
+// tells the model how much time has passed, shows the boxes, and shows what the model says.
 
 #include "board/TFeuilleJeu.h"
+#include "core/Proposeur.h"
 #include "core/SessionJeu.h"
 
 #include <filesystem>
@@ -22,6 +23,7 @@ class Jauge;
 class LecteurMedia;
 class Preferences;
 class SystemeSon;
+class TfrmInedit;
 class TfrmNiveau;
 class TfrmNouvPart;
 class TfrmPresent;
@@ -34,13 +36,17 @@ public:
                  Progression& progression);
     ~TfrmBrivanto() override;
 
-    // The new-game dialog and the level password screen, created after the window.
-    void brancher(TfrmNouvPart& nouvellePartie, TfrmNiveau& ecranNiveau);
+    // The new-game dialog, the level password screen and the proposed level's dialog, created
+    // after the window.
+    void brancher(TfrmNouvPart& nouvellePartie, TfrmNiveau& ecranNiveau, TfrmInedit& inedit);
 
     QMenu* mnuPartie = nullptr;
     QAction* mnuNouvelle = nullptr;
     QAction* mnuRecom = nullptr;
     QAction* mnuIndice = nullptr;
+    QAction* mnuInedit = nullptr;
+    // The proposed level on show, kept at the end of the level set on show.
+    QAction* mnuGarderInedit = nullptr;
     QAction* mnuOuvrir = nullptr;
     // The level sets opened last, one item each.
     QMenu* mnuRecents = nullptr;
@@ -70,11 +76,13 @@ public:
     // the set on show; otherwise the program has said why.
     std::function<bool(const std::filesystem::path&)> ouvrirJeu;
 
-    // The session on show: a try of the editor's level while one runs, else the player's.
-    SessionJeu& session() { return essai_ ? *essai_ : partie_; }
-    const SessionJeu& session() const { return essai_ ? *essai_ : partie_; }
+    // The session on show: a try of the editor's level while one runs, else a proposed level
+    // while one is on show, else the player's game on the level set.
+    SessionJeu& session() { return essai_ ? *essai_ : inedit_ ? *inedit_ : partie_; }
+    const SessionJeu& session() const { return essai_ ? *essai_ : inedit_ ? *inedit_ : partie_; }
     const ModeleJeu& modele() const { return session().modele(); }
     bool enEssai() const { return essai_.has_value(); }
+    bool enInedit() const { return inedit_.has_value(); }
 
     // Start-up and the window's life.
     void FormCreate();
@@ -104,6 +112,13 @@ public:
     void mnuRecomClick();
     // The next mirror to turn, turned to its angle in the cheapest win left; or why not.
     void mnuIndiceClick();
+    // A proposed level: its difficulty and seed asked, then played at once.
+    void mnuIneditClick();
+    // The proposer's level for `reference`, with its password screen, in a session of its own
+    // that notes nothing in the level set's progress. A loss offers it again, a win offers to
+    // keep it and to play another of its difficulty; a level of the set (F2) ends it.
+    void commencerInedit(ReferenceProposition reference);
+    void mnuGarderIneditClick();
     // A level set from the file dialog; its new-game list follows.
     void mnuOuvrirClick();
     // The recent sets' items, from the settings.
@@ -191,6 +206,18 @@ private:
     void lancerNiveau();
     void installerEssai();
     void finirEssai();
+    // The one level of `seul` from its start; `ecran`: after its password screen.
+    void installerSeul(SessionJeu& seul, bool ecran);
+    // What a proposed level's win leads to: keep it, play another.
+    void gagneInedit();
+    // Where the proposed level on show stands in the level set once kept: its number, and
+    // whether it was there already. Nothing when the set refused it (the player has been told).
+    struct Garde {
+        int numero = 0;
+        bool deja = false;
+    };
+    std::optional<Garde> garderInedit();
+    QString texteGarde(const Garde& garde) const;
     // Opens `chemin` through `ouvrirJeu`, then offers its levels.
     void ouvrirEtProposer(const std::filesystem::path& chemin);
 
@@ -198,7 +225,9 @@ private:
     Progression& progression_;
     TfrmNouvPart* frmNouvPart_ = nullptr;
     TfrmNiveau* frmNiveau_ = nullptr;
+    TfrmInedit* frmInedit_ = nullptr;
     SessionJeu partie_;
+    std::optional<SessionJeu> inedit_;
     std::optional<SessionJeu> essai_;
     bool montree_ = false; // the board is on show: its redraw tick runs
 };

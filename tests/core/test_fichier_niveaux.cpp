@@ -460,6 +460,50 @@ TEST(AjoutDUnNiveau, UnFichierSansNiveauGardeDeLaPlacePour255Entrees) {
     EXPECT_EQ(positionNiveau(f, 1), 558);
 }
 
+TEST(AjoutDUnNiveau, AjouterALaFinDonneLeDernierNumeroEtLaisseLesAutres) {
+    const Octets avant = octetsDeuxNiveaux();
+    Octets f = avant;
+    Niveau nouveau = niveauExemple();
+    nouveau.titre = "Ajout";
+    EXPECT_EQ(ajouterNiveauALaFin(f, nouveau), 3);
+    EXPECT_EQ(nombreNiveaux(f), 3);
+    EXPECT_EQ(lireNiveau(f, 3), nouveau);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_EQ(lireNiveau(f, k), lireNiveau(avant, k)) << k;
+    // The old bytes stay where they were; the record goes after them.
+    EXPECT_EQ(positionNiveau(f, 3), static_cast<int>(avant.size()));
+    EXPECT_TRUE(std::equal(avant.begin() + 1 + 2 * 3, avant.end(), f.begin() + 1 + 2 * 3));
+
+    Octets vide = {0};
+    EXPECT_EQ(ajouterNiveauALaFin(vide, nouveau), 1);
+    EXPECT_EQ(lireNiveau(vide, 1), nouveau);
+}
+
+TEST(AjoutDUnNiveau, AjouterALaFinRefuseSansRienChanger) {
+    Niveau tropDeMiroirs = niveauVide();
+    tropDeMiroirs.miroirs.assign(MaxMiroirs + 1, {10, 10, 0});
+    Octets fichierPlein = fichierDe(255);
+    Octets finDeFichier = octetsExemple();
+    finDeFichier.resize(LimitePositions);
+    const struct {
+        const char* nom;
+        Octets fichier;
+        Niveau niveau;
+        Sorte sorte;
+    } cas[] = {
+        {"255 niveaux", fichierPlein, niveauVide(), Sorte::CapaciteDepassee},
+        {"65536 octets", finDeFichier, niveauVide(), Sorte::CapaciteDepassee},
+        // The index entry is reserved first: it must not stay behind.
+        {"enregistrement impossible", octetsExemple(), tropDeMiroirs, Sorte::NiveauInvalide},
+        {"fichier abîmé", Octets{2, 0x01}, niveauVide(), Sorte::FinDeFichier},
+    };
+    for (const auto& c : cas) {
+        Octets f = c.fichier;
+        EXPECT_EQ(sorteLevee([&] { ajouterNiveauALaFin(f, c.niveau); }), c.sorte) << c.nom;
+        EXPECT_EQ(f, c.fichier) << c.nom;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 using essai::DossierTemporaire;

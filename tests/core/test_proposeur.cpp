@@ -94,7 +94,7 @@ TEST(Proposeur, LesMemesNiveauxSurToutesLesMachines) {
         return h;
     };
     const std::vector<std::pair<DegreDifficulte, uint64_t>> attendues = {
-        {DegreDifficulte::Facile, 6605714113408594617u},
+        {DegreDifficulte::Facile, 13997512971149330137u},
         {DegreDifficulte::Moyen, 13321056256461338356u},
         {DegreDifficulte::Difficile, 8491670801896361665u},
         {DegreDifficulte::Expert, 12975603257545576388u},

@@ -158,17 +158,65 @@ TEST_F(Session, UnEssaiSeJoueAPartEtFinitParSaVictoireOuSaPerte) {
     s.modele().amenerMiroir(0, 45);
     SessionJeu essai = SessionJeu::essai(niveauSimple(5), TaillesPieces{});
     EXPECT_TRUE(essai.estEssai());
-    essai.rechargerEssai();
+    essai.rechargerSeul();
     EXPECT_TRUE(essai.enJeu());
     EXPECT_FALSE(essai.motDePasseDemande(1));
     EXPECT_EQ(essai.gagner(), SessionJeu::Suite::FinEssai);
-    essai.rechargerEssai();
+    essai.rechargerSeul();
     EXPECT_EQ(essai.perdre(), SessionJeu::Suite::FinEssai);
     // The player's game is as it was: its level, its mirror, its progress.
     EXPECT_EQ(s.numNiveau(), 2);
     EXPECT_EQ(s.modele().plateau().miroirs[0].angle, 45);
     EXPECT_TRUE(progression.g.empty());
     EXPECT_EQ(progression.a, std::set<std::string>{fichier.cle(2)});
+}
+
+TEST_F(Session, UnNiveauInediteSeRejoueApresUnePerteEtNeNoteRien) {
+    charger(2);
+    s.modele().amenerMiroir(0, 45);
+    const ReferenceProposition ref{DegreDifficulte::Moyen, 1234};
+    const Niveau propose = niveauSimple(20, "Proposé");
+    SessionJeu inedit = SessionJeu::inedit(ref, propose, TaillesPieces{});
+    EXPECT_TRUE(inedit.estInedit());
+    EXPECT_FALSE(inedit.estEssai());
+    EXPECT_EQ(inedit.reference(), ref);
+    inedit.rechargerSeul();
+    EXPECT_TRUE(inedit.enJeu());
+    EXPECT_EQ(inedit.modele().niveau(), propose);
+    EXPECT_EQ(inedit.nbNiveaux(), 1);
+    // A loss asks whether to play it again, and again is the same level from its start.
+    inedit.modele().amenerMiroir(0, 90);
+    EXPECT_EQ(inedit.perdre(), SessionJeu::Suite::Question);
+    EXPECT_FALSE(inedit.modele().horlogeEnMarche());
+    inedit.rechargerSeul();
+    EXPECT_EQ(inedit.modele().niveau(), propose);
+    EXPECT_EQ(inedit.modele().plateau().miroirs[0].angle, 0);
+    EXPECT_TRUE(inedit.modele().horlogeEnMarche());
+    // A win offers to keep it and to play another; it is never the end of the set.
+    EXPECT_EQ(inedit.gagner(), SessionJeu::Suite::Inedit);
+    EXPECT_FALSE(inedit.tousGagnes());
+    // The player's game is as it was, its progress untouched by the proposed level.
+    EXPECT_EQ(s.numNiveau(), 2);
+    EXPECT_EQ(s.modele().plateau().miroirs[0].angle, 45);
+    EXPECT_TRUE(progression.g.empty());
+    EXPECT_EQ(progression.a, std::set<std::string>{fichier.cle(2)});
+    // A try is not a proposed level.
+    EXPECT_FALSE(SessionJeu::essai(propose, TaillesPieces{}).estInedit());
+    EXPECT_FALSE(SessionJeu::essai(propose, TaillesPieces{}).reference().has_value());
+}
+
+TEST(CleNiveau, LeNumeroDUnNiveauEstCeluiDeSonPremierEnregistrementIdentique) {
+    const Niveau a = niveauSimple(30, "A");
+    const Niveau b = niveauSimple(30, "B");
+    Niveau bAutreMotDePasse = b;
+    bAutreMotDePasse.motDePasse = "AUTRE";
+    Octets f = {0};
+    for (const Niveau& n : {a, b, a})
+        ajouterNiveauALaFin(f, n);
+    EXPECT_EQ(numeroDuNiveau(f, a), 1);
+    EXPECT_EQ(numeroDuNiveau(f, b), 2);
+    EXPECT_EQ(numeroDuNiveau(f, bAutreMotDePasse), 0);
+    EXPECT_EQ(numeroDuNiveau(Octets{0}, a), 0);
 }
 
 TEST_F(Session, TabChoisitLesMiroirsVisiblesEnRond) {

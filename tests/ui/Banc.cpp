@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "game/TfrmBrivanto.h"
+#include "game/TfrmInedit.h"
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
@@ -127,6 +128,12 @@ void Banc::fermerModales() {
         // A player who has done all they meant to do closes the dialog.
         if (dialogue->isVisible())
             dialogue->btnAnnulClick();
+    } else if (auto* inedit = qobject_cast<TfrmInedit*>(modale)) {
+        ++dialoguesInedit;
+        if (surInedit)
+            surInedit(*inedit);
+        if (inedit->isVisible())
+            inedit->btnAnnulClick();
     } else if (auto* splash = qobject_cast<TfrmPresent*>(modale); splash && fermerPresentations) {
         ++splashs;
         splash->tmrAttendTimer();

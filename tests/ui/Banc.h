@@ -26,6 +26,7 @@ class TCible;
 class TLaser;
 class TMiroir;
 class TObstacle;
+class TfrmInedit;
 class TfrmNouvPart;
 class TfrmPresent;
 } // namespace brivanto
@@ -74,9 +75,12 @@ public:
     // Plays the player's part in the new-game dialog, once each time it is shown; the dialog
     // is cancelled afterwards if still open.
     std::function<void(TfrmNouvPart&)> surNouvellePartie;
+    // The same for the proposed level's dialog.
+    std::function<void(TfrmInedit&)> surInedit;
     // The splash and the about window close at once unless a test plays with them itself.
     bool fermerPresentations = true;
     int nouvellesParties = 0;
+    int dialoguesInedit = 0;
     int ecransNiveau = 0;
     int splashs = 0;
 

@@ -99,6 +99,10 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
         {jeu.mnuNouvelle, {"&Nouvelle partie", QKeySequence(Qt::Key_F2), true, false, false}},
         {jeu.mnuRecom,
          {"&Recommencer le niveau", QKeySequence(Qt::CTRL | Qt::Key_R), false, false, false}},
+        {jeu.mnuInedit,
+         {"Ni&veau inédit…", QKeySequence(Qt::CTRL | Qt::Key_U), true, false, false}},
+        {jeu.mnuGarderInedit,
+         {"Enregistrer dans &mes niveaux", QKeySequence(), false, false, false}},
         {jeu.mnuOuvrir,
          {"&Ouvrir des niveaux…", QKeySequence(Qt::CTRL | Qt::Key_O), true, false, false}},
         {jeu.mnuQuitter, {"&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), true, false, false}},
@@ -116,8 +120,8 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
         EXPECT_EQ(a->isChecked(), e.coche);
     }
     EXPECT_EQ(jeu.mnuSons->title(), QStringLiteral("&Son"));
-    // With the two separators and the recent sets, empty at first.
-    EXPECT_EQ(jeu.mnuPartie->actions().size(), 8);
+    // With the three separators and the recent sets, empty at first.
+    EXPECT_EQ(jeu.mnuPartie->actions().size(), 11);
     EXPECT_EQ(jeu.mnuRecents->title(), QStringLiteral("Récemmen&t ouverts"));
     EXPECT_FALSE(jeu.mnuRecents->isEnabled());
     EXPECT_EQ(jeu.mnuIndice->text(), QStringLiteral("&Indice"));

@@ -1,0 +1,32 @@
+#pragma once
+// A level file that has no room left (a 256th level, a full index, a record beyond 65535) is
+// the player's or the designer's to know about, in a box of its own; every other failure of the
+// file goes on to the program's error box.
+
+#include "core/FichierNiveaux.h"
+#include "platform/Dialogues.h"
+
+#include <QString>
+
+namespace brivanto {
+
+// Runs `f`; true when it went through, false once a full file has been told, with `suite` as
+// the last line of the box.
+template <class F>
+bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const char* suite, F f) {
+    try {
+        f();
+        return true;
+    } catch (const ErreurNiveaux& e) {
+        if (e.sorte() != ErreurNiveaux::Sorte::CapaciteDepassee)
+            throw;
+        QString texte = QString::fromStdString(e.detail());
+        if (!texte.isEmpty())
+            texte += QLatin1Char('\n');
+        dialogues.erreur(parent, texte + QString::fromUtf8(suite),
+                         QStringLiteral("Fichier de niveaux plein"));
+        return false;
+    }
+}
+
+} // namespace brivanto
