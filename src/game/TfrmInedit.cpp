@@ -45,7 +45,7 @@ TfrmInedit::TfrmInedit(Environnement& environnement, QWidget* parent)
     lblExplication->setGeometry(16, 88, 310, 48);
     lblExplication->setWordWrap(true);
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setGeometry(150, 148, 81, 27);
     btnOk->setDefault(true);
     btnAnnul = new QPushButton(QStringLiteral("Annuler"), this);
