@@ -4,10 +4,25 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <QtDebug>
 
 namespace brivanto {
+
+namespace {
+// Buttons read their word alone in the boxes Qt builds (input boxes, file dialogs), as in the
+// program's own dialogs, whatever icons the desktop's theme would add.
+class StyleBrivanto : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override {
+        if (hint == QStyle::SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+} // namespace
 
 ApplicationBrivanto::ApplicationBrivanto(int& argc, char** argv) : QApplication(argc, argv) {
     // The name the desktop shows for the program. No display name: Qt would add it to every
@@ -16,6 +31,7 @@ ApplicationBrivanto::ApplicationBrivanto(int& argc, char** argv) : QApplication(
     // Lets the desktop tie the windows to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral("org.brivanto.Brivanto"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    setStyle(new StyleBrivanto);
     auto* traduction = new QTranslator(this);
     if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
