@@ -1,15 +1,17 @@
 #!/bin/sh
 # The game's resident memory while a mirror turns: the real program under Xvfb, level 1 of the
-# shipped levels, its mirror dragged round 5 degrees at a time by xdotool; the resident set
-# (VmRSS) after each count of turns. A board that kept a picture for each turn would grow with
-# the count.
+# shipped levels, its mirror chosen with Tab and turned 5 degrees at a time with the Left key
+# (the keyboard needs no screen geometry, which changes with the window's layout); the
+# resident set (VmRSS) after each count of turns. A board that kept a picture for each turn
+# would grow with the count. The window's picture must change between two counts, or the
+# mirror did not turn and the figures mean nothing.
 # Usage: sh bench/memoire_miroirs.sh [DOSSIER_DU_PROGRAMME] [TOURS...]
 #   (default: build/bin, and 100 1200)
 set -eu
 programme=${1:-build/bin}
 [ $# -gt 0 ] && shift
 tours=${*:-100 1200}
-for outil in Xvfb xdotool; do
+for outil in Xvfb xdotool xwd md5sum; do
     command -v "$outil" >/dev/null 2>&1 || { echo "il faut $outil" >&2; exit 1; }
 done
 travail=$(mktemp -d)
@@ -30,40 +32,43 @@ jeu=$!
 attendre_jeu
 xdotool windowfocus --sync "$fenetre"
 sleep 0.3
-# New game, its one level, then the level's password screen closed.
+# New game, its one level, then the level's password screen closed: each dialog is waited
+# for, since a key sent before it shows goes to the window under it.
+ouvert() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+attendre() { # vient|part TITRE
+    for _ in $(seq 100); do
+        w=$(ouvert "$2")
+        { [ "$1" = vient ] && [ -n "$w" ]; } || { [ "$1" = part ] && [ -z "$w" ]; } && return 0
+        sleep 0.1
+    done
+    echo "la fenêtre « $2 » ne vient ou ne part pas" >&2
+    exit 1
+}
 xdotool key F2
-sleep 0.8
+attendre vient '^Nouvelle Partie$'
+sleep 0.3
 xdotool key Return
-sleep 0.8
+attendre vient '^Brivanto$'
+sleep 0.3
 xdotool key Return
-sleep 1
-
-# Level 1's mirror: its centre on screen, from the board's scale (800 x 600 level pixels
-# centred in the client area under the menu bar and above the 20-pixel panel).
-eval "$(xdotool getwindowgeometry --shell "$fenetre")"
-centre=$(python3 -c "
-zone_w, zone_h = $WIDTH, $HEIGHT - 20 - 19
-e = min(zone_w / 800, zone_h / 600)
-x0, y0 = (zone_w - 800 * e) / 2, 19 + (zone_h - 600 * e) / 2
-print(round($X + x0 + 440.5 * e), round($Y + y0 + 260.5 * e))")
-cx=${centre% *}
-cy=${centre#* }
+attendre part '^Brivanto$'
+# The board is drawn a moment after the box goes.
+sleep 2
+# The level's one mirror, chosen.
+xdotool windowfocus --sync "$fenetre" key Tab
+sleep 0.5
 
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$jeu/status"; }
+image() { xwd -id "$fenetre" -silent | md5sum; }
+avant=$(image)
 fait=0
-xdotool mousemove "$cx" "$cy" mousedown 1
 for cible in $tours; do
-    n=$((cible - fait))
-    python3 -c "
-import math
-pas = ['mousemove %d %d sleep 0.004' % ($cx + 80 * math.cos(math.radians(5 * k)),
-                                         $cy - 80 * math.sin(math.radians(5 * k)))
-       for k in range($fait + 1, $cible + 1)]
-print(' '.join(pas))" > "$travail/pas"
     # shellcheck disable=SC2046
-    xdotool $(cat "$travail/pas")
+    xdotool key --delay 4 $(yes Left | head -n $((cible - fait)))
     sleep 1
     fait=$cible
+    apres=$(image)
+    [ "$apres" != "$avant" ] || { echo "le miroir ne tourne pas" >&2; exit 1; }
+    avant=$apres
     echo "$cible tours : $(rss) Kio résidents"
 done
-xdotool mouseup 1
