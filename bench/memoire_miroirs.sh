@@ -28,24 +28,9 @@ export HOME="$travail" XDG_CONFIG_HOME="$travail/config"
 "$travail/brivanto" >/dev/null 2>&1 &
 jeu=$!
 attendre_jeu
-xdotool windowfocus --sync "$fenetre"
-sleep 0.3
-# New game, its one level, then the level's password screen closed.
-xdotool key F2
-sleep 0.8
-xdotool key Return
-sleep 0.8
-xdotool key Return
-sleep 1
-
-# Level 1's mirror: its centre on screen, from the board's scale (800 x 600 level pixels
-# centred in the client area under the menu bar and above the 20-pixel panel).
-eval "$(xdotool getwindowgeometry --shell "$fenetre")"
-centre=$(python3 -c "
-zone_w, zone_h = $WIDTH, $HEIGHT - 20 - 19
-e = min(zone_w / 800, zone_h / 600)
-x0, y0 = (zone_w - 800 * e) / 2, 19 + (zone_h - 600 * e) / 2
-print(round($X + x0 + 440.5 * e), round($Y + y0 + 260.5 * e))")
+commencer_niveau
+# Level 1's mirror: its centre on screen.
+centre=$(point_plateau 440.5 260.5)
 cx=${centre% *}
 cy=${centre#* }
 
