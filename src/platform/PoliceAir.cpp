@@ -4,6 +4,7 @@
 
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <optional>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -70,6 +71,9 @@ PoliceAir::~PoliceAir() {
         return;
     Mix_SetSoundFonts(police_.c_str());
     close(descripteur_);
+    // Cutting the font down and loading it leave freed blocks amid the heap, which the
+    // allocator keeps for the process unless told to give them back.
+    malloc_trim(0);
 }
 
 } // namespace brivanto
