@@ -50,8 +50,11 @@ mesurer() {
     echo "$avant $apres $hz $duree" | awk '{printf "%.2f\n", 100 * ($2 - $1) / $3 / $4}' >>"$1.cpu"
     rss >>"$1.rss"
 }
+# A program that does not end on SIGTERM within 3 seconds is killed.
 arreter() {
     kill "$jeu" 2>/dev/null || true
+    for _ in $(seq 30); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$jeu" 2>/dev/null || true
     wait "$jeu" 2>/dev/null || true
     jeu=""
 }

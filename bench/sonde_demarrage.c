@@ -52,11 +52,11 @@ static Window fenetre_du_processus(Display* d, Atom atome_pid, pid_t pid) {
     return trouvee;
 }
 
-/* Whether the window holds more than two colours. */
+/* Whether the window holds more than two colours; -1 when it is gone. */
 static int peinte(Display* d, Window w) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a))
-        return 0;
+        return -1;
     XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
     if (!image)
         return 0;
@@ -112,12 +112,17 @@ int main(int argc, char** argv) {
         }
         if (!w) {
             w = fenetre_du_processus(d, atome_pid, pid);
-            if (w)
+            if (w && affichee < 0)
                 affichee = maintenant() - debut;
         }
-        if (w && peinte(d, w)) {
-            peinte_a = maintenant() - debut;
-            break;
+        if (w) {
+            const int p = peinte(d, w);
+            if (p > 0) {
+                peinte_a = maintenant() - debut;
+                break;
+            }
+            if (p < 0) /* a first window closed: the drawing is awaited in the next */
+                w = 0;
         }
         attendre_1ms();
     }
