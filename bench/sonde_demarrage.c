@@ -39,7 +39,7 @@ static Window fenetre_du_processus(Display* d, Atom atome_pid, pid_t pid) {
         unsigned char* valeur = NULL;
         if (XGetWindowProperty(d, enfants[i], atome_pid, 0, 1, False, XA_CARDINAL, &type, &format,
                                &nombre, &reste, &valeur) == Success &&
-            valeur && nombre == 1 && (pid_t)*(unsigned long*)valeur == pid) {
+            valeur && nombre == 1 && (pid_t) * (unsigned long*)valeur == pid) {
             XWindowAttributes a;
             if (XGetWindowAttributes(d, enfants[i], &a) && a.map_state == IsViewable)
                 trouvee = enfants[i];
@@ -52,11 +52,11 @@ static Window fenetre_du_processus(Display* d, Atom atome_pid, pid_t pid) {
     return trouvee;
 }
 
-/* Whether the window holds more than two colours. */
+/* Whether the window holds more than two colours; -1 when it is gone. */
 static int peinte(Display* d, Window w) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a))
-        return 0;
+        return -1;
     XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
     if (!image)
         return 0;
@@ -75,6 +75,14 @@ static int peinte(Display* d, Window w) {
     return vues > 2;
 }
 
+/* A window may go between the query and the reading of its properties (a program that opens
+ * and closes a window while it starts): that window is simply not the one looked for. */
+static int ignorer_erreur(Display* d, XErrorEvent* e) {
+    (void)d;
+    (void)e;
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         fprintf(stderr, "Usage : sonde_demarrage PROGRAMME\n");
@@ -85,6 +93,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "pas d'affichage X\n");
         return 1;
     }
+    XSetErrorHandler(ignorer_erreur);
     const Atom atome_pid = XInternAtom(d, "_NET_WM_PID", False);
     const double debut = maintenant();
     const pid_t pid = fork();
@@ -103,12 +112,17 @@ int main(int argc, char** argv) {
         }
         if (!w) {
             w = fenetre_du_processus(d, atome_pid, pid);
-            if (w)
+            if (w && affichee < 0)
                 affichee = maintenant() - debut;
         }
-        if (w && peinte(d, w)) {
-            peinte_a = maintenant() - debut;
-            break;
+        if (w) {
+            const int p = peinte(d, w);
+            if (p > 0) {
+                peinte_a = maintenant() - debut;
+                break;
+            }
+            if (p < 0) /* a first window closed: the drawing is awaited in the next */
+                w = 0;
         }
         attendre_1ms();
     }

@@ -1,12 +1,19 @@
 #!/bin/sh
 # Installs the Debian packages the game, its tools and its tests need, if any is missing, and
-# those named as arguments (CI adds clang for its sanitizer and fuzz build). The last line:
-# checking the desktop entry, the metadata and the manual page, and making the Debian package
-# (dpkg-shlibdeps comes with build-essential; CPack also needs `file`).
+# those named as arguments (CI adds clang for its sanitizer and fuzz build). With --sans-essais
+# first, only what building the game and making and checking its package need: no GoogleTest,
+# no Google Benchmark, no X server. Checking the desktop entry and the metadata, and making the
+# Debian package, need the validators (dpkg-shlibdeps comes with build-essential; CPack also
+# needs `file`).
 set -e
 PAQUETS="build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
-libsdl2-mixer-dev timgm6mb-soundfont qt6-base-private-dev xvfb xdotool libgtest-dev \
-libbenchmark-dev desktop-file-utils appstream shared-mime-info groff-base file $*"
+libsdl2-mixer-dev timgm6mb-soundfont desktop-file-utils appstream file"
+if [ "$1" = --sans-essais ]; then
+    shift
+else
+    PAQUETS="$PAQUETS qt6-base-private-dev xvfb xdotool libgtest-dev libbenchmark-dev groff-base shared-mime-info"
+fi
+PAQUETS="$PAQUETS $*"
 manquants=""
 for p in $PAQUETS; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants="$manquants $p"

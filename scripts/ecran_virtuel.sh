@@ -21,3 +21,28 @@ attendre_jeu() {
     echo "la fenêtre de jeu ne s'ouvre pas" >&2
     return 1
 }
+
+# In the play window $fenetre: a new game on the level it offers, the level's password screen
+# closed, the level on.
+commencer_niveau() {
+    xdotool windowfocus --sync "$fenetre"
+    sleep 0.3
+    xdotool key F2
+    sleep 0.8
+    xdotool key Return
+    sleep 0.8
+    xdotool key Return
+    sleep 1
+}
+
+# `point_plateau X Y`: the screen point "x y" of level pixel (X, Y) in the play window $fenetre,
+# from the board's scale (800 x 600 level pixels centred in the client area under the menu bar
+# and above the 37-pixel panel: the two gauges and the status line).
+point_plateau() {
+    eval "$(xdotool getwindowgeometry --shell "$fenetre")"
+    python3 -c "
+zone_w, zone_h = $WIDTH, $HEIGHT - 37 - 19
+e = min(zone_w / 800, zone_h / 600)
+x0, y0 = (zone_w - 800 * e) / 2, 19 + (zone_h - 600 * e) / 2
+print(round($X + x0 + $1 * e), round($Y + y0 + $2 * e))"
+}

@@ -1,11 +1,15 @@
 #!/bin/sh
-# Builds the Debian package build/brivanto_<version>_<arch>.deb, then checks what it ships with
-# the desktop's own validators: the menu entry, and the AppStream metadata with its icon.
+# Builds the Debian package build-paquet/brivanto_<version>_<arch>.deb, then checks what it
+# ships with the desktop's own validators: the menu entry, and the AppStream metadata with its
+# icon. The package's own build folder holds the game, its tool and their data only: no test and
+# no benchmark is built (scripts/tester.sh builds and runs those).
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/dependances.sh
-sh scripts/construire.sh
-cd build
+sh scripts/dependances.sh --sans-essais
+cmake -S . -B build-paquet -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    -DBRIVANTO_BENCHMARKS=OFF
+cmake --build build-paquet -j2
+cd build-paquet
 rm -f brivanto_*.deb
 cpack -G DEB
 paquet=$(ls brivanto_*.deb)
@@ -22,4 +26,4 @@ for p in libqt6widgets6 libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
     *) echo "$paquet ne dépend pas de $p : $depend" >&2; exit 1 ;;
     esac
 done
-echo "Paquet prêt : build/$paquet"
+echo "Paquet prêt : build-paquet/$paquet"

@@ -16,6 +16,14 @@ uint32_t grandBout(const uint8_t* o, size_t position, int octets) {
     return v;
 }
 
+constexpr int CanalPercussions = 9;
+constexpr int BanquePercussions = 128;
+
+void ajouterInstrument(std::vector<Instrument>& v, Instrument i) {
+    if (std::find(v.begin(), v.end(), i) == v.end())
+        v.push_back(i);
+}
+
 } // namespace
 
 LectureMidi lireMidi(const uint8_t* o, size_t taille) {
@@ -32,6 +40,8 @@ LectureMidi lireMidi(const uint8_t* o, size_t taille) {
         return r;
     }
     std::vector<std::pair<uint64_t, uint32_t>> tempos; // tick, microseconds per quarter
+    ajouterInstrument(r.instruments, {0, 0});
+    ajouterInstrument(r.instruments, {BanquePercussions, 0});
     uint64_t fin = 0;
     uint32_t trouvees = 0;
     // Positions are 64-bit: a chunk's 32-bit length added to one cannot wrap.
@@ -47,7 +57,8 @@ LectureMidi lireMidi(const uint8_t* o, size_t taille) {
         ++trouvees;
         uint64_t p = position + 8;
         uint64_t tick = 0;
-        uint8_t courant = 0; // running status: the last channel message's status byte
+        uint8_t courant = 0;  // running status: the last channel message's status byte
+        int banques[16] = {}; // each channel's bank select (controller 0)
         bool abimee = false;
         auto octet = [&]() -> uint8_t {
             if (p >= bout) {
@@ -86,7 +97,21 @@ LectureMidi lireMidi(const uint8_t* o, size_t taille) {
             } else if (statut >= 0x80 && statut < 0xF0) {
                 courant = statut;
                 const int sorte = statut & 0xF0;
-                p += (sorte == 0xC0 || sorte == 0xD0) ? 1 : 2;
+                const int canal = statut & 0x0F;
+                const uint64_t donnees = (sorte == 0xC0 || sorte == 0xD0) ? 1 : 2;
+                if (p + donnees <= bout) {
+                    if (sorte == 0xB0 && o[p] == 0)
+                        banques[canal] = o[p + 1] & 0x7F;
+                    if (sorte == 0xC0) {
+                        const int programme = o[p] & 0x7F;
+                        ajouterInstrument(
+                            r.instruments,
+                            {canal == CanalPercussions ? BanquePercussions : banques[canal],
+                             programme});
+                        ajouterInstrument(r.instruments, {0, programme});
+                    }
+                }
+                p += donnees;
             } else {
                 abimee = true; // data with no status to run on, or a status files cannot hold
             }

@@ -5,6 +5,7 @@
 #include "platform/ArretParSignal.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurMedia.h"
+#include "platform/PoliceAir.h"
 #include "platform/SystemeSon.h"
 
 #include <SDL.h>
@@ -68,9 +69,18 @@ void LecteurMedia::ouvrir() {
         if (!air.defaut.empty())
             throw erreurOuverture(nomFichier_, QString::fromStdString(air.defaut));
         if (!muet) {
-            SDL_RWops* flux =
-                SDL_RWFromConstMem(donnees.constData(), static_cast<int>(donnees.size()));
-            musique_ = Mix_LoadMUSType_RW(flux, MUS_MID, SDL_TRUE);
+            const auto charger = [&donnees] {
+                SDL_RWops* flux =
+                    SDL_RWFromConstMem(donnees.constData(), static_cast<int>(donnees.size()));
+                return Mix_LoadMUSType_RW(flux, MUS_MID, SDL_TRUE);
+            };
+            {
+                const PoliceAir police(systeme_->policeSons(), air.instruments);
+                if (police.reduite())
+                    musique_ = charger();
+            }
+            if (!musique_) // the whole font, as the decoder loads it by itself
+                musique_ = charger();
             if (!musique_)
                 throw erreurOuverture(nomFichier_, QString::fromUtf8(Mix_GetError()));
             donnees_ = std::move(donnees);

@@ -87,6 +87,7 @@ SystemeSon::SystemeSon(const std::string& pilote) {
             std::error_code ec;
             if (std::filesystem::exists(police, ec)) {
                 Mix_SetSoundFonts(police);
+                police_ = police;
                 break;
             }
         }

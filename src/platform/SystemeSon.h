@@ -35,6 +35,9 @@ public:
     bool silencieux() const { return silencieux_; }
     // Why the device did not open; empty when it did.
     const std::string& raisonSilence() const { return raison_; }
+    // The General MIDI soundfont the system gave the MIDI decoder; empty when the user named
+    // the soundfonts (SDL_SOUNDFONTS) or none was found.
+    const std::string& policeSons() const { return police_; }
 
 private:
     friend class LecteurMedia;
@@ -64,6 +67,7 @@ private:
 
     bool silencieux_ = false;
     std::string raison_;
+    std::string police_;
 };
 
 } // namespace brivanto
