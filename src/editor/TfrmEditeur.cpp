@@ -57,6 +57,10 @@ void TfrmEditeur::brancher(TfrmPalette& palette, TfrmChoixLaser& choixLaser, Tfr
     palette_ = &palette;
     frmChoixLaser_ = &choixLaser;
     frmConfNiv_ = &confNiv;
+    // The editor's keys work from its tool window too: a designer who has just clicked a tool
+    // presses Ctrl+Z or F7 without clicking the board first.
+    palette.addActions(mnuEditeur->actions());
+    palette.addActions(mnuNiveau->actions());
 }
 
 void TfrmEditeur::creerMenus() {

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace brivanto::test {
 namespace {
@@ -103,6 +104,26 @@ TEST(EditeurPalette, UnBoutonInactifNeChangeRien) {
     EXPECT_EQ(e.Outil, 1);
     EXPECT_TRUE(p.tbtMiroir->isChecked());
     EXPECT_FALSE(p.tbtEmetteur->isChecked());
+}
+
+// The tool window active (a tool just clicked), the editor's keys still do their work: Ctrl+Z
+// takes back the mirror just placed.
+TEST(EditeurPalette, LesTouchesDeLEditeurAgissentDepuisLaPalette) {
+    Banc banc(niveauxSimples(1));
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    TfrmPalette& p = banc.programme().palette();
+    e.show();
+    p.show();
+    const int avant = e.NbMiroirs();
+    cliquer(p.tbtMiroir);
+    cliquerPlateau(e, {300, 300});
+    ASSERT_EQ(e.NbMiroirs(), avant + 1);
+    QWindowSystemInterface::handleWindowActivated(p.windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &p);
+    QTest::keyClick(&p, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(e.NbMiroirs(), avant);
 }
 
 TEST(EditeurPalette, FenetreOutilAuBordDroitDeLEcran) {
