@@ -103,6 +103,16 @@ std::string cp1252VersUtf8(const std::string& octets) {
     return sortie;
 }
 
+bool utf8Valide(const std::string& texte) {
+    char32_t c = 0;
+    for (size_t i = 0; i < texte.size();) {
+        if (!lireUtf8(texte, i, c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string utf8VersCp1252(const std::string& texte, bool* perte) {
     std::string sortie;
     bool perdu = false;

@@ -1,5 +1,6 @@
 #include "core/JeuNiveaux.h"
 
+#include "core/Cp1252.h"
 #include "core/TexteNiveaux.h"
 #include "core/TexteUnNiveau.h"
 
@@ -10,46 +11,6 @@
 namespace brivanto {
 
 namespace {
-
-bool utf8Valide(const Octets& octets) {
-    size_t i = 0;
-    while (i < octets.size()) {
-        const uint8_t c = octets[i];
-        size_t suite = 0;
-        uint32_t point = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            suite = 1;
-            point = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            suite = 2;
-            point = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            suite = 3;
-            point = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + suite >= octets.size()) {
-            return false;
-        }
-        for (size_t k = 1; k <= suite; ++k) {
-            if ((octets[i + k] & 0xC0) != 0x80) {
-                return false;
-            }
-            point = (point << 6) | (octets[i + k] & 0x3F);
-        }
-        // Overlong forms, surrogates and points beyond Unicode are no UTF-8.
-        static constexpr uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (point < minimum[suite] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-            return false;
-        }
-        i += suite + 1;
-    }
-    return true;
-}
 
 // Whether some line of the text begins a level ("niveau N"): a text that has none was never
 // meant as a level text.
@@ -97,10 +58,10 @@ JeuNiveaux jeuDuContenu(const Octets& contenu) {
         verifierFichier(contenu);
         return {contenu, FormatJeu::Fichier};
     }
-    if (!utf8Valide(contenu)) {
+    const std::string texte(contenu.begin(), contenu.end());
+    if (!utf8Valide(texte)) {
         throw pasUnJeu("Ce n'est ni un fichier de niveaux ni un texte de niveaux en UTF-8.");
     }
-    const std::string texte(contenu.begin(), contenu.end());
     try {
         return {importerTexte(texte), FormatJeu::Texte};
     } catch (const ErreurTexteNiveaux& e) {
