@@ -5,8 +5,20 @@ namespace brivanto {
 ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments) {
     ArgumentsJeu a;
     bool options = true;
-    for (const std::string& argument : arguments) {
-        if (options && argument == "--") {
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        const std::string& argument = *it;
+        if (options && (argument == "--langue" || argument.starts_with("--langue="))) {
+            std::string code;
+            if (argument != "--langue")
+                code = argument.substr(std::string_view("--langue=").size());
+            else if (it + 1 != arguments.end())
+                code = *++it;
+            a.langue = langueDuCode(code);
+            if (!a.langue) {
+                a.erreur = "l'option --langue attend fr ou en";
+                return a;
+            }
+        } else if (options && argument == "--") {
             options = false;
         } else if (options && (argument == "--aide" || argument == "--help" || argument == "-h")) {
             a.aide = true;
@@ -26,12 +38,14 @@ ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string usageJeu() {
-    return "Usage : brivanto [--editeur] [FICHIER]\n"
+    return "Usage : brivanto [--editeur] [--langue fr|en] [FICHIER]\n"
            "Jeu de rayon laser et de miroirs, avec son éditeur de niveaux.\n"
            "\n"
            "  FICHIER    un jeu de niveaux à ouvrir : un fichier de niveaux, ou un texte de\n"
            "             niveaux (celui de « brivanto-niveaux exporter »)\n"
            "  --editeur  ouvre le jeu de niveaux dans l'éditeur de niveaux\n"
+           "  --langue   fr (français) ou en (anglais), pour cette fois ; sinon la langue\n"
+           "             choisie dans Options › Langue\n"
            "  --aide     affiche cette aide\n"
            "\n"
            "Sans FICHIER, le jeu reprend le dernier jeu de niveaux ouvert.\n";

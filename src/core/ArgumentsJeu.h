@@ -1,7 +1,9 @@
 #pragma once
 // The game's command line, once the windowing options are taken out: `brivanto [--editeur]
-// [FICHIER]`, a level set to open (its name as the system's bytes), in the editor straight away
-// with `--editeur`; or `--aide`.
+// [--langue fr|en] [FICHIER]`, a level set to open (its name as the system's bytes), in the
+// editor straight away with `--editeur`, in the language given for this run only; or `--aide`.
+
+#include "core/Langue.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,7 +16,8 @@ struct ArgumentsJeu {
     std::optional<std::filesystem::path> fichier;
     bool editeur = false;
     bool aide = false;
-    std::string erreur; // in French, empty when the line is understood
+    std::optional<Langue> langue; // none: the one the settings hold
+    std::string erreur;           // in French, empty when the line is understood
 };
 
 ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments);

@@ -1,5 +1,6 @@
 #include "platform/ApplicationBrivanto.h"
 
+#include "platform/Chemins.h"
 #include "platform/Protection.h"
 
 #include <QLibraryInfo>
@@ -7,6 +8,8 @@
 #include <QProxyStyle>
 #include <QTranslator>
 #include <QtDebug>
+#include <memory>
+#include <string>
 
 namespace brivanto {
 
@@ -43,6 +46,34 @@ ApplicationBrivanto::ApplicationBrivanto(int& argc, char** argv) : QApplication(
 }
 
 ApplicationBrivanto::~ApplicationBrivanto() = default;
+
+bool ApplicationBrivanto::parler(Langue langue, const std::filesystem::path& dossierTraductions) {
+    if (langue == langue_)
+        return true;
+    if (langue == Langue::Anglais) {
+        auto traduction = std::make_unique<QTranslator>(this);
+        const std::optional<QString> fichier = cheminPourQt(
+            dossierTraductions / ("brivanto_" + std::string(codeLangue(langue)) + ".qm"));
+        if (!fichier || !traduction->load(*fichier))
+            return false;
+        if (traduction_)
+            removeTranslator(traduction_);
+        installTranslator(traduction.get());
+        traductionJeu_ = traduction.release();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    } else {
+        if (traductionJeu_) {
+            removeTranslator(traductionJeu_);
+            delete traductionJeu_;
+            traductionJeu_ = nullptr;
+        }
+        if (traduction_)
+            installTranslator(traduction_);
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
+    langue_ = langue;
+    return true;
+}
 
 ApplicationBrivanto* ApplicationBrivanto::instance() {
     return qobject_cast<ApplicationBrivanto*>(QCoreApplication::instance());

@@ -1,11 +1,14 @@
 #pragma once
-// The application object: its title, Qt's own texts in French, and the error box for any
-// error that escapes an event handler (the handler is abandoned, the program goes on).
+// The application object: its title, the language it speaks (French by default, with Qt's own
+// texts in French), and the error box for any error that escapes an event handler (the handler
+// is abandoned, the program goes on).
 
+#include "core/Langue.h"
 #include "platform/Dialogues.h"
 
 #include <QApplication>
 #include <exception>
+#include <filesystem>
 
 class QTranslator;
 
@@ -25,11 +28,20 @@ public:
     // Whether Qt's French translations were found and installed.
     bool traductionsFrancaises() const { return traduction_ != nullptr; }
 
+    // Speaks `langue` in every window made from now on: French is the code's own texts with
+    // Qt's French; English is the game's translation, read from `dossierTraductions`
+    // (brivanto_en.qm), with Qt's own English. Returns false, and stays French, when the
+    // translation cannot be read.
+    bool parler(Langue langue, const std::filesystem::path& dossierTraductions);
+    Langue langue() const { return langue_; }
+
     bool notify(QObject* receveur, QEvent* evenement) override;
 
 private:
     Dialogues dialogues_;
-    QTranslator* traduction_ = nullptr;
+    QTranslator* traduction_ = nullptr;    // Qt's French
+    QTranslator* traductionJeu_ = nullptr; // the game's English
+    Langue langue_ = Langue::Francais;
 };
 
 } // namespace brivanto

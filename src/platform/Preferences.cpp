@@ -107,6 +107,15 @@ void Preferences::setBruitages(bool v) {
     ecrire(QStringLiteral("sons/bruitages"), v);
 }
 
+Langue Preferences::langue() const {
+    const QString code = lire(QStringLiteral("options/langue"), QString()).toString();
+    return langueDuCode(code.toStdString()).value_or(Langue::Francais);
+}
+
+void Preferences::setLangue(Langue langue) {
+    ecrire(QStringLiteral("options/langue"), QString::fromLatin1(codeLangue(langue)));
+}
+
 std::vector<std::filesystem::path> Preferences::jeuxRecents() const {
     std::vector<std::filesystem::path> jeux;
     for (const QVariant& v : lire(QStringLiteral("jeux/recents"), {}).toList()) {

@@ -4,6 +4,8 @@
 // write is checked: when the settings cannot be kept (the file or its folder cannot be written,
 // or its path is one Qt cannot carry), the game goes on with them in memory, and says so once.
 
+#include "core/Langue.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -35,6 +37,10 @@ public:
     void setMusique(bool v);
     bool bruitages() const;
     void setBruitages(bool v);
+    // The language chosen in Options › Langue; a new profile speaks French, whatever the
+    // system's locale.
+    Langue langue() const;
+    void setLangue(Langue langue);
 
     // The level sets opened last, the latest first, as absolute paths; at most MaxJeuxRecents.
     static constexpr int MaxJeuxRecents = 5;
