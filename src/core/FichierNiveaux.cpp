@@ -19,38 +19,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* texteSorte(ErreurNiveaux::Sorte sorte) {
+constexpr const char* Contexte = "FichierNiveaux";
+
+Phrase texteSorte(ErreurNiveaux::Sorte sorte) {
     switch (sorte) {
     case ErreurNiveaux::Sorte::Introuvable:
-        return "Fichier introuvable";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Fichier introuvable"));
     case ErreurNiveaux::Sorte::AccesRefuse:
-        return "Accès au fichier refusé";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Accès au fichier refusé"));
     case ErreurNiveaux::Sorte::FinDeFichier:
-        return "Lecture au delà de la fin de fichier";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Lecture au delà de la fin de fichier"));
     case ErreurNiveaux::Sorte::NiveauInvalide:
-        return "Niveau invalide";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Niveau invalide"));
     case ErreurNiveaux::Sorte::CapaciteDepassee:
-        return "Fichier de niveaux plein";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Fichier de niveaux plein"));
     case ErreurNiveaux::Sorte::EcritureImpossible:
-        return "Écriture du fichier impossible";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Écriture du fichier impossible"));
     case ErreurNiveaux::Sorte::TropGrand:
-        return "Fichier trop grand";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Fichier trop grand"));
     case ErreurNiveaux::Sorte::AucunNiveau:
-        return "Aucun niveau";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Aucun niveau"));
     case ErreurNiveaux::Sorte::PasUnJeu:
-        return "Ce fichier ne contient pas de niveaux";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Ce fichier ne contient pas de niveaux"));
     case ErreurNiveaux::Sorte::TexteInvalide:
-        return "Texte de niveaux invalide";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Texte de niveaux invalide"));
     }
-    return "Erreur du fichier de niveaux";
+    return Phrase(Contexte, PHRASE("FichierNiveaux", "Erreur du fichier de niveaux"));
 }
 
-std::string message(ErreurNiveaux::Sorte sorte, const std::string& detail) {
-    std::string texte = texteSorte(sorte);
-    if (!detail.empty()) {
-        texte += "\n" + detail;
-    }
-    return texte;
+// The kind's text, then the detail on a line of its own when there is one.
+Phrase message(ErreurNiveaux::Sorte sorte, const Phrase& detail) {
+    return detail.vide() ? texteSorte(sorte) : Phrase::lignes({texteSorte(sorte), detail});
 }
 
 void verifierNumero(int k) {
@@ -60,17 +59,27 @@ void verifierNumero(int k) {
 }
 
 ErreurNiveaux enregistrementCoupe(const Octets& fichier, int k) {
-    return ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
-                         "Le niveau " + std::to_string(k) + " s'arrête à la fin du fichier (" +
-                             std::to_string(fichier.size()) +
-                             " octets) avant la fin de son enregistrement.");
+    return ErreurNiveaux(
+        ErreurNiveaux::Sorte::FinDeFichier,
+        Phrase(Contexte,
+               PHRASE("FichierNiveaux", "Le niveau %1 s'arrête à la fin du fichier (%2 octets) "
+                                        "avant la fin de son enregistrement."),
+               k, fichier.size()));
 }
 
-ErreurNiveaux tropDePieces(int k, int nombre, const char* pieces, int maximum) {
-    return ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
-                         "Le niveau " + std::to_string(k) + " déclare " + std::to_string(nombre) +
-                             " " + pieces + " ; un niveau en compte " + std::to_string(maximum) +
-                             " au plus.");
+// A record declaring more mirrors (or obstacles) than a board holds.
+ErreurNiveaux tropDePieces(int k, int nombre, bool miroirs) {
+    return ErreurNiveaux(
+        ErreurNiveaux::Sorte::NiveauInvalide,
+        miroirs
+            ? Phrase(Contexte,
+                     PHRASE("FichierNiveaux",
+                            "Le niveau %1 déclare %2 miroirs ; un niveau en compte %3 au plus."),
+                     k, nombre, MaxMiroirs)
+            : Phrase(Contexte,
+                     PHRASE("FichierNiveaux", "Le niveau %1 déclare %2 obstacles ; un niveau "
+                                              "en compte %3 au plus."),
+                     k, nombre, MaxObstacles));
 }
 
 // Reads one record byte by byte, as the file is laid out; every read past the end throws.
@@ -151,42 +160,49 @@ void ecrirePiece(Octets& sortie, const PieceStockee& piece) {
 
 // --- Disk ------------------------------------------------------------------------------------
 
-std::string raison(int erreur) {
+Phrase raison(int erreur) {
     switch (erreur) {
     case ENOSPC:
-        return "plus de place sur le disque";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "plus de place sur le disque"));
     case EDQUOT:
-        return "quota de disque dépassé";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "quota de disque dépassé"));
     case EROFS:
-        return "système de fichiers en lecture seule";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "système de fichiers en lecture seule"));
     case ENOTDIR:
-        return "un élément du chemin n'est pas un dossier";
+        return Phrase(Contexte,
+                      PHRASE("FichierNiveaux", "un élément du chemin n'est pas un dossier"));
     case ENOENT:
-        return "dossier introuvable";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "dossier introuvable"));
     case EISDIR:
-        return "le chemin désigne un dossier";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "le chemin désigne un dossier"));
     case EFBIG:
-        return "fichier trop grand";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "fichier trop grand"));
     case EIO:
-        return "erreur d'entrée-sortie";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "erreur d'entrée-sortie"));
     case ENAMETOOLONG:
-        return "nom de fichier trop long";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "nom de fichier trop long"));
     case ELOOP:
-        return "trop de liens symboliques";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "trop de liens symboliques"));
     case EACCES:
     case EPERM:
-        return "permission refusée";
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "permission refusée"));
     default:
-        return "erreur système " + std::to_string(erreur) + " (" + std::strerror(erreur) + ")";
+        // The C library's own words for the rest.
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "erreur système %1 (%2)"), erreur,
+                      std::string(std::strerror(erreur)));
     }
+}
+
+// "chemin : raison."
+Phrase cheminEtRaison(const fs::path& chemin, int erreur) {
+    return Phrase(Contexte, PHRASE("FichierNiveaux", "%1 : %2."), chemin.string(), raison(erreur));
 }
 
 [[noreturn]] void echecEcriture(int erreur, const fs::path& chemin) {
     if (erreur == EACCES || erreur == EPERM) {
         throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse, chemin.string());
     }
-    throw ErreurNiveaux(ErreurNiveaux::Sorte::EcritureImpossible,
-                        chemin.string() + " : " + raison(erreur) + ".");
+    throw ErreurNiveaux(ErreurNiveaux::Sorte::EcritureImpossible, cheminEtRaison(chemin, erreur));
 }
 
 // Closes the file when the reading ends, whichever way it ends.
@@ -408,8 +424,11 @@ void ecrireSurPlace(const fs::path& chemin, const fs::path& cible, const struct 
         echecEcriture(errno, chemin);
     }
     if (ouvert.st_dev != ancien.st_dev || ouvert.st_ino != ancien.st_ino) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::EcritureImpossible,
-                            chemin.string() + " : le fichier a été remplacé pendant l'écriture.");
+        throw ErreurNiveaux(
+            ErreurNiveaux::Sorte::EcritureImpossible,
+            Phrase(Contexte,
+                   PHRASE("FichierNiveaux", "%1 : le fichier a été remplacé pendant l'écriture."),
+                   chemin.string()));
     }
     const auto taille = static_cast<off_t>(contenu.size());
     if (taille > ouvert.st_size && ::fallocate(fd.valeur, FALLOC_FL_KEEP_SIZE, 0, taille) != 0 &&
@@ -435,13 +454,17 @@ std::optional<IdentiteFichier> identiteDe(const struct stat& etat) {
 
 } // namespace
 
-ErreurNiveaux::ErreurNiveaux(Sorte sorte, std::string detail)
-    : std::runtime_error(message(sorte, detail)), sorte_(sorte), texte_(texteSorte(sorte)),
-      detail_(std::move(detail)) {}
+ErreurNiveaux::ErreurNiveaux(Sorte sorte, Phrase detail)
+    : ErreurPhrase(message(sorte, detail)), sorte_(sorte), texte_(enFrancais(texteSorte(sorte))),
+      detail_(enFrancais(detail)), phraseDetail_(std::move(detail)) {}
+
+ErreurNiveaux::ErreurNiveaux(Sorte sorte, const std::string& detail)
+    : ErreurNiveaux(sorte, Phrase::donnee(detail)) {}
 
 uint8_t nombreNiveaux(const Octets& fichier) {
     if (fichier.empty()) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier, "Le fichier est vide.");
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
+                            Phrase(Contexte, PHRASE("FichierNiveaux", "Le fichier est vide.")));
     }
     return fichier[0];
 }
@@ -451,10 +474,11 @@ int positionNiveau(const Octets& fichier, int k) {
     const size_t haut = 2 * static_cast<size_t>(k) - 1;
     if (haut + 1 >= fichier.size()) {
         throw ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
-                            "L'entrée d'index du niveau " + std::to_string(k) + " (octets " +
-                                std::to_string(haut) + " et " + std::to_string(haut + 1) +
-                                ") dépasse la fin du fichier (" + std::to_string(fichier.size()) +
-                                " octets).");
+                            Phrase(Contexte,
+                                   PHRASE("FichierNiveaux",
+                                          "L'entrée d'index du niveau %1 (octets %2 et %3) dépasse "
+                                          "la fin du fichier (%4 octets)."),
+                                   k, haut, haut + 1, fichier.size()));
     }
     return fichier[haut] * 256 + fichier[haut + 1];
 }
@@ -463,9 +487,11 @@ void verifierFichier(const Octets& fichier) {
     const size_t taille = fichier.size();
     if (taille > TailleMaxFichier) {
         throw ErreurNiveaux(ErreurNiveaux::Sorte::TropGrand,
-                            "Le fichier compte " + std::to_string(taille) +
-                                " octets ; un fichier de niveaux en compte " +
-                                std::to_string(TailleMaxFichier) + " au plus.");
+                            Phrase(Contexte,
+                                   PHRASE("FichierNiveaux", "Le fichier compte %1 octets ; un "
+                                                            "fichier de niveaux en compte %2 au "
+                                                            "plus."),
+                                   taille, TailleMaxFichier));
     }
     const int nombre = nombreNiveaux(fichier);
     const size_t finIndex = 1 + 2 * static_cast<size_t>(nombre);
@@ -479,10 +505,12 @@ void verifierFichier(const Octets& fichier) {
     for (int k = 1; k <= nombre; ++k) {
         const size_t debut = static_cast<size_t>(positionNiveau(fichier, k));
         if (debut < finIndex) {
-            throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
-                                "Le niveau " + std::to_string(k) + " commence à la position " +
-                                    std::to_string(debut) + ", dans l'index (octets 0 à " +
-                                    std::to_string(finIndex - 1) + ").");
+            throw ErreurNiveaux(
+                ErreurNiveaux::Sorte::NiveauInvalide,
+                Phrase(Contexte,
+                       PHRASE("FichierNiveaux", "Le niveau %1 commence à la position %2, dans "
+                                                "l'index (octets 0 à %3)."),
+                       k, debut, finIndex - 1));
         }
         // The two counts, where a reader meets them, then the record's end.
         const size_t posMiroirs = debut + LongueurMotDePasse + LongueurTitre + 1;
@@ -490,14 +518,14 @@ void verifierFichier(const Octets& fichier) {
             throw enregistrementCoupe(fichier, k);
         }
         if (fichier[posMiroirs] > MaxMiroirs) {
-            throw tropDePieces(k, fichier[posMiroirs], "miroirs", MaxMiroirs);
+            throw tropDePieces(k, fichier[posMiroirs], true);
         }
         const size_t posObstacles = posMiroirs + 1 + 5 * size_t{fichier[posMiroirs]};
         if (posObstacles >= taille) {
             throw enregistrementCoupe(fichier, k);
         }
         if (fichier[posObstacles] > MaxObstacles) {
-            throw tropDePieces(k, fichier[posObstacles], "obstacles", MaxObstacles);
+            throw tropDePieces(k, fichier[posObstacles], false);
         }
         const size_t fin = posObstacles + 1 + 5 * size_t{fichier[posObstacles]} + 11;
         if (fin > taille) {
@@ -515,16 +543,22 @@ void verifierFichier(const Octets& fichier) {
         if (avant.fin <= apres.debut) {
             continue;
         }
-        const std::string niveaux = std::to_string(std::min(avant.niveau, apres.niveau)) + " et " +
-                                    std::to_string(std::max(avant.niveau, apres.niveau));
+        const int premier = std::min(avant.niveau, apres.niveau);
+        const int second = std::max(avant.niveau, apres.niveau);
         if (avant.debut == apres.debut) {
-            throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
-                                "Les niveaux " + niveaux +
-                                    " désignent le même enregistrement, à la position " +
-                                    std::to_string(avant.debut) + ".");
+            throw ErreurNiveaux(
+                ErreurNiveaux::Sorte::NiveauInvalide,
+                Phrase(Contexte,
+                       PHRASE("FichierNiveaux", "Les niveaux %1 et %2 désignent le même "
+                                                "enregistrement, à la position %3."),
+                       premier, second, avant.debut));
         }
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
-                            "Les enregistrements des niveaux " + niveaux + " se chevauchent.");
+        throw ErreurNiveaux(
+            ErreurNiveaux::Sorte::NiveauInvalide,
+            Phrase(Contexte,
+                   PHRASE("FichierNiveaux", "Les enregistrements des niveaux %1 et %2 se "
+                                            "chevauchent."),
+                   premier, second));
     }
 }
 
@@ -532,9 +566,12 @@ Niveau lireNiveau(const Octets& fichier, int k) {
     verifierNumero(k);
     verifierFichier(fichier);
     if (k > fichier[0]) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
-                            "Le fichier compte " + std::to_string(fichier[0]) +
-                                " niveaux ; il n'a pas de niveau " + std::to_string(k) + ".");
+        throw ErreurNiveaux(
+            ErreurNiveaux::Sorte::NiveauInvalide,
+            Phrase(
+                Contexte,
+                PHRASE("FichierNiveaux", "Le fichier compte %1 niveaux ; il n'a pas de niveau %2."),
+                fichier[0], k));
     }
     Lecteur lecteur(fichier, static_cast<size_t>(positionNiveau(fichier, k)), k);
     Niveau niveau;
@@ -543,14 +580,14 @@ Niveau lireNiveau(const Octets& fichier, int k) {
     niveau.tpsNiveau = lecteur.octet();
     const int nbMiroirs = lecteur.octet();
     if (nbMiroirs > MaxMiroirs) {
-        throw tropDePieces(k, nbMiroirs, "miroirs", MaxMiroirs);
+        throw tropDePieces(k, nbMiroirs, true);
     }
     for (int i = 0; i < nbMiroirs; ++i) {
         niveau.miroirs.push_back(lecteur.piece());
     }
     const int nbObstacles = lecteur.octet();
     if (nbObstacles > MaxObstacles) {
-        throw tropDePieces(k, nbObstacles, "obstacles", MaxObstacles);
+        throw tropDePieces(k, nbObstacles, false);
     }
     for (int i = 0; i < nbObstacles; ++i) {
         niveau.obstacles.push_back(lecteur.piece());
@@ -576,24 +613,28 @@ void lireEnTetes(const Octets& fichier, std::vector<EnTeteNiveau>& sortie) {
 }
 
 Octets encoderNiveau(const Niveau& niveau) {
-    const auto refuser = [](const std::string& detail) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide, detail);
+    const auto refuser = [](const char* source, std::size_t nombre, std::size_t maximum) {
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
+                            Phrase(Contexte, source, nombre, maximum));
     };
     if (niveau.miroirs.size() > MaxMiroirs) {
-        refuser("Le niveau compte " + std::to_string(niveau.miroirs.size()) +
-                " miroirs ; un niveau en compte " + std::to_string(MaxMiroirs) + " au plus.");
+        refuser(PHRASE("FichierNiveaux",
+                       "Le niveau compte %1 miroirs ; un niveau en compte %2 au plus."),
+                niveau.miroirs.size(), MaxMiroirs);
     }
     if (niveau.obstacles.size() > MaxObstacles) {
-        refuser("Le niveau compte " + std::to_string(niveau.obstacles.size()) +
-                " obstacles ; un niveau en compte " + std::to_string(MaxObstacles) + " au plus.");
+        refuser(PHRASE("FichierNiveaux",
+                       "Le niveau compte %1 obstacles ; un niveau en compte %2 au plus."),
+                niveau.obstacles.size(), MaxObstacles);
     }
     if (niveau.motDePasse.size() > LongueurMotDePasse) {
-        refuser("Le mot de passe compte " + std::to_string(niveau.motDePasse.size()) +
-                " caractères ; il en a " + std::to_string(LongueurMotDePasse) + " au plus.");
+        refuser(
+            PHRASE("FichierNiveaux", "Le mot de passe compte %1 caractères ; il en a %2 au plus."),
+            niveau.motDePasse.size(), LongueurMotDePasse);
     }
     if (niveau.titre.size() > LongueurTitre) {
-        refuser("Le titre compte " + std::to_string(niveau.titre.size()) +
-                " caractères ; il en a " + std::to_string(LongueurTitre) + " au plus.");
+        refuser(PHRASE("FichierNiveaux", "Le titre compte %1 caractères ; il en a %2 au plus."),
+                niveau.titre.size(), LongueurTitre);
     }
 
     Octets sortie;
@@ -629,11 +670,12 @@ void ecrireNiveau(Octets& fichier, int k, const Niveau& niveau, uint8_t nbNiveau
     const int plusGrandNumero = std::max({k, int{nbNiveaux}, int{fichier[0]}});
     const size_t finIndex = 1 + 2 * static_cast<size_t>(plusGrandNumero);
     if (position < finIndex) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::NiveauInvalide,
-                            "L'entrée d'index du niveau " + std::to_string(k) +
-                                " désigne la position " + std::to_string(position) +
-                                ", à l'intérieur de l'index (octets 0 à " +
-                                std::to_string(finIndex - 1) + ").");
+        throw ErreurNiveaux(
+            ErreurNiveaux::Sorte::NiveauInvalide,
+            Phrase(Contexte,
+                   PHRASE("FichierNiveaux", "L'entrée d'index du niveau %1 désigne la position %2, "
+                                            "à l'intérieur de l'index (octets 0 à %3)."),
+                   k, position, finIndex - 1));
     }
 
     // A record that grew may not spill over what follows it: it moves to the end of the file.
@@ -645,11 +687,13 @@ void ecrireNiveau(Octets& fichier, int k, const Niveau& niveau, uint8_t nbNiveau
         }
     }
     if (ecriture >= LimitePositions) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::CapaciteDepassee,
-                            "Le niveau " + std::to_string(k) +
-                                " a grandi et devrait aller en fin de fichier, à la position " +
-                                std::to_string(ecriture) + " ; un niveau doit commencer avant " +
-                                std::to_string(LimitePositions) + ".");
+        throw ErreurNiveaux(
+            ErreurNiveaux::Sorte::CapaciteDepassee,
+            Phrase(Contexte,
+                   PHRASE("FichierNiveaux", "Le niveau %1 a grandi et devrait aller en fin de "
+                                            "fichier, à la position %2 ; un niveau doit commencer "
+                                            "avant %3."),
+                   k, ecriture, LimitePositions));
     }
 
     Octets nouveau = fichier;
@@ -673,25 +717,31 @@ void ajouterNiveau(Octets& fichier) {
     const int c = nombreNiveaux(fichier);
     if (c == MaxNiveaux) {
         throw ErreurNiveaux(ErreurNiveaux::Sorte::CapaciteDepassee,
-                            "Le fichier compte déjà " + std::to_string(MaxNiveaux) +
-                                " niveaux, le plus grand nombre possible.");
+                            Phrase(Contexte,
+                                   PHRASE("FichierNiveaux", "Le fichier compte déjà %1 niveaux, le "
+                                                            "plus grand nombre possible."),
+                                   MaxNiveaux));
     }
     const size_t taille = fichier.size();
     if (taille >= LimitePositions) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::CapaciteDepassee,
-                            "Le fichier atteint " + std::to_string(taille) +
-                                " octets ; un nouveau niveau devrait commencer avant " +
-                                std::to_string(LimitePositions) + ".");
+        throw ErreurNiveaux(
+            ErreurNiveaux::Sorte::CapaciteDepassee,
+            Phrase(Contexte,
+                   PHRASE("FichierNiveaux", "Le fichier atteint %1 octets ; un nouveau niveau "
+                                            "devrait commencer avant %2."),
+                   taille, LimitePositions));
     }
     const size_t haut = 2 * static_cast<size_t>(c) + 1;
     for (int k = 1; k <= c; ++k) {
         const size_t position = static_cast<size_t>(positionNiveau(fichier, k));
         if (haut + 1 >= position) {
-            throw ErreurNiveaux(ErreurNiveaux::Sorte::CapaciteDepassee,
-                                "L'index est plein : l'entrée du niveau " + std::to_string(c + 1) +
-                                    " recouvrirait le niveau " + std::to_string(k) +
-                                    ", qui commence à la position " + std::to_string(position) +
-                                    ".");
+            throw ErreurNiveaux(
+                ErreurNiveaux::Sorte::CapaciteDepassee,
+                Phrase(Contexte,
+                       PHRASE("FichierNiveaux", "L'index est plein : l'entrée du niveau %1 "
+                                                "recouvrirait le niveau %2, qui commence à la "
+                                                "position %3."),
+                       c + 1, k, position));
         }
     }
     // A file without any level keeps room for the index entries of all 255 levels.
@@ -728,13 +778,14 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         if (erreur == ENOENT || erreur == ENOTDIR) {
             throw ErreurNiveaux(ErreurNiveaux::Sorte::Introuvable, chemin.string());
         }
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
-                            chemin.string() + " : " + raison(erreur) + ".");
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse, cheminEtRaison(chemin, erreur));
     }
     const auto tropGrand = [&] {
         return ErreurNiveaux(ErreurNiveaux::Sorte::TropGrand,
-                             chemin.string() + " compte plus de " + std::to_string(tailleMax) +
-                                 " octets, la taille la plus grande admise.");
+                             Phrase(Contexte,
+                                    PHRASE("FichierNiveaux", "%1 compte plus de %2 octets, la "
+                                                             "taille la plus grande admise."),
+                                    chemin.string(), tailleMax));
     };
     struct stat etat {};
     const bool regulier = ::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode);
@@ -758,10 +809,9 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
             const int erreur = errno;
             if (erreur == EISDIR) {
                 throw ErreurNiveaux(ErreurNiveaux::Sorte::Introuvable,
-                                    chemin.string() + " : " + raison(erreur) + ".");
+                                    cheminEtRaison(chemin, erreur));
             }
-            throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
-                                chemin.string() + " : " + raison(erreur) + ".");
+            throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse, cheminEtRaison(chemin, erreur));
         }
         if (lus == 0) {
             break;
@@ -786,8 +836,11 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
     struct stat ancien {};
     const bool remplace = ::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
     if (remplace && !ecriturePermise(ancien)) {
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
-                            chemin.string() + " : le fichier n'est pas ouvert en écriture.");
+        throw ErreurNiveaux(
+            ErreurNiveaux::Sorte::AccesRefuse,
+            Phrase(Contexte,
+                   PHRASE("FichierNiveaux", "%1 : le fichier n'est pas ouvert en écriture."),
+                   chemin.string()));
     }
     // A rename would part the names of a file with several.
     if (remplace && ancien.st_nlink != 1) {

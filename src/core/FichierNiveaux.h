@@ -2,6 +2,7 @@
 // Reading and writing niveaux.dat. The file is small (a record must start below 65536), so it is
 // handled as a whole byte image: read at once, changed in memory, written back whole.
 
+#include "core/ErreurPhrase.h"
 #include "core/Niveau.h"
 
 #include <cstdint>
@@ -28,8 +29,9 @@ inline constexpr size_t TailleMaxFichier =
     LimitePositions + 42 + 5 * MaxMiroirs + 5 * MaxObstacles - 1;
 
 // Every failure of the level file. what() is the French text shown to the user: the fixed text
-// of the kind, then, on a second line, the detail (file name, level number...) when there is one.
-class ErreurNiveaux : public std::runtime_error {
+// of the kind, then, on a second line, the detail (file name, level number...) when there is one;
+// phrase() the same for another language.
+class ErreurNiveaux : public ErreurPhrase {
 public:
     enum class Sorte {
         Introuvable,        // "Fichier introuvable"
@@ -43,15 +45,19 @@ public:
         PasUnJeu,           // neither a level file nor a level text
         TexteInvalide,      // a level text with a faulty line
     };
-    ErreurNiveaux(Sorte sorte, std::string detail = {});
+    explicit ErreurNiveaux(Sorte sorte, Phrase detail = {});
+    // A detail shown as is in every language (a path).
+    ErreurNiveaux(Sorte sorte, const std::string& detail);
     Sorte sorte() const { return sorte_; }
-    const std::string& texte() const { return texte_; }   // fixed text of the kind
-    const std::string& detail() const { return detail_; } // may be empty
+    const std::string& texte() const { return texte_; }   // fixed text of the kind, in French
+    const std::string& detail() const { return detail_; } // in French; may be empty
+    const Phrase& phraseDetail() const { return phraseDetail_; }
 
 private:
     Sorte sorte_;
     std::string texte_;
     std::string detail_;
+    Phrase phraseDetail_;
 };
 
 // --- On a byte image -------------------------------------------------------------------------

@@ -4,59 +4,103 @@ namespace brivanto {
 
 namespace {
 
-std::string pluriel(int n, const std::string& mot) {
-    return std::to_string(n) + " " + mot + (n > 1 ? "s" : "");
-}
+constexpr const char* Contexte = "TexteSolution";
 
-void ecrireEtape(std::ostream& sortie, int numero, const EtapeSolution& e) {
-    sortie << "  Étape " << numero << " : ";
-    for (std::size_t i = 0; i < e.miroirs.size(); ++i) {
-        const ReglageMiroir& r = e.miroirs[i];
-        sortie << (i > 0 ? ", " : "") << "miroir " << r.miroir + 1 << " → " << r.angle << "°"
-               << (r.tourne ? "" : " (déjà en place)");
+Phrase phraseEtape(int numero, const EtapeSolution& e) {
+    std::vector<Phrase> miroirs;
+    for (const ReglageMiroir& r : e.miroirs) {
+        miroirs.push_back(
+            r.tourne ? Phrase(Contexte, PHRASE("TexteSolution", "miroir %1 → %2°"), r.miroir + 1,
+                              r.angle)
+                     : Phrase(Contexte, PHRASE("TexteSolution", "miroir %1 → %2° (déjà en place)"),
+                              r.miroir + 1, r.angle));
     }
-    if (e.miroirs.empty()) {
-        sortie << "aucun miroir";
-    }
-    for (std::size_t i = 0; i < e.obstaclesDetruits.size(); ++i) {
-        sortie << (i == 0 ? " ; détruit l'obstacle " : " puis l'obstacle ")
-               << e.obstaclesDetruits[i] + 1;
+    std::vector<Phrase> parties;
+    parties.push_back(miroirs.empty() ? Phrase(Contexte, PHRASE("TexteSolution", "aucun miroir"))
+                                      : Phrase::joindre(std::move(miroirs), Phrase::donnee(", ")));
+    if (!e.obstaclesDetruits.empty()) {
+        // In the order they blow up.
+        std::vector<Phrase> obstacles;
+        for (std::size_t i = 0; i < e.obstaclesDetruits.size(); ++i) {
+            const int o = e.obstaclesDetruits[i] + 1;
+            obstacles.push_back(
+                i == 0 ? Phrase(Contexte, PHRASE("TexteSolution", "détruit l'obstacle %1"), o)
+                       : Phrase(Contexte, PHRASE("TexteSolution", "puis l'obstacle %1"), o));
+        }
+        parties.push_back(Phrase::joindre(std::move(obstacles), Phrase::donnee(" ")));
     }
     if (e.gagnante) {
-        sortie << " ; atteint la cible";
+        parties.emplace_back(Contexte, PHRASE("TexteSolution", "atteint la cible"));
     }
-    sortie << " ; rayon " << e.secondesRayon << " s\n";
+    parties.emplace_back(Contexte, PHRASE("TexteSolution", "rayon %1 s"), e.secondesRayon);
+    //: Between the parts of a stage of a solution: its mirrors, the obstacles it destroys...
+    const Phrase separateur(Contexte, PHRASE("TexteSolution", " ; "));
+    return Phrase(Contexte, PHRASE("TexteSolution", "  Étape %1 : %2"), numero,
+                  Phrase::joindre(std::move(parties), separateur));
 }
 
 } // namespace
 
+Phrase phraseTemps(int temps) {
+    return temps == TempsIllimite ? Phrase(Contexte, PHRASE("TexteSolution", "illimité"))
+                                  : Phrase(Contexte, PHRASE("TexteSolution", "%1 s"), temps);
+}
+
 std::string texteTemps(int temps) {
-    return temps == TempsIllimite ? std::string("illimité") : std::to_string(temps) + " s";
+    return enFrancais(phraseTemps(temps));
+}
+
+Phrase phraseResumeSolution(const ResultatSolveur& r) {
+    const auto etapes = static_cast<long long>(r.etapes.size());
+    return Phrase(Contexte, PHRASE("TexteSolution", "%1, %2"),
+                  Phrase::pluriel(Contexte, PHRASE("TexteSolution", "%1 étape"),
+                                  PHRASE("TexteSolution", "%1 étapes"), etapes),
+                  Phrase::pluriel(Contexte, PHRASE("TexteSolution", "%1 miroir à tourner"),
+                                  PHRASE("TexteSolution", "%1 miroirs à tourner"), r.changements));
 }
 
 std::string resumeSolution(const ResultatSolveur& r) {
-    return pluriel(static_cast<int>(r.etapes.size()), "étape") + ", " +
-           pluriel(r.changements, "miroir") + " à tourner";
+    return enFrancais(phraseResumeSolution(r));
 }
 
-void ecrireEtapesEtTemps(std::ostream& sortie, const Niveau& niveau, const ResultatSolveur& r) {
+std::vector<Phrase> lignesEtapesEtTemps(const Niveau& niveau, const ResultatSolveur& r) {
+    std::vector<Phrase> lignes;
     int joueur = 0;
     for (std::size_t i = 0; i < r.etapes.size(); ++i) {
-        ecrireEtape(sortie, static_cast<int>(i) + 1, r.etapes[i]);
+        lignes.push_back(phraseEtape(static_cast<int>(i) + 1, r.etapes[i]));
         joueur += r.etapes[i].secondesJoueur;
     }
     const int emetteur = niveau.emetteur.temps;
-    sortie << "  Émetteur : " << r.secondesRayon << " s de rayon, temps " << texteTemps(emetteur);
     if (emetteur != TempsIllimite) {
-        sortie << " (marge " << emetteur - r.secondesRayon << " s)";
+        lignes.emplace_back(
+            Contexte, PHRASE("TexteSolution", "  Émetteur : %1 s de rayon, temps %2 (marge %3 s)"),
+            r.secondesRayon, phraseTemps(emetteur), emetteur - r.secondesRayon);
+    } else {
+        lignes.emplace_back(Contexte,
+                            PHRASE("TexteSolution", "  Émetteur : %1 s de rayon, temps %2"),
+                            r.secondesRayon, phraseTemps(emetteur));
     }
-    sortie << "\n  Niveau : " << r.secondesRayon << " s de rayon + " << joueur
-           << " s de manœuvres = " << r.secondesNiveau << " s, temps "
-           << texteTemps(niveau.tpsNiveau);
-    if (niveau.tpsNiveau != TempsIllimite) {
-        sortie << " (marge " << niveau.tpsNiveau - r.secondesNiveau << " s)";
+    const int temps = niveau.tpsNiveau;
+    if (temps != TempsIllimite) {
+        lignes.emplace_back(
+            Contexte,
+            PHRASE("TexteSolution",
+                   "  Niveau : %1 s de rayon + %2 s de manœuvres = %3 s, temps %4 (marge %5 s)"),
+            r.secondesRayon, joueur, r.secondesNiveau, phraseTemps(temps),
+            temps - r.secondesNiveau);
+    } else {
+        lignes.emplace_back(Contexte,
+                            PHRASE("TexteSolution",
+                                   "  Niveau : %1 s de rayon + %2 s de manœuvres = %3 s, temps %4"),
+                            r.secondesRayon, joueur, r.secondesNiveau, phraseTemps(temps));
     }
-    sortie << "\n";
+    return lignes;
+}
+
+void ecrireEtapesEtTemps(std::ostream& sortie, const Niveau& niveau, const ResultatSolveur& r) {
+    for (const Phrase& ligne : lignesEtapesEtTemps(niveau, r)) {
+        sortie << enFrancais(ligne) << '\n';
+    }
 }
 
 } // namespace brivanto

@@ -2,8 +2,6 @@
 
 #include "core/TexteSolution.h"
 
-#include <sstream>
-
 namespace brivanto {
 
 namespace {
@@ -13,18 +11,56 @@ bool dansLePlateau(const Boite& b) {
            b.haut + b.hauteur <= HauteurPlateau;
 }
 
-std::string nomPiece(RefPiece p) {
+constexpr const char* Contexte = "Verification";
+
+Phrase nomPiece(RefPiece p) {
     switch (p.sorte) {
     case SortePiece::Miroir:
-        return "le miroir " + std::to_string(p.indice + 1);
+        return Phrase(Contexte, PHRASE("Verification", "le miroir %1"), p.indice + 1);
     case SortePiece::Obstacle:
-        return "l'obstacle " + std::to_string(p.indice + 1);
+        return Phrase(Contexte, PHRASE("Verification", "l'obstacle %1"), p.indice + 1);
     case SortePiece::Emetteur:
-        return "l'émetteur";
+        return Phrase(Contexte, PHRASE("Verification", "l'émetteur"));
     case SortePiece::Cible:
         break;
     }
-    return "la cible";
+    return Phrase(Contexte, PHRASE("Verification", "la cible"));
+}
+
+// The verdict's line; `s` the solution found, `niveau` the level's own clocks.
+Phrase phraseVerdict(Verdict verdict, const ResultatSolveur& s, const Niveau& niveau) {
+    switch (verdict) {
+    case Verdict::Gagnable:
+        return Phrase(Contexte, PHRASE("Verification", "Ce niveau se gagne dans ses temps : %1."),
+                      phraseResumeSolution(s));
+    case Verdict::AucunChemin:
+        return Phrase(Contexte,
+                      PHRASE("Verification", "Ce niveau ne peut pas être gagné : aucun réglage des "
+                                             "miroirs n'amène le rayon à la cible."));
+    case Verdict::TempsEmetteur:
+        return Phrase(Contexte,
+                      PHRASE("Verification",
+                             "Ce niveau ne peut pas être gagné : le temps de l'émetteur ne suffit "
+                             "pas (il lui faut plus de %1 s, il en a %2)."),
+                      s.secondesRayon, int{niveau.emetteur.temps});
+    case Verdict::TempsNiveau:
+        return Phrase(Contexte,
+                      PHRASE("Verification", "Ce niveau ne peut pas être gagné : le temps du "
+                                             "niveau ne suffit pas (il faut %1 s, il en a %2)."),
+                      s.secondesNiveau, int{niveau.tpsNiveau});
+    case Verdict::DeuxTemps:
+        return Phrase(Contexte,
+                      PHRASE("Verification",
+                             "Ce niveau ne peut pas être gagné : ni le temps de l'émetteur ni "
+                             "celui du niveau ne suffisent (il faut plus de %1 s de rayon et %2 s "
+                             "en tout)."),
+                      s.secondesRayon, s.secondesNiveau);
+    case Verdict::RechercheInterrompue:
+        break;
+    }
+    return Phrase(
+        Contexte,
+        PHRASE("Verification", "La recherche a été interrompue avant de trouver une solution."));
 }
 
 Niveau sansLimite(Niveau n, bool emetteur, bool niveau) {
@@ -99,46 +135,38 @@ Verification verifierNiveau(const Niveau& niveau, const TaillesPieces& tailles, 
     return v;
 }
 
-std::string texteVerification(const Verification& v, const Niveau& niveau) {
-    std::ostringstream t;
+Phrase phraseVerification(const Verification& v, const Niveau& niveau) {
+    std::vector<Phrase> lignes;
     if (!v.horsPlateau.empty()) {
-        t << "Hors du plateau de " << LargeurPlateau << " x " << HauteurPlateau << " : ";
-        for (std::size_t i = 0; i < v.horsPlateau.size(); ++i) {
-            t << (i > 0 ? ", " : "") << nomPiece(v.horsPlateau[i]);
+        std::vector<Phrase> noms;
+        for (const RefPiece& p : v.horsPlateau) {
+            noms.push_back(nomPiece(p));
         }
-        t << ". Le joueur ne la verrait pas en entier.\n";
+        lignes.emplace_back(Contexte,
+                            PHRASE("Verification", "Hors du plateau de %1 x %2 : %3. Le joueur ne "
+                                                   "la verrait pas en entier."),
+                            LargeurPlateau, HauteurPlateau,
+                            Phrase::joindre(std::move(noms), Phrase::donnee(", ")));
     }
     const ResultatSolveur& s = v.solution;
-    switch (v.verdict) {
-    case Verdict::Gagnable:
-        t << "Ce niveau se gagne dans ses temps : " << resumeSolution(s) << ".\n";
-        break;
-    case Verdict::AucunChemin:
-        t << "Ce niveau ne peut pas être gagné : aucun réglage des miroirs n'amène le rayon à "
-             "la cible.\n";
-        return t.str();
-    case Verdict::TempsEmetteur:
-        t << "Ce niveau ne peut pas être gagné : le temps de l'émetteur ne suffit pas (il lui "
-             "faut plus de "
-          << s.secondesRayon << " s, il en a " << int{niveau.emetteur.temps} << ").\n";
-        break;
-    case Verdict::TempsNiveau:
-        t << "Ce niveau ne peut pas être gagné : le temps du niveau ne suffit pas (il faut "
-          << s.secondesNiveau << " s, il en a " << int{niveau.tpsNiveau} << ").\n";
-        break;
-    case Verdict::DeuxTemps:
-        t << "Ce niveau ne peut pas être gagné : ni le temps de l'émetteur ni celui du niveau ne "
-             "suffisent (il faut plus de "
-          << s.secondesRayon << " s de rayon et " << s.secondesNiveau << " s en tout).\n";
-        break;
-    case Verdict::RechercheInterrompue:
-        t << "La recherche a été interrompue avant de trouver une solution.\n";
-        return t.str();
+    lignes.push_back(phraseVerdict(v.verdict, s, niveau));
+    const bool chemin =
+        v.verdict != Verdict::AucunChemin && v.verdict != Verdict::RechercheInterrompue;
+    if (chemin) {
+        if (v.verdict != Verdict::Gagnable) {
+            lignes.emplace_back(Contexte, PHRASE("Verification", "Avec assez de temps : %1."),
+                                phraseResumeSolution(s));
+        }
+        for (Phrase& ligne : lignesEtapesEtTemps(niveau, s)) {
+            lignes.push_back(std::move(ligne));
+        }
     }
-    if (v.verdict != Verdict::Gagnable)
-        t << "Avec assez de temps : " << resumeSolution(s) << ".\n";
-    ecrireEtapesEtTemps(t, niveau, s);
-    return t.str();
+    lignes.push_back(Phrase::donnee("")); // the text ends with a line break
+    return Phrase::lignes(std::move(lignes));
+}
+
+std::string texteVerification(const Verification& v, const Niveau& niveau) {
+    return enFrancais(phraseVerification(v, niveau));
 }
 
 } // namespace brivanto

@@ -3,6 +3,7 @@
 // the player sees, how, and if not, why.
 
 #include "core/Niveau.h"
+#include "core/Phrase.h"
 #include "core/Plateau.h"
 #include "core/Solveur.h"
 
@@ -40,7 +41,9 @@ Verification verifierNiveau(const Niveau& niveau, const TaillesPieces& tailles,
 // The pieces of a level that stick out of the board.
 std::vector<RefPiece> piecesHorsPlateau(const Niveau& niveau, const TaillesPieces& tailles);
 
-// The verdict in words, in French: what is wrong first, then the solution when there is one.
+// The verdict in words: what is wrong first, then the solution when there is one; each line
+// ends with a line break. texteVerification is its French.
+Phrase phraseVerification(const Verification& v, const Niveau& niveau);
 std::string texteVerification(const Verification& v, const Niveau& niveau);
 
 } // namespace brivanto
