@@ -7,10 +7,15 @@
 
 namespace brivanto {
 
-ErreurImage::ErreurImage(const std::filesystem::path& chemin, const std::string& raison)
-    : std::runtime_error("Image illisible\n" + chemin.string() + " : " + raison) {}
+ErreurImage::ErreurImage(const std::filesystem::path& chemin, const Phrase& raison)
+    : ErreurPhrase(
+          Phrase("Bmp", PHRASE("Bmp", "Image illisible\n%1 : %2"), chemin.string(), raison)) {}
 
 namespace {
+
+template <class... Arguments> Phrase raison(const char* source, const Arguments&... arguments) {
+    return Phrase("Bmp", source, arguments...);
+}
 
 constexpr std::size_t TailleEnTeteFichier = 14;
 constexpr std::uint32_t TailleEnTeteCore = 12;
@@ -50,9 +55,9 @@ void verifierPixels(const std::uint8_t* o, std::uint32_t tailleInfo, TailleImage
     const bool rle = (codage == Rle8 && bits == 8) || (codage == Rle4 && bits == 4);
     const bool champs = codage == ChampsDeBits && (bits == 16 || bits == 32);
     if (!brut && !rle && !champs) {
-        throw ErreurImage(chemin, "codage des pixels inconnu (" + std::to_string(bits) +
-                                      " bits par pixel, compression " + std::to_string(codage) +
-                                      ")");
+        throw ErreurImage(chemin, raison(PHRASE("Bmp", "codage des pixels inconnu (%1 bits par "
+                                                       "pixel, compression %2)"),
+                                         bits, codage));
     }
     std::uint64_t finEnTetes = TailleEnTeteFichier + std::uint64_t{tailleInfo};
     if (champs && tailleInfo < TailleEnTeteV4) {
@@ -62,8 +67,8 @@ void verifierPixels(const std::uint8_t* o, std::uint32_t tailleInfo, TailleImage
         const std::uint32_t declarees = !core && tailleInfo >= 36 ? lu32(info + 32) : 0;
         const std::uint32_t couleurs = declarees != 0 ? declarees : 1u << bits;
         if (couleurs > 256) {
-            throw ErreurImage(chemin,
-                              "palette de " + std::to_string(couleurs) + " couleurs (256 au plus)");
+            throw ErreurImage(
+                chemin, raison(PHRASE("Bmp", "palette de %1 couleurs (256 au plus)"), couleurs));
         }
         finEnTetes += std::uint64_t{couleurs} * (core ? 3 : 4);
     }
@@ -73,10 +78,9 @@ void verifierPixels(const std::uint8_t* o, std::uint32_t tailleInfo, TailleImage
     const std::uint64_t pixels =
         rle ? std::max<std::uint64_t>(compresses, 1) : ligne * std::uint64_t(t.hauteur);
     if (tailleFichier < debut + pixels) {
-        throw ErreurImage(chemin, "pixels absents ou incomplets : le fichier compte " +
-                                      std::to_string(tailleFichier) +
-                                      " octets, l'image en demande " +
-                                      std::to_string(debut + pixels));
+        throw ErreurImage(chemin, raison(PHRASE("Bmp", "pixels absents ou incomplets : le fichier "
+                                                       "compte %1 octets, l'image en demande %2"),
+                                         tailleFichier, debut + pixels));
     }
 }
 
@@ -85,47 +89,46 @@ void verifierPixels(const std::uint8_t* o, std::uint32_t tailleInfo, TailleImage
 void verifierTaillePiece(const std::filesystem::path& chemin, TailleImage taille) {
     const auto permis = [](int cote) { return cote >= 1 && cote <= CoteMaxImagePiece; };
     if (!permis(taille.largeur) || !permis(taille.hauteur)) {
-        throw ErreurImage(
-            chemin, "dimensions impossibles pour une pièce : " + std::to_string(taille.largeur) +
-                        " x " + std::to_string(taille.hauteur) + " pixels (de 1 à " +
-                        std::to_string(CoteMaxImagePiece) + " de côté)");
+        throw ErreurImage(chemin, raison(PHRASE("Bmp", "dimensions impossibles pour une pièce : "
+                                                       "%1 x %2 pixels (de 1 à %3 de côté)"),
+                                         taille.largeur, taille.hauteur, CoteMaxImagePiece));
     }
 }
 
 TailleImage tailleBmp(const std::uint8_t* o, std::size_t lus, std::uintmax_t tailleFichier,
                       const std::filesystem::path& chemin) {
     if (lus < 2 || o[0] != 'B' || o[1] != 'M') {
-        throw ErreurImage(chemin, "ce n'est pas un fichier BMP");
+        throw ErreurImage(chemin, raison(PHRASE("Bmp", "ce n'est pas un fichier BMP")));
     }
     if (lus < TailleEnTeteFichier + 4) {
-        throw ErreurImage(chemin, "en-tête tronqué");
+        throw ErreurImage(chemin, raison(PHRASE("Bmp", "en-tête tronqué")));
     }
     const std::uint8_t* info = o + TailleEnTeteFichier;
     const std::uint32_t tailleInfo = lu32(info);
     TailleImage t;
     if (tailleInfo == TailleEnTeteCore) {
         if (lus < TailleEnTeteFichier + TailleEnTeteCore) {
-            throw ErreurImage(chemin, "en-tête tronqué");
+            throw ErreurImage(chemin, raison(PHRASE("Bmp", "en-tête tronqué")));
         }
         t.largeur = static_cast<int>(lu16(info + 4));
         t.hauteur = static_cast<int>(lu16(info + 6));
     } else if (tailleInfo >= TailleEnTeteMin32) {
         if (lus < TailleEnTeteFichier + std::min(tailleInfo, TailleEnTeteInfo)) {
-            throw ErreurImage(chemin, "en-tête tronqué");
+            throw ErreurImage(chemin, raison(PHRASE("Bmp", "en-tête tronqué")));
         }
         const std::int32_t largeur = ls32(info + 4);
         const std::int32_t hauteur = ls32(info + 8);
         // A negative height marks rows stored top-down; its size is the same.
         if (largeur < 0 || hauteur == INT32_MIN) {
-            throw ErreurImage(chemin, "dimensions invalides");
+            throw ErreurImage(chemin, raison(PHRASE("Bmp", "dimensions invalides")));
         }
         t.largeur = largeur;
         t.hauteur = hauteur < 0 ? -hauteur : hauteur;
     } else {
-        throw ErreurImage(chemin, "en-tête de format inconnu");
+        throw ErreurImage(chemin, raison(PHRASE("Bmp", "en-tête de format inconnu")));
     }
     if (t.largeur == 0 || t.hauteur == 0) {
-        throw ErreurImage(chemin, "image vide");
+        throw ErreurImage(chemin, raison(PHRASE("Bmp", "image vide")));
     }
     verifierTaillePiece(chemin, t);
     verifierPixels(o, tailleInfo, t, tailleFichier, chemin);
@@ -135,7 +138,7 @@ TailleImage tailleBmp(const std::uint8_t* o, std::size_t lus, std::uintmax_t tai
 TailleImage lireTailleBmp(const std::filesystem::path& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     if (!f) {
-        throw ErreurImage(chemin, "fichier introuvable ou inaccessible");
+        throw ErreurImage(chemin, raison(PHRASE("Bmp", "fichier introuvable ou inaccessible")));
     }
     std::array<std::uint8_t, TailleDebutBmp> o{};
     f.read(reinterpret_cast<char*>(o.data()), static_cast<std::streamsize>(o.size()));

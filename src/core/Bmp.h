@@ -2,6 +2,8 @@
 // The size of a BMP picture, read from its headers and the file's length: the level tool needs
 // the pieces' sizes without loading their pictures.
 
+#include "core/ErreurPhrase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,9 +13,9 @@
 namespace brivanto {
 
 // what() is "Image illisible", then on a second line the file and the reason.
-class ErreurImage : public std::runtime_error {
+class ErreurImage : public ErreurPhrase {
 public:
-    ErreurImage(const std::filesystem::path& chemin, const std::string& raison);
+    ErreurImage(const std::filesystem::path& chemin, const Phrase& raison);
 };
 
 struct TailleImage {

@@ -23,8 +23,11 @@ fs::path dossierDonneesUtilisateur(const VariablesUtilisateur& variables) {
     const fs::path home = variables.home;
     if (home.is_absolute())
         return home / ".local" / "share";
-    throw ErreurEmplacement("Dossier personnel introuvable\nNi XDG_DATA_HOME ni HOME ne "
-                            "désignent un dossier : le fichier des niveaux n'a pas de place.");
+    throw ErreurEmplacement(
+        Phrase("Emplacements",
+               PHRASE("Emplacements", "Dossier personnel introuvable\nNi XDG_DATA_HOME ni HOME "
+                                      "ne désignent un dossier : le fichier des niveaux n'a "
+                                      "pas de place.")));
 }
 
 } // namespace
@@ -56,7 +59,9 @@ void preparerFichierNiveaux(const Emplacements& emplacements) {
         if (erreur == std::errc::permission_denied || erreur == std::errc::operation_not_permitted)
             throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse, dossier.string());
         throw ErreurNiveaux(ErreurNiveaux::Sorte::EcritureImpossible,
-                            dossier.string() + " : le dossier ne peut pas être créé.");
+                            Phrase("Emplacements",
+                                   PHRASE("Emplacements", "%1 : le dossier ne peut pas être créé."),
+                                   dossier.string()));
     }
     ecrireFichierAtomique(emplacements.fichierNiveaux, lireFichier(emplacements.niveauxLivres));
 }

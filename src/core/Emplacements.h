@@ -4,6 +4,8 @@
 // come from the shared data folder and the level file lives in the user's own data folder,
 // made from the shipped levels at first start: nothing is ever written under the install prefix.
 
+#include "core/ErreurPhrase.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,9 +26,9 @@ struct Emplacements {
 };
 
 // The user's data folder cannot be told: neither XDG_DATA_HOME nor HOME is an absolute path.
-class ErreurEmplacement : public std::runtime_error {
+class ErreurEmplacement : public ErreurPhrase {
 public:
-    using std::runtime_error::runtime_error;
+    using ErreurPhrase::ErreurPhrase;
 };
 
 // `dossierProgramme` is the executable's folder, `donneesInstallees` the installed data folder

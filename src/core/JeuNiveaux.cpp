@@ -31,8 +31,8 @@ bool annonceUnNiveau(const std::string& texte) {
     return false;
 }
 
-ErreurNiveaux pasUnJeu(const std::string& raison) {
-    return ErreurNiveaux(ErreurNiveaux::Sorte::PasUnJeu, raison);
+ErreurNiveaux pasUnJeu(const char* raison) {
+    return ErreurNiveaux(ErreurNiveaux::Sorte::PasUnJeu, Phrase("JeuNiveaux", raison));
 }
 
 } // namespace
@@ -52,7 +52,7 @@ FormatJeu formatDuNom(const std::filesystem::path& chemin) {
 
 JeuNiveaux jeuDuContenu(const Octets& contenu) {
     if (contenu.empty()) {
-        throw pasUnJeu("Le fichier est vide.");
+        throw pasUnJeu(PHRASE("JeuNiveaux", "Le fichier est vide."));
     }
     if (formatDuContenu(contenu) == FormatJeu::Fichier) {
         verifierFichier(contenu);
@@ -60,16 +60,17 @@ JeuNiveaux jeuDuContenu(const Octets& contenu) {
     }
     const std::string texte(contenu.begin(), contenu.end());
     if (!utf8Valide(texte)) {
-        throw pasUnJeu("Ce n'est ni un fichier de niveaux ni un texte de niveaux en UTF-8.");
+        throw pasUnJeu(PHRASE(
+            "JeuNiveaux", "Ce n'est ni un fichier de niveaux ni un texte de niveaux en UTF-8."));
     }
     try {
         return {importerTexte(texte), FormatJeu::Texte};
     } catch (const ErreurTexteNiveaux& e) {
         if (!annonceUnNiveau(texte)) {
-            throw pasUnJeu("Ce n'est ni un fichier de niveaux ni un texte de niveaux : aucune "
-                           "ligne « niveau ».");
+            throw pasUnJeu(PHRASE("JeuNiveaux", "Ce n'est ni un fichier de niveaux ni un texte de "
+                                                "niveaux : aucune ligne « niveau »."));
         }
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::TexteInvalide, e.what());
+        throw ErreurNiveaux(ErreurNiveaux::Sorte::TexteInvalide, e.phrase());
     }
 }
 

@@ -24,19 +24,24 @@ void ajouterInstrument(std::vector<Instrument>& v, Instrument i) {
         v.push_back(i);
 }
 
+void refuser(LectureMidi& r, const char* raison) {
+    r.phraseDefaut = Phrase("LectureMidi", raison);
+    r.defaut = enFrancais(r.phraseDefaut);
+}
+
 } // namespace
 
 LectureMidi lireMidi(const uint8_t* o, size_t taille) {
     LectureMidi r;
     if (taille < 14 || std::memcmp(o, "MThd", 4) != 0 || grandBout(o, 4, 4) < 6) {
-        r.defaut = "Ce n'est pas un fichier MIDI";
+        refuser(r, PHRASE("LectureMidi", "Ce n'est pas un fichier MIDI"));
         return r;
     }
     const uint32_t format = grandBout(o, 8, 2);
     const uint32_t pistes = grandBout(o, 10, 2);
     const uint32_t division = grandBout(o, 12, 2);
     if (format > 2 || pistes == 0 || division == 0) {
-        r.defaut = "En-tête MIDI invalide";
+        refuser(r, PHRASE("LectureMidi", "En-tête MIDI invalide"));
         return r;
     }
     std::vector<std::pair<uint64_t, uint32_t>> tempos; // tick, microseconds per quarter
@@ -117,14 +122,14 @@ LectureMidi lireMidi(const uint8_t* o, size_t taille) {
             }
         }
         if (abimee || p > bout) {
-            r.defaut = "Piste MIDI illisible";
+            refuser(r, PHRASE("LectureMidi", "Piste MIDI illisible"));
             return r;
         }
         fin = std::max(fin, tick);
         position = bout;
     }
     if (trouvees < pistes) {
-        r.defaut = "Fichier MIDI tronqué";
+        refuser(r, PHRASE("LectureMidi", "Fichier MIDI tronqué"));
         return r;
     }
     if (division & 0x8000) { // SMPTE time: frames per second and ticks per frame

@@ -4,6 +4,8 @@
 // accepts anything at open and only fails, silently, when it plays; the tune's length tells when
 // a play has ended; its instruments are all the synthesiser needs of the soundfont.
 
+#include "core/Phrase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,8 +21,9 @@ struct Instrument {
 };
 
 struct LectureMidi {
-    std::string defaut; // why the file cannot be played, in French; empty if it can
-    double duree = 0.0; // seconds up to the last track's end
+    std::string defaut;  // why the file cannot be played, in French; empty if it can
+    Phrase phraseDefaut; // the same, to translate
+    double duree = 0.0;  // seconds up to the last track's end
     // Every preset the tune may select, each once: those its program changes name on the bank
     // their channel has selected, the same programs on bank 0 and the percussion kit 0 (where a
     // synthesiser falls back when a bank lacks a program), and the presets every channel holds

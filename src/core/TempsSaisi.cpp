@@ -1,8 +1,18 @@
 #include "core/TempsSaisi.h"
 
-#include <stdexcept>
+#include "core/ErreurPhrase.h"
 
 namespace brivanto {
+
+namespace {
+
+ErreurPhrase pasUnTemps(const std::string& texte) {
+    return ErreurPhrase(
+        Phrase("TempsSaisi", PHRASE("TempsSaisi", "« %1 » n'est pas une valeur entière correcte."),
+               texte));
+}
+
+} // namespace
 
 uint8_t tempsSaisi(const std::string& texte) {
     const std::size_t debut = texte.find_first_not_of(' ');
@@ -14,14 +24,14 @@ uint8_t tempsSaisi(const std::string& texte) {
         ++i;
     }
     if (i == std::string::npos || i > fin) {
-        throw std::runtime_error("« " + texte + " » n'est pas une valeur entière correcte.");
+        throw pasUnTemps(texte);
     }
     // Only the lowest 8 bits are kept: the digits are summed modulo 256, however many.
     unsigned valeur = 0;
     for (; i <= fin; ++i) {
         const char c = texte[i];
         if (c < '0' || c > '9') {
-            throw std::runtime_error("« " + texte + " » n'est pas une valeur entière correcte.");
+            throw pasUnTemps(texte);
         }
         valeur = (valeur * 10 + static_cast<unsigned>(c - '0')) % 256;
     }

@@ -7,9 +7,8 @@
 namespace brivanto {
 
 // The whole number written in `texte` (UTF-8), spaces around it allowed, kept in one byte (its
-// lowest 8 bits: 300 gives 44). Anything else, the empty text included, throws
-// std::runtime_error with the French message the player sees ("« abc » n'est pas une valeur
-// entière correcte.").
+// lowest 8 bits: 300 gives 44). Anything else, the empty text included, throws ErreurPhrase
+// with the message the player sees ("« abc » n'est pas une valeur entière correcte.").
 uint8_t tempsSaisi(const std::string& texte);
 
 } // namespace brivanto

@@ -12,6 +12,18 @@ namespace brivanto {
 
 namespace {
 
+constexpr const char* Contexte = "TexteNiveaux";
+
+// A text of this file for the player.
+template <class... Arguments> Phrase phrase(const char* source, const Arguments&... arguments) {
+    return Phrase(Contexte, source, arguments...);
+}
+
+// « mot »: a word of the level text, quoted as it is written.
+Phrase cite(const std::string& mot) {
+    return phrase(PHRASE("TexteNiveaux", "« %1 »"), mot);
+}
+
 constexpr int AngleMiroirMax = 355;
 // For numbers whose range is checked afterwards with a message of their own.
 constexpr long PasDeMaximum = std::numeric_limits<long>::max();
@@ -100,8 +112,10 @@ std::string exporterTexte(const Octets& fichier) {
     const int nombre = nombreNiveaux(fichier);
     if (nombre == 0) {
         // A text says its levels; one without any would not be read back.
-        throw ErreurNiveaux(ErreurNiveaux::Sorte::AucunNiveau,
-                            "Le fichier ne contient aucun niveau à écrire en texte.");
+        throw ErreurNiveaux(
+            ErreurNiveaux::Sorte::AucunNiveau,
+            phrase(
+                PHRASE("TexteNiveaux", "Le fichier ne contient aucun niveau à écrire en texte.")));
     }
     const size_t finIndex = 1 + 2 * static_cast<size_t>(nombre);
 
@@ -187,9 +201,17 @@ std::string exporterTexte(const Octets& fichier) {
 // ---------------------------------------------------------------------------------------------
 // Import
 
-ErreurTexteNiveaux::ErreurTexteNiveaux(int ligne, std::string message)
-    : std::runtime_error(ligne > 0 ? "Ligne " + std::to_string(ligne) + " : " + message : message),
-      ligne_(ligne), message_(std::move(message)) {}
+namespace {
+
+Phrase avecLigne(int ligne, const Phrase& message) {
+    return ligne > 0 ? phrase(PHRASE("TexteNiveaux", "Ligne %1 : %2"), ligne, message) : message;
+}
+
+} // namespace
+
+ErreurTexteNiveaux::ErreurTexteNiveaux(int ligne, Phrase message)
+    : ErreurPhrase(avecLigne(ligne, message)), ligne_(ligne), message_(enFrancais(message)),
+      phraseMessage_(std::move(message)) {}
 
 namespace {
 
@@ -214,7 +236,8 @@ std::vector<Jeton> decouper(const std::string& ligne, int numero) {
             ++i;
             for (;;) {
                 if (i >= ligne.size()) {
-                    throw ErreurTexteNiveaux(numero, "guillemet fermant manquant");
+                    throw ErreurTexteNiveaux(
+                        numero, phrase(PHRASE("TexteNiveaux", "guillemet fermant manquant")));
                 }
                 if (ligne[i] == '"') {
                     ++i;
@@ -223,7 +246,9 @@ std::vector<Jeton> decouper(const std::string& ligne, int numero) {
                 if (ligne[i] == '\\') {
                     if (i + 1 >= ligne.size() || (ligne[i + 1] != '"' && ligne[i + 1] != '\\')) {
                         throw ErreurTexteNiveaux(
-                            numero, "après « \\ », seuls « \" » et « \\ » sont permis");
+                            numero,
+                            phrase(PHRASE("TexteNiveaux",
+                                          "après « \\ », seuls « \" » et « \\ » sont permis")));
                     }
                     ++i;
                 }
@@ -250,29 +275,31 @@ public:
     int numero() const { return numero_; }
     bool finie() const { return suivant_ >= jetons_.size(); }
 
-    [[noreturn]] void erreur(const std::string& message) const {
+    [[noreturn]] void erreur(const Phrase& message) const {
         throw ErreurTexteNiveaux(numero_, message);
     }
 
-    const Jeton& jeton(const std::string& attendu) {
+    const Jeton& jeton(const Phrase& attendu) {
         if (finie()) {
-            erreur(attendu + " attendu en fin de ligne");
+            erreur(phrase(PHRASE("TexteNiveaux", "%1 attendu en fin de ligne"), attendu));
         }
         return jetons_[suivant_++];
     }
 
-    std::string mot(const std::string& attendu) {
+    std::string mot(const Phrase& attendu) {
         const Jeton& j = jeton(attendu);
         if (j.cite) {
-            erreur(attendu + " attendu à la place du texte « " + j.texte + " »");
+            erreur(phrase(PHRASE("TexteNiveaux", "%1 attendu à la place du texte « %2 »"), attendu,
+                          j.texte));
         }
         return j.texte;
     }
 
     void motExact(const std::string& attendu) {
-        if (mot("« " + attendu + " »") != attendu) {
+        if (mot(cite(attendu)) != attendu) {
             --suivant_;
-            erreur("« " + attendu + " » attendu à la place de « " + jetons_[suivant_].texte + " »");
+            erreur(phrase(PHRASE("TexteNiveaux", "« %1 » attendu à la place de « %2 »"), attendu,
+                          jetons_[suivant_].texte));
         }
     }
 
@@ -285,37 +312,42 @@ public:
     }
 
     // A decimal number between 0 and `maximum` (18 digits at most, so that it fits a long).
-    long nombre(const std::string& quoi, long maximum) {
+    long nombre(const Phrase& quoi, long maximum) {
         const std::string texte = mot(quoi);
         const bool chiffres =
             !texte.empty() && texte.size() <= 18 &&
             std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!chiffres) {
-            erreur(quoi + " : « " + texte + " » n'est pas un nombre entier positif");
+            erreur(phrase(PHRASE("TexteNiveaux", "%1 : « %2 » n'est pas un nombre entier positif"),
+                          quoi, texte));
         }
         const long valeur = std::stol(texte);
         if (valeur > maximum) {
-            erreur(quoi + " va de 0 à " + std::to_string(maximum) + " (lu : " + texte + ")");
+            erreur(
+                phrase(PHRASE("TexteNiveaux", "%1 va de 0 à %2 (lu : %3)"), quoi, maximum, texte));
         }
         return valeur;
     }
 
     uint8_t octetHexa() {
-        const std::string texte = mot("un octet en hexadécimal");
+        const std::string texte = mot(phrase(PHRASE("TexteNiveaux", "un octet en hexadécimal")));
         const bool hexa =
             !texte.empty() && texte.size() <= 2 &&
             std::all_of(texte.begin(), texte.end(), [](char c) {
                 return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
             });
         if (!hexa) {
-            erreur("« " + texte + " » n'est pas un octet en hexadécimal (00 à FF)");
+            erreur(
+                phrase(PHRASE("TexteNiveaux", "« %1 » n'est pas un octet en hexadécimal (00 à FF)"),
+                       texte));
         }
         return static_cast<uint8_t>(std::stoul(texte, nullptr, 16));
     }
 
     void terminer() {
         if (!finie()) {
-            erreur("« " + jetons_[suivant_].texte + " » en trop en fin de ligne");
+            erreur(phrase(PHRASE("TexteNiveaux", "« %1 » en trop en fin de ligne"),
+                          jetons_[suivant_].texte));
         }
     }
 
@@ -369,8 +401,9 @@ public:
         Octets fichier = construire();
         if (niveaux_.empty()) {
             // An empty or failed export must not become a file without levels.
-            throw ErreurTexteNiveaux(0, "le texte ne décrit aucun niveau ; ses niveaux commencent "
-                                        "à une ligne « niveau 1 »");
+            throw ErreurTexteNiveaux(
+                0, phrase(PHRASE("TexteNiveaux", "le texte ne décrit aucun niveau ; ses niveaux "
+                                                 "commencent à une ligne « niveau 1 »")));
         }
         return fichier;
     }
@@ -382,7 +415,7 @@ private:
             return;
         }
         Ligne ligne(decouper(texte, numero), numero);
-        const std::string mot = ligne.mot("un mot");
+        const std::string mot = ligne.mot(phrase(PHRASE("TexteNiveaux", "un mot")));
         if (mot == "niveau") {
             lireNiveau(ligne);
         } else if (mot == "taille") {
@@ -392,91 +425,106 @@ private:
         } else if (mot == "titre" || mot == "mot" || mot == "temps" || mot == "miroir" ||
                    mot == "obstacle" || mot == "emetteur" || mot == "émetteur" || mot == "cible") {
             if (niveaux_.empty()) {
-                ligne.erreur("« " + mot +
-                             " » hors de tout niveau : une ligne « niveau 1 » doit "
-                             "précéder");
+                ligne.erreur(phrase(PHRASE("TexteNiveaux", "« %1 » hors de tout niveau : une ligne "
+                                                           "« niveau 1 » doit précéder"),
+                                    mot));
             }
             lireChamp(ligne, mot, niveaux_.back());
         } else {
-            ligne.erreur("mot inconnu « " + mot + " »");
+            ligne.erreur(phrase(PHRASE("TexteNiveaux", "mot inconnu « %1 »"), mot));
         }
         ligne.terminer();
     }
 
     void lireNiveau(Ligne& ligne) {
-        const long numero = ligne.nombre("le numéro du niveau", PasDeMaximum);
+        const long numero =
+            ligne.nombre(phrase(PHRASE("TexteNiveaux", "le numéro du niveau")), PasDeMaximum);
         const long attendu = static_cast<long>(niveaux_.size()) + 1;
         if (numero != attendu) {
-            ligne.erreur("niveau " + std::to_string(attendu) + " attendu, lu niveau " +
-                         std::to_string(numero) + " : les niveaux se suivent à partir de 1");
+            ligne.erreur(
+                phrase(PHRASE("TexteNiveaux", "niveau %1 attendu, lu niveau %2 : les niveaux "
+                                              "se suivent à partir de 1"),
+                       attendu, numero));
         }
         if (numero > MaxNiveaux) {
-            ligne.erreur("un fichier compte " + std::to_string(MaxNiveaux) + " niveaux au plus");
+            ligne.erreur(
+                phrase(PHRASE("TexteNiveaux", "un fichier compte %1 niveaux au plus"), MaxNiveaux));
         }
         NiveauTexte niveau;
         niveau.ligne = ligne.numero();
         if (ligne.essayer("position")) {
-            niveau.position = static_cast<size_t>(
-                ligne.nombre("la position", static_cast<long>(LimitePositions - 1)));
+            niveau.position =
+                static_cast<size_t>(ligne.nombre(phrase(PHRASE("TexteNiveaux", "la position")),
+                                                 static_cast<long>(LimitePositions - 1)));
         }
         niveaux_.push_back(std::move(niveau));
     }
 
     void lireTaille(Ligne& ligne) {
         if (taille_) {
-            ligne.erreur("la taille est déjà donnée à la ligne " + std::to_string(taille_->first));
+            ligne.erreur(phrase(PHRASE("TexteNiveaux", "la taille est déjà donnée à la ligne %1"),
+                                taille_->first));
         }
-        taille_ = {ligne.numero(), static_cast<size_t>(ligne.nombre(
-                                       "la taille", static_cast<long>(TailleMaxFichier)))};
+        taille_ = {ligne.numero(),
+                   static_cast<size_t>(ligne.nombre(phrase(PHRASE("TexteNiveaux", "la taille")),
+                                                    static_cast<long>(TailleMaxFichier)))};
     }
 
     void lireOctets(Ligne& ligne) {
         OctetsTexte octets;
         octets.ligne = ligne.numero();
         octets.position = static_cast<size_t>(
-            ligne.nombre("la position des octets", static_cast<long>(TailleMaxFichier - 1)));
+            ligne.nombre(phrase(PHRASE("TexteNiveaux", "la position des octets")),
+                         static_cast<long>(TailleMaxFichier - 1)));
         ligne.motExact(":");
         do {
             octets.octets.push_back(ligne.octetHexa());
         } while (!ligne.finie());
         if (octets.position + octets.octets.size() > TailleMaxFichier) {
-            ligne.erreur("ces octets dépassent la taille la plus grande d'un fichier de niveaux (" +
-                         std::to_string(TailleMaxFichier) + " octets)");
+            ligne.erreur(
+                phrase(PHRASE("TexteNiveaux", "ces octets dépassent la taille la plus grande "
+                                              "d'un fichier de niveaux (%1 octets)"),
+                       TailleMaxFichier));
         }
         octets_.push_back(std::move(octets));
     }
 
     // "…" or `octets XX XX…`, into a zero-filled field of `largeur` bytes.
-    Octets lireTexte(Ligne& ligne, const std::string& quoi, int largeur) {
+    Octets lireTexte(Ligne& ligne, const Phrase& quoi, int largeur) {
         Octets champ(static_cast<size_t>(largeur), 0);
         if (ligne.essayer("octets")) {
             size_t n = 0;
             while (!ligne.finie()) {
                 if (n == champ.size()) {
-                    ligne.erreur(quoi + " compte plus de " + std::to_string(largeur) + " octets");
+                    ligne.erreur(phrase(PHRASE("TexteNiveaux", "%1 compte plus de %2 octets"), quoi,
+                                        largeur));
                 }
                 champ[n++] = ligne.octetHexa();
             }
             return champ;
         }
-        const Jeton& jeton = ligne.jeton(quoi + " entre guillemets");
+        const Jeton& jeton =
+            ligne.jeton(phrase(PHRASE("TexteNiveaux", "%1 entre guillemets"), quoi));
         if (!jeton.cite) {
-            ligne.erreur(quoi +
-                         " s'écrit entre guillemets, ou en hexadécimal après « octets » "
-                         "(lu : « " +
-                         jeton.texte + " »)");
+            ligne.erreur(
+                phrase(PHRASE("TexteNiveaux", "%1 s'écrit entre guillemets, ou en "
+                                              "hexadécimal après « octets » (lu : « %2 »)"),
+                       quoi, jeton.texte));
         }
         bool perte = false;
         const std::string octets = utf8VersCp1252(jeton.texte, &perte);
         if (perte) {
-            ligne.erreur(quoi + " contient un caractère que Windows-1252 ne connaît pas");
+            ligne.erreur(phrase(
+                PHRASE("TexteNiveaux", "%1 contient un caractère que Windows-1252 ne connaît pas"),
+                quoi));
         }
         if (octets.find('\0') != std::string::npos) {
-            ligne.erreur(quoi + " contient un caractère nul");
+            ligne.erreur(phrase(PHRASE("TexteNiveaux", "%1 contient un caractère nul"), quoi));
         }
         if (octets.size() > champ.size()) {
-            ligne.erreur(quoi + " compte " + std::to_string(octets.size()) +
-                         " octets en Windows-1252 ; " + std::to_string(largeur) + " au plus");
+            ligne.erreur(
+                phrase(PHRASE("TexteNiveaux", "%1 compte %2 octets en Windows-1252 ; %3 au plus"),
+                       quoi, octets.size(), largeur));
         }
         std::copy(octets.begin(), octets.end(), champ.begin());
         return champ;
@@ -486,7 +534,8 @@ private:
         if (ligne.essayer("illimité") || ligne.essayer("illimite")) {
             return TempsIllimite;
         }
-        return static_cast<uint8_t>(ligne.nombre("le temps (en secondes, ou « illimité »)", 255));
+        return static_cast<uint8_t>(ligne.nombre(
+            phrase(PHRASE("TexteNiveaux", "le temps (en secondes, ou « illimité »)")), 255));
     }
 
     enum class Genre { Coordonnee, AngleMiroir, AngleEmetteur, Sorte, Temps };
@@ -496,7 +545,7 @@ private:
     };
 
     // `gauche 300 haut 200 angle 225`…: every key of `cles` once, in any order.
-    static std::map<std::string, long> lirePaires(Ligne& ligne, const std::string& piece,
+    static std::map<std::string, long> lirePaires(Ligne& ligne, const Phrase& piece,
                                                   std::initializer_list<Cle> cles) {
         std::string noms;
         for (const Cle& cle : cles) {
@@ -505,20 +554,22 @@ private:
         }
         std::map<std::string, long> valeurs;
         while (!ligne.finie()) {
-            const std::string nom = ligne.mot("une propriété");
+            const std::string nom = ligne.mot(phrase(PHRASE("TexteNiveaux", "une propriété")));
             const auto cle =
                 std::find_if(cles.begin(), cles.end(), [&](const Cle& c) { return nom == c.nom; });
             if (cle == cles.end()) {
-                ligne.erreur("« " + nom + " » inconnu pour " + piece + " (attendu : " + noms + ")");
+                ligne.erreur(phrase(PHRASE("TexteNiveaux", "« %1 » inconnu pour %2 (attendu : %3)"),
+                                    nom, piece, noms));
             }
             if (valeurs.count(nom)) {
-                ligne.erreur("« " + nom + " » est donné deux fois");
+                ligne.erreur(phrase(PHRASE("TexteNiveaux", "« %1 » est donné deux fois"), nom));
             }
             valeurs[nom] = lireValeur(ligne, cle->genre, nom);
         }
         for (const Cle& cle : cles) {
             if (!valeurs.count(cle.nom)) {
-                ligne.erreur("il manque « " + std::string(cle.nom) + " » à " + piece);
+                ligne.erreur(phrase(PHRASE("TexteNiveaux", "il manque « %1 » à %2"),
+                                    std::string(cle.nom), piece));
             }
         }
         return valeurs;
@@ -527,23 +578,27 @@ private:
     static long lireValeur(Ligne& ligne, Genre genre, const std::string& nom) {
         switch (genre) {
         case Genre::Coordonnee:
-            return ligne.nombre("« " + nom + " »", 65535);
+            return ligne.nombre(cite(nom), 65535);
         case Genre::Sorte:
-            return ligne.nombre("la sorte", 255);
+            return ligne.nombre(phrase(PHRASE("TexteNiveaux", "la sorte")), 255);
         case Genre::Temps:
             return lireTemps(ligne);
         case Genre::AngleMiroir: {
             if (ligne.essayer("octet")) {
                 return ligne.octetHexa();
             }
-            const long angle = ligne.nombre("l'angle d'un miroir", PasDeMaximum);
+            const long angle =
+                ligne.nombre(phrase(PHRASE("TexteNiveaux", "l'angle d'un miroir")), PasDeMaximum);
             if (angle % 5 != 0) {
-                ligne.erreur("l'angle d'un miroir est un multiple de 5 degrés (lu : " +
-                             std::to_string(angle) + ")");
+                ligne.erreur(
+                    phrase(PHRASE("TexteNiveaux",
+                                  "l'angle d'un miroir est un multiple de 5 degrés (lu : %1)"),
+                           angle));
             }
             if (angle > AngleMiroirMax) {
-                ligne.erreur("l'angle d'un miroir va de 0 à " + std::to_string(AngleMiroirMax) +
-                             " degrés (lu : " + std::to_string(angle) + ")");
+                ligne.erreur(phrase(
+                    PHRASE("TexteNiveaux", "l'angle d'un miroir va de 0 à %1 degrés (lu : %2)"),
+                    AngleMiroirMax, angle));
             }
             return angle / 5;
         }
@@ -551,10 +606,13 @@ private:
             if (ligne.essayer("octet")) {
                 return ligne.octetHexa();
             }
-            const long angle = ligne.nombre("l'angle de l'émetteur", PasDeMaximum);
+            const long angle =
+                ligne.nombre(phrase(PHRASE("TexteNiveaux", "l'angle de l'émetteur")), PasDeMaximum);
             if (angle % 90 != 0 || angle > 270) {
-                ligne.erreur("l'angle de l'émetteur est 0, 90, 180 ou 270 degrés (lu : " +
-                             std::to_string(angle) + ")");
+                ligne.erreur(
+                    phrase(PHRASE("TexteNiveaux", "l'angle de l'émetteur est 0, 90, 180 ou "
+                                                  "270 degrés (lu : %1)"),
+                           angle));
             }
             return angle / 90;
         }
@@ -567,47 +625,49 @@ private:
                 static_cast<uint16_t>(valeurs.at("haut")), static_cast<uint8_t>(valeurs.at(cle))};
     }
 
-    static void unique(Ligne& ligne, bool& deja, const std::string& quoi) {
+    static void unique(Ligne& ligne, bool& deja, const Phrase& quoi) {
         if (deja) {
-            ligne.erreur("le niveau a déjà " + quoi);
+            ligne.erreur(phrase(PHRASE("TexteNiveaux", "le niveau a déjà %1"), quoi));
         }
         deja = true;
     }
 
     void lireChamp(Ligne& ligne, const std::string& mot, NiveauTexte& n) {
         if (mot == "titre") {
-            unique(ligne, n.aTitre, "un titre");
-            n.titre = lireTexte(ligne, "le titre", LongueurTitre);
+            unique(ligne, n.aTitre, phrase(PHRASE("TexteNiveaux", "un titre")));
+            n.titre = lireTexte(ligne, phrase(PHRASE("TexteNiveaux", "le titre")), LongueurTitre);
         } else if (mot == "mot") {
             ligne.motExact("de");
             ligne.motExact("passe");
-            unique(ligne, n.aMotDePasse, "un mot de passe");
-            n.motDePasse = lireTexte(ligne, "le mot de passe", LongueurMotDePasse);
+            unique(ligne, n.aMotDePasse, phrase(PHRASE("TexteNiveaux", "un mot de passe")));
+            n.motDePasse = lireTexte(ligne, phrase(PHRASE("TexteNiveaux", "le mot de passe")),
+                                     LongueurMotDePasse);
         } else if (mot == "temps") {
-            unique(ligne, n.aTemps, "un temps");
+            unique(ligne, n.aTemps, phrase(PHRASE("TexteNiveaux", "un temps")));
             n.niveau.tpsNiveau = lireTemps(ligne);
         } else if (mot == "miroir") {
             if (n.niveau.miroirs.size() == MaxMiroirs) {
-                ligne.erreur("un niveau compte " + std::to_string(MaxMiroirs) + " miroirs au plus");
+                ligne.erreur(phrase(PHRASE("TexteNiveaux", "un niveau compte %1 miroirs au plus"),
+                                    MaxMiroirs));
             }
-            const auto v = lirePaires(ligne, "un miroir",
+            const auto v = lirePaires(ligne, phrase(PHRASE("TexteNiveaux", "un miroir")),
                                       {{"gauche", Genre::Coordonnee},
                                        {"haut", Genre::Coordonnee},
                                        {"angle", Genre::AngleMiroir}});
             n.niveau.miroirs.push_back(piece(v, "angle"));
         } else if (mot == "obstacle") {
             if (n.niveau.obstacles.size() == MaxObstacles) {
-                ligne.erreur("un niveau compte " + std::to_string(MaxObstacles) +
-                             " obstacles au plus");
+                ligne.erreur(phrase(PHRASE("TexteNiveaux", "un niveau compte %1 obstacles au plus"),
+                                    MaxObstacles));
             }
-            const auto v = lirePaires(ligne, "un obstacle",
+            const auto v = lirePaires(ligne, phrase(PHRASE("TexteNiveaux", "un obstacle")),
                                       {{"gauche", Genre::Coordonnee},
                                        {"haut", Genre::Coordonnee},
                                        {"sorte", Genre::Sorte}});
             n.niveau.obstacles.push_back(piece(v, "sorte"));
         } else if (mot == "emetteur" || mot == "émetteur") {
-            unique(ligne, n.aEmetteur, "un émetteur");
-            const auto v = lirePaires(ligne, "l'émetteur",
+            unique(ligne, n.aEmetteur, phrase(PHRASE("TexteNiveaux", "un émetteur")));
+            const auto v = lirePaires(ligne, phrase(PHRASE("TexteNiveaux", "l'émetteur")),
                                       {{"gauche", Genre::Coordonnee},
                                        {"haut", Genre::Coordonnee},
                                        {"angle", Genre::AngleEmetteur},
@@ -616,8 +676,8 @@ private:
                 static_cast<uint16_t>(v.at("gauche")), static_cast<uint16_t>(v.at("haut")),
                 static_cast<uint8_t>(v.at("angle")), static_cast<uint8_t>(v.at("temps"))};
         } else if (mot == "cible") {
-            unique(ligne, n.aCible, "une cible");
-            const auto v = lirePaires(ligne, "la cible",
+            unique(ligne, n.aCible, phrase(PHRASE("TexteNiveaux", "une cible")));
+            const auto v = lirePaires(ligne, phrase(PHRASE("TexteNiveaux", "la cible")),
                                       {{"gauche", Genre::Coordonnee},
                                        {"haut", Genre::Coordonnee},
                                        {"sorte", Genre::Sorte}});
@@ -630,23 +690,22 @@ private:
         size_t taille = finIndex;
         // Who placed each byte: -1 the count and index, else the line of a level or `octets`.
         std::vector<int> proprietaire(finIndex, -1);
-        std::map<int, std::string> noms;
-        const auto reserver = [&](size_t debut, size_t longueur, int ligne,
-                                  const std::string& nom) {
+        std::map<int, Phrase> noms;
+        const auto reserver = [&](size_t debut, size_t longueur, int ligne, const Phrase& nom) {
             if (proprietaire.size() < debut + longueur) {
                 proprietaire.resize(debut + longueur, 0);
             }
             for (size_t i = debut; i < debut + longueur; ++i) {
                 if (proprietaire[i] < 0) {
-                    throw ErreurTexteNiveaux(ligne, nom +
-                                                        " empiète sur l'octet de compte et "
-                                                        "l'index (octets 0 à " +
-                                                        std::to_string(finIndex - 1) + ")");
+                    throw ErreurTexteNiveaux(
+                        ligne, phrase(PHRASE("TexteNiveaux", "%1 empiète sur l'octet de compte et "
+                                                             "l'index (octets 0 à %2)"),
+                                      nom, finIndex - 1));
                 }
                 if (proprietaire[i] > 0) {
-                    throw ErreurTexteNiveaux(ligne, nom + " empiète sur " + noms[proprietaire[i]] +
-                                                        " (ligne " +
-                                                        std::to_string(proprietaire[i]) + ")");
+                    throw ErreurTexteNiveaux(
+                        ligne, phrase(PHRASE("TexteNiveaux", "%1 empiète sur %2 (ligne %3)"), nom,
+                                      noms[proprietaire[i]], proprietaire[i]));
                 }
                 proprietaire[i] = ligne;
             }
@@ -660,28 +719,31 @@ private:
             const NiveauTexte& n = niveaux_[i];
             const auto manque = [&](bool present, const char* quoi) {
                 if (!present) {
-                    throw ErreurTexteNiveaux(n.ligne, "il manque " + std::string(quoi) +
-                                                          " au niveau " + std::to_string(i + 1));
+                    throw ErreurTexteNiveaux(
+                        n.ligne, phrase(PHRASE("TexteNiveaux", "il manque %1 au niveau %2"),
+                                        phrase(quoi), i + 1));
                 }
             };
-            manque(n.aTitre, "le titre");
-            manque(n.aMotDePasse, "le mot de passe");
-            manque(n.aTemps, "le temps");
-            manque(n.aEmetteur, "l'émetteur");
-            manque(n.aCible, "la cible");
+            manque(n.aTitre, PHRASE("TexteNiveaux", "le titre"));
+            manque(n.aMotDePasse, PHRASE("TexteNiveaux", "le mot de passe"));
+            manque(n.aTemps, PHRASE("TexteNiveaux", "le temps"));
+            manque(n.aEmetteur, PHRASE("TexteNiveaux", "l'émetteur"));
+            manque(n.aCible, PHRASE("TexteNiveaux", "la cible"));
 
             const size_t position = n.position.value_or(positionParDefaut);
             if (position >= LimitePositions) {
                 throw ErreurTexteNiveaux(
-                    n.ligne, "le niveau " + std::to_string(i + 1) + " commencerait à la position " +
-                                 std::to_string(position) + " ; un niveau commence avant " +
-                                 std::to_string(LimitePositions));
+                    n.ligne,
+                    phrase(PHRASE("TexteNiveaux", "le niveau %1 commencerait à la position "
+                                                  "%2 ; un niveau commence avant %3"),
+                           i + 1, position, LimitePositions));
             }
             if (position < finIndex) {
                 throw ErreurTexteNiveaux(
-                    n.ligne, "le niveau " + std::to_string(i + 1) + " commence à la position " +
-                                 std::to_string(position) + ", dans l'index (octets 0 à " +
-                                 std::to_string(finIndex - 1) + ")");
+                    n.ligne,
+                    phrase(PHRASE("TexteNiveaux", "le niveau %1 commence à la position %2, "
+                                                  "dans l'index (octets 0 à %3)"),
+                           i + 1, position, finIndex - 1));
             }
             positions.push_back(position);
             positionParDefaut = position + static_cast<size_t>(n.niveau.longueurEnregistrement());
@@ -689,17 +751,18 @@ private:
 
         for (size_t i = 0; i < niveaux_.size(); ++i) {
             reserver(positions[i], static_cast<size_t>(niveaux_[i].niveau.longueurEnregistrement()),
-                     niveaux_[i].ligne, "le niveau " + std::to_string(i + 1));
+                     niveaux_[i].ligne, phrase(PHRASE("TexteNiveaux", "le niveau %1"), i + 1));
         }
         for (const OctetsTexte& o : octets_) {
-            reserver(o.position, o.octets.size(), o.ligne, "la ligne « octets »");
+            reserver(o.position, o.octets.size(), o.ligne,
+                     phrase(PHRASE("TexteNiveaux", "la ligne « octets »")));
         }
         if (taille_) {
             if (taille_->second < taille) {
-                throw ErreurTexteNiveaux(taille_->first,
-                                         "taille " + std::to_string(taille_->second) +
-                                             " trop petite : le contenu s'étend sur " +
-                                             std::to_string(taille) + " octets");
+                throw ErreurTexteNiveaux(
+                    taille_->first, phrase(PHRASE("TexteNiveaux", "taille %1 trop petite : le "
+                                                                  "contenu s'étend sur %2 octets"),
+                                           taille_->second, taille));
             }
             taille = taille_->second;
         }

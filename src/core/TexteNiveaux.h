@@ -21,6 +21,7 @@
 //   titre octets 45 00 73     a text field holding zeros or unprintable bytes (rest zero)
 //   angle octet 48            a mirror or emitter angle byte beyond the usual range
 
+#include "core/ErreurPhrase.h"
 #include "core/FichierNiveaux.h"
 
 #include <stdexcept>
@@ -33,16 +34,18 @@ namespace brivanto {
 inline constexpr size_t TailleMaxTexte = 4 * 1024 * 1024;
 
 // A text that does not describe a level file. what() is "Ligne N : message", or the message
-// alone when it concerns the whole text (ligne() 0).
-class ErreurTexteNiveaux : public std::runtime_error {
+// alone when it concerns the whole text (ligne() 0), in French; phrase() the same to translate.
+class ErreurTexteNiveaux : public ErreurPhrase {
 public:
-    ErreurTexteNiveaux(int ligne, std::string message);
-    int ligne() const { return ligne_; } // 0: the whole text
-    const std::string& message() const { return message_; }
+    ErreurTexteNiveaux(int ligne, Phrase message);
+    int ligne() const { return ligne_; }                    // 0: the whole text
+    const std::string& message() const { return message_; } // in French
+    const Phrase& phraseMessage() const { return phraseMessage_; }
 
 private:
     int ligne_;
     std::string message_;
+    Phrase phraseMessage_;
 };
 
 // The text of a whole level file, from which importerTexte gives back the same bytes. Throws

@@ -43,10 +43,15 @@ Niveau niveauDuTexte(const std::string& texte) {
         std::istringstream mots(ligne);
         std::string mot;
         if (mots >> mot && mot == "niveau" && ++niveaux == 2) {
-            throw ErreurTexteNiveaux(numero, "un second niveau : il n'en faut qu'un");
+            throw ErreurTexteNiveaux(
+                numero, Phrase("TexteUnNiveau",
+                               PHRASE("TexteUnNiveau", "un second niveau : il n'en faut qu'un")));
         }
     }
-    throw ErreurTexteNiveaux(0, "le texte décrit plusieurs niveaux : il n'en faut qu'un");
+    throw ErreurTexteNiveaux(
+        0,
+        Phrase("TexteUnNiveau",
+               PHRASE("TexteUnNiveau", "le texte décrit plusieurs niveaux : il n'en faut qu'un")));
 }
 
 } // namespace brivanto
