@@ -1,4 +1,714 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>BanqueImages</name>
+    <message>
+        <source>ce n&apos;est pas une image lisible</source>
+        <translation>this is not a readable picture</translation>
+    </message>
+    <message>
+        <source>fichier introuvable</source>
+        <translation>file not found</translation>
+    </message>
+</context>
+<context>
+    <name>Bmp</name>
+    <message>
+        <source>Image illisible
+%1 : %2</source>
+        <translation>Unreadable picture
+%1: %2</translation>
+    </message>
+    <message>
+        <source>codage des pixels inconnu (%1 bits par pixel, compression %2)</source>
+        <translation>unknown pixel coding (%1 bits per pixel, compression %2)</translation>
+    </message>
+    <message>
+        <source>palette de %1 couleurs (256 au plus)</source>
+        <translation>palette of %1 colours (256 at most)</translation>
+    </message>
+    <message>
+        <source>pixels absents ou incomplets : le fichier compte %1 octets, l&apos;image en demande %2</source>
+        <translation>pixels missing or incomplete: the file has %1 bytes, the picture needs %2</translation>
+    </message>
+    <message>
+        <source>dimensions impossibles pour une pièce : %1 x %2 pixels (de 1 à %3 de côté)</source>
+        <translation>impossible size for a piece: %1 x %2 pixels (1 to %3 a side)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier BMP</source>
+        <translation>this is not a BMP file</translation>
+    </message>
+    <message>
+        <source>en-tête tronqué</source>
+        <translation>truncated header</translation>
+    </message>
+    <message>
+        <source>dimensions invalides</source>
+        <translation>invalid dimensions</translation>
+    </message>
+    <message>
+        <source>en-tête de format inconnu</source>
+        <translation>header of an unknown format</translation>
+    </message>
+    <message>
+        <source>image vide</source>
+        <translation>empty picture</translation>
+    </message>
+    <message>
+        <source>fichier introuvable ou inaccessible</source>
+        <translation>file not found or not accessible</translation>
+    </message>
+</context>
+<context>
+    <name>Emplacements</name>
+    <message>
+        <source>Dossier personnel introuvable
+Ni XDG_DATA_HOME ni HOME ne désignent un dossier : le fichier des niveaux n&apos;a pas de place.</source>
+        <translation>Home folder not found
+Neither XDG_DATA_HOME nor HOME names a folder: the level file has no place.</translation>
+    </message>
+    <message>
+        <source>%1 : le dossier ne peut pas être créé.</source>
+        <translation>%1: the folder cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>FichierNiveaux</name>
+    <message>
+        <source>Fichier introuvable</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Accès au fichier refusé</source>
+        <translation>Access to the file denied</translation>
+    </message>
+    <message>
+        <source>Lecture au delà de la fin de fichier</source>
+        <translation>Read past the end of the file</translation>
+    </message>
+    <message>
+        <source>Niveau invalide</source>
+        <translation>Invalid level</translation>
+    </message>
+    <message>
+        <source>Fichier de niveaux plein</source>
+        <translation>Level file full</translation>
+    </message>
+    <message>
+        <source>Écriture du fichier impossible</source>
+        <translation>The file cannot be written</translation>
+    </message>
+    <message>
+        <source>Fichier trop grand</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Aucun niveau</source>
+        <translation>No level</translation>
+    </message>
+    <message>
+        <source>Ce fichier ne contient pas de niveaux</source>
+        <translation>This file holds no levels</translation>
+    </message>
+    <message>
+        <source>Texte de niveaux invalide</source>
+        <translation>Invalid level text</translation>
+    </message>
+    <message>
+        <source>Erreur du fichier de niveaux</source>
+        <translation>Level file error</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 s&apos;arrête à la fin du fichier (%2 octets) avant la fin de son enregistrement.</source>
+        <translation>Level %1 stops at the end of the file (%2 bytes) before the end of its record.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 déclare %2 miroirs ; un niveau en compte %3 au plus.</source>
+        <translation>Level %1 declares %2 mirrors; a level holds %3 at most.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 déclare %2 obstacles ; un niveau en compte %3 au plus.</source>
+        <translation>Level %1 declares %2 obstacles; a level holds %3 at most.</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>dossier introuvable</source>
+        <translation>folder not found</translation>
+    </message>
+    <message>
+        <source>le chemin désigne un dossier</source>
+        <translation>the path is a folder</translation>
+    </message>
+    <message>
+        <source>fichier trop grand</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>nom de fichier trop long</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>erreur système %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 : le fichier a été remplacé pendant l&apos;écriture.</source>
+        <translation>%1: the file was replaced while it was being written.</translation>
+    </message>
+    <message>
+        <source>Le fichier est vide.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>L&apos;entrée d&apos;index du niveau %1 (octets %2 et %3) dépasse la fin du fichier (%4 octets).</source>
+        <translation>The index entry of level %1 (bytes %2 and %3) lies past the end of the file (%4 bytes).</translation>
+    </message>
+    <message>
+        <source>Le fichier compte %1 octets ; un fichier de niveaux en compte %2 au plus.</source>
+        <translation>The file has %1 bytes; a level file has %2 at most.</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 commence à la position %2, dans l&apos;index (octets 0 à %3).</source>
+        <translation>Level %1 starts at position %2, inside the index (bytes 0 to %3).</translation>
+    </message>
+    <message>
+        <source>Les niveaux %1 et %2 désignent le même enregistrement, à la position %3.</source>
+        <translation>Levels %1 and %2 point at the same record, at position %3.</translation>
+    </message>
+    <message>
+        <source>Les enregistrements des niveaux %1 et %2 se chevauchent.</source>
+        <translation>The records of levels %1 and %2 overlap.</translation>
+    </message>
+    <message>
+        <source>Le fichier compte %1 niveaux ; il n&apos;a pas de niveau %2.</source>
+        <translation>The file&apos;s level count is %1; it has no level %2.</translation>
+    </message>
+    <message>
+        <source>Le niveau compte %1 miroirs ; un niveau en compte %2 au plus.</source>
+        <translation>The level has %1 mirrors; a level holds %2 at most.</translation>
+    </message>
+    <message>
+        <source>Le niveau compte %1 obstacles ; un niveau en compte %2 au plus.</source>
+        <translation>The level has %1 obstacles; a level holds %2 at most.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe compte %1 caractères ; il en a %2 au plus.</source>
+        <translation>The password has %1 characters; it has %2 at most.</translation>
+    </message>
+    <message>
+        <source>Le titre compte %1 caractères ; il en a %2 au plus.</source>
+        <translation>The title has %1 characters; it has %2 at most.</translation>
+    </message>
+    <message>
+        <source>L&apos;entrée d&apos;index du niveau %1 désigne la position %2, à l&apos;intérieur de l&apos;index (octets 0 à %3).</source>
+        <translation>The index entry of level %1 points at position %2, inside the index (bytes 0 to %3).</translation>
+    </message>
+    <message>
+        <source>Le niveau %1 a grandi et devrait aller en fin de fichier, à la position %2 ; un niveau doit commencer avant %3.</source>
+        <translation>Level %1 has grown and would have to go at the end of the file, at position %2; a level must start before %3.</translation>
+    </message>
+    <message>
+        <source>Le fichier compte déjà %1 niveaux, le plus grand nombre possible.</source>
+        <translation>The file already holds %1 levels, the largest number possible.</translation>
+    </message>
+    <message>
+        <source>Le fichier atteint %1 octets ; un nouveau niveau devrait commencer avant %2.</source>
+        <translation>The file reaches %1 bytes; a new level would have to start before %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;index est plein : l&apos;entrée du niveau %1 recouvrirait le niveau %2, qui commence à la position %3.</source>
+        <translation>The index is full: the entry of level %1 would cover level %2, which starts at position %3.</translation>
+    </message>
+    <message>
+        <source>%1 compte plus de %2 octets, la taille la plus grande admise.</source>
+        <translation>%1 has more than %2 bytes, the largest size allowed.</translation>
+    </message>
+    <message>
+        <source>%1 : le fichier n&apos;est pas ouvert en écriture.</source>
+        <translation>%1: the file does not allow writing.</translation>
+    </message>
+</context>
+<context>
+    <name>JeuNiveaux</name>
+    <message>
+        <source>Le fichier est vide.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est ni un fichier de niveaux ni un texte de niveaux en UTF-8.</source>
+        <translation>This is neither a level file nor a level text in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est ni un fichier de niveaux ni un texte de niveaux : aucune ligne « niveau ».</source>
+        <translation>This is neither a level file nor a level text: no “niveau” line.</translation>
+    </message>
+</context>
+<context>
+    <name>LectureMidi</name>
+    <message>
+        <source>Ce n&apos;est pas un fichier MIDI</source>
+        <translation>This is not a MIDI file</translation>
+    </message>
+    <message>
+        <source>En-tête MIDI invalide</source>
+        <translation>Invalid MIDI header</translation>
+    </message>
+    <message>
+        <source>Piste MIDI illisible</source>
+        <translation>Unreadable MIDI track</translation>
+    </message>
+    <message>
+        <source>Fichier MIDI tronqué</source>
+        <translation>Truncated MIDI file</translation>
+    </message>
+</context>
+<context>
+    <name>TempsSaisi</name>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur entière correcte.</source>
+        <translation>“%1” is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
+    <name>TexteNiveaux</name>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucun niveau à écrire en texte.</source>
+        <translation>The file holds no level to write as text.</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>guillemet fermant manquant</source>
+        <translation>closing quote missing</translation>
+    </message>
+    <message>
+        <source>après « \ », seuls « &quot; » et « \ » sont permis</source>
+        <translation>after “\”, only “&quot;” and “\” are allowed</translation>
+    </message>
+    <message>
+        <source>%1 attendu en fin de ligne</source>
+        <translation>%1 missing at the end of the line</translation>
+    </message>
+    <message>
+        <source>%1 attendu à la place du texte « %2 »</source>
+        <translation>%1 expected instead of the text “%2”</translation>
+    </message>
+    <message>
+        <source>« %1 » attendu à la place de « %2 »</source>
+        <translation>“%1” expected instead of “%2”</translation>
+    </message>
+    <message>
+        <source>%1 : « %2 » n&apos;est pas un nombre entier positif</source>
+        <translation>%1: “%2” is not a positive whole number</translation>
+    </message>
+    <message>
+        <source>%1 va de 0 à %2 (lu : %3)</source>
+        <translation>%1 goes from 0 to %2 (read: %3)</translation>
+    </message>
+    <message>
+        <source>un octet en hexadécimal</source>
+        <translation>a byte in hexadecimal</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un octet en hexadécimal (00 à FF)</source>
+        <translation>“%1” is not a byte in hexadecimal (00 to FF)</translation>
+    </message>
+    <message>
+        <source>« %1 » en trop en fin de ligne</source>
+        <translation>extra “%1” at the end of the line</translation>
+    </message>
+    <message>
+        <source>le texte ne décrit aucun niveau ; ses niveaux commencent à une ligne « niveau 1 »</source>
+        <translation>the text describes no level; its levels start at a line “niveau 1”</translation>
+    </message>
+    <message>
+        <source>un mot</source>
+        <translation>a word</translation>
+    </message>
+    <message>
+        <source>« %1 » hors de tout niveau : une ligne « niveau 1 » doit précéder</source>
+        <translation>“%1” outside any level: a line “niveau 1” must come before it</translation>
+    </message>
+    <message>
+        <source>mot inconnu « %1 »</source>
+        <translation>unknown word “%1”</translation>
+    </message>
+    <message>
+        <source>le numéro du niveau</source>
+        <translation>the level number</translation>
+    </message>
+    <message>
+        <source>niveau %1 attendu, lu niveau %2 : les niveaux se suivent à partir de 1</source>
+        <translation>level %1 expected, read level %2: levels follow one another from 1</translation>
+    </message>
+    <message>
+        <source>un fichier compte %1 niveaux au plus</source>
+        <translation>a file holds %1 levels at most</translation>
+    </message>
+    <message>
+        <source>la position</source>
+        <translation>the position</translation>
+    </message>
+    <message>
+        <source>la taille est déjà donnée à la ligne %1</source>
+        <translation>the size is already given at line %1</translation>
+    </message>
+    <message>
+        <source>la taille</source>
+        <translation>the size</translation>
+    </message>
+    <message>
+        <source>la position des octets</source>
+        <translation>the position of the bytes</translation>
+    </message>
+    <message>
+        <source>ces octets dépassent la taille la plus grande d&apos;un fichier de niveaux (%1 octets)</source>
+        <translation>these bytes go beyond the largest size of a level file (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 compte plus de %2 octets</source>
+        <translation>%1 has more than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 entre guillemets</source>
+        <translation>%1 in quotes</translation>
+    </message>
+    <message>
+        <source>%1 s&apos;écrit entre guillemets, ou en hexadécimal après « octets » (lu : « %2 »)</source>
+        <translation>%1 is written in quotes, or in hexadecimal after “octets” (read: “%2”)</translation>
+    </message>
+    <message>
+        <source>%1 contient un caractère que Windows-1252 ne connaît pas</source>
+        <translation>%1 holds a character Windows-1252 does not know</translation>
+    </message>
+    <message>
+        <source>%1 contient un caractère nul</source>
+        <translation>%1 holds a null character</translation>
+    </message>
+    <message>
+        <source>%1 compte %2 octets en Windows-1252 ; %3 au plus</source>
+        <translation>%1 has %2 bytes in Windows-1252; %3 at most</translation>
+    </message>
+    <message>
+        <source>le temps (en secondes, ou « illimité »)</source>
+        <translation>the time (in seconds, or “illimité”)</translation>
+    </message>
+    <message>
+        <source>une propriété</source>
+        <translation>a property</translation>
+    </message>
+    <message>
+        <source>« %1 » inconnu pour %2 (attendu : %3)</source>
+        <translation>“%1” unknown for %2 (expected: %3)</translation>
+    </message>
+    <message>
+        <source>« %1 » est donné deux fois</source>
+        <translation>“%1” is given twice</translation>
+    </message>
+    <message>
+        <source>il manque « %1 » à %2</source>
+        <translation>%2 lacks “%1”</translation>
+    </message>
+    <message>
+        <source>la sorte</source>
+        <translation>the kind</translation>
+    </message>
+    <message>
+        <source>l&apos;angle d&apos;un miroir</source>
+        <translation>a mirror&apos;s angle</translation>
+    </message>
+    <message>
+        <source>l&apos;angle d&apos;un miroir est un multiple de 5 degrés (lu : %1)</source>
+        <translation>a mirror&apos;s angle is a multiple of 5 degrees (read: %1)</translation>
+    </message>
+    <message>
+        <source>l&apos;angle d&apos;un miroir va de 0 à %1 degrés (lu : %2)</source>
+        <translation>a mirror&apos;s angle goes from 0 to %1 degrees (read: %2)</translation>
+    </message>
+    <message>
+        <source>l&apos;angle de l&apos;émetteur</source>
+        <translation>the emitter&apos;s angle</translation>
+    </message>
+    <message>
+        <source>l&apos;angle de l&apos;émetteur est 0, 90, 180 ou 270 degrés (lu : %1)</source>
+        <translation>the emitter&apos;s angle is 0, 90, 180 or 270 degrees (read: %1)</translation>
+    </message>
+    <message>
+        <source>le niveau a déjà %1</source>
+        <translation>the level already has %1</translation>
+    </message>
+    <message>
+        <source>un titre</source>
+        <translation>a title</translation>
+    </message>
+    <message>
+        <source>le titre</source>
+        <translation>the title</translation>
+    </message>
+    <message>
+        <source>un mot de passe</source>
+        <translation>a password</translation>
+    </message>
+    <message>
+        <source>le mot de passe</source>
+        <translation>the password</translation>
+    </message>
+    <message>
+        <source>un temps</source>
+        <translation>a time</translation>
+    </message>
+    <message>
+        <source>un niveau compte %1 miroirs au plus</source>
+        <translation>a level holds %1 mirrors at most</translation>
+    </message>
+    <message>
+        <source>un miroir</source>
+        <translation>a mirror</translation>
+    </message>
+    <message>
+        <source>un niveau compte %1 obstacles au plus</source>
+        <translation>a level holds %1 obstacles at most</translation>
+    </message>
+    <message>
+        <source>un obstacle</source>
+        <translation>an obstacle</translation>
+    </message>
+    <message>
+        <source>un émetteur</source>
+        <translation>an emitter</translation>
+    </message>
+    <message>
+        <source>l&apos;émetteur</source>
+        <translation>the emitter</translation>
+    </message>
+    <message>
+        <source>une cible</source>
+        <translation>a target</translation>
+    </message>
+    <message>
+        <source>la cible</source>
+        <translation>the target</translation>
+    </message>
+    <message>
+        <source>%1 empiète sur l&apos;octet de compte et l&apos;index (octets 0 à %2)</source>
+        <translation>%1 overlaps the count byte and the index (bytes 0 to %2)</translation>
+    </message>
+    <message>
+        <source>%1 empiète sur %2 (ligne %3)</source>
+        <translation>%1 overlaps %2 (line %3)</translation>
+    </message>
+    <message>
+        <source>il manque %1 au niveau %2</source>
+        <translation>level %2 lacks %1</translation>
+    </message>
+    <message>
+        <source>le temps</source>
+        <translation>the time</translation>
+    </message>
+    <message>
+        <source>le niveau %1 commencerait à la position %2 ; un niveau commence avant %3</source>
+        <translation>level %1 would start at position %2; a level starts before %3</translation>
+    </message>
+    <message>
+        <source>le niveau %1 commence à la position %2, dans l&apos;index (octets 0 à %3)</source>
+        <translation>level %1 starts at position %2, inside the index (bytes 0 to %3)</translation>
+    </message>
+    <message>
+        <source>le niveau %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>la ligne « octets »</source>
+        <translation>the “octets” line</translation>
+    </message>
+    <message>
+        <source>taille %1 trop petite : le contenu s&apos;étend sur %2 octets</source>
+        <translation>size %1 too small: the content spans %2 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>TexteSolution</name>
+    <message>
+        <source>miroir %1 → %2°</source>
+        <translation>mirror %1 → %2°</translation>
+    </message>
+    <message>
+        <source>miroir %1 → %2° (déjà en place)</source>
+        <translation>mirror %1 → %2° (already in place)</translation>
+    </message>
+    <message>
+        <source>aucun miroir</source>
+        <translation>no mirror</translation>
+    </message>
+    <message>
+        <source>détruit l&apos;obstacle %1</source>
+        <translation>destroys obstacle %1</translation>
+    </message>
+    <message>
+        <source>puis l&apos;obstacle %1</source>
+        <translation>then obstacle %1</translation>
+    </message>
+    <message>
+        <source>atteint la cible</source>
+        <translation>reaches the target</translation>
+    </message>
+    <message>
+        <source>rayon %1 s</source>
+        <translation>beam %1 s</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <extracomment>Between the parts of a stage of a solution: its mirrors, the obstacles it destroys...</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>  Étape %1 : %2</source>
+        <translation>  Stage %1: %2</translation>
+    </message>
+    <message>
+        <source>illimité</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 étape</source>
+        <translation>%1 stage</translation>
+    </message>
+    <message>
+        <source>%1 étapes</source>
+        <translation>%1 stages</translation>
+    </message>
+    <message>
+        <source>%1 miroir à tourner</source>
+        <translation>%1 mirror to turn</translation>
+    </message>
+    <message>
+        <source>%1 miroirs à tourner</source>
+        <translation>%1 mirrors to turn</translation>
+    </message>
+    <message>
+        <source>  Émetteur : %1 s de rayon, temps %2 (marge %3 s)</source>
+        <translation>  Emitter: %1 s of beam, time %2 (margin %3 s)</translation>
+    </message>
+    <message>
+        <source>  Émetteur : %1 s de rayon, temps %2</source>
+        <translation>  Emitter: %1 s of beam, time %2</translation>
+    </message>
+    <message>
+        <source>  Niveau : %1 s de rayon + %2 s de manœuvres = %3 s, temps %4 (marge %5 s)</source>
+        <translation>  Level: %1 s of beam + %2 s of moves = %3 s, time %4 (margin %5 s)</translation>
+    </message>
+    <message>
+        <source>  Niveau : %1 s de rayon + %2 s de manœuvres = %3 s, temps %4</source>
+        <translation>  Level: %1 s of beam + %2 s of moves = %3 s, time %4</translation>
+    </message>
+</context>
+<context>
+    <name>TexteUnNiveau</name>
+    <message>
+        <source>un second niveau : il n&apos;en faut qu&apos;un</source>
+        <translation>a second level: only one is wanted</translation>
+    </message>
+    <message>
+        <source>le texte décrit plusieurs niveaux : il n&apos;en faut qu&apos;un</source>
+        <translation>the text describes several levels: only one is wanted</translation>
+    </message>
+</context>
+<context>
+    <name>Verification</name>
+    <message>
+        <source>le miroir %1</source>
+        <translation>mirror %1</translation>
+    </message>
+    <message>
+        <source>l&apos;obstacle %1</source>
+        <translation>obstacle %1</translation>
+    </message>
+    <message>
+        <source>l&apos;émetteur</source>
+        <translation>the emitter</translation>
+    </message>
+    <message>
+        <source>la cible</source>
+        <translation>the target</translation>
+    </message>
+    <message>
+        <source>Ce niveau se gagne dans ses temps : %1.</source>
+        <translation>This level can be won within its times: %1.</translation>
+    </message>
+    <message>
+        <source>Ce niveau ne peut pas être gagné : aucun réglage des miroirs n&apos;amène le rayon à la cible.</source>
+        <translation>This level cannot be won: no setting of the mirrors takes the beam to the target.</translation>
+    </message>
+    <message>
+        <source>Ce niveau ne peut pas être gagné : le temps de l&apos;émetteur ne suffit pas (il lui faut plus de %1 s, il en a %2).</source>
+        <translation>This level cannot be won: the emitter time is not enough (it needs more than %1 s, it has %2).</translation>
+    </message>
+    <message>
+        <source>Ce niveau ne peut pas être gagné : le temps du niveau ne suffit pas (il faut %1 s, il en a %2).</source>
+        <translation>This level cannot be won: the level time is not enough (it takes %1 s, it has %2).</translation>
+    </message>
+    <message>
+        <source>Ce niveau ne peut pas être gagné : ni le temps de l&apos;émetteur ni celui du niveau ne suffisent (il faut plus de %1 s de rayon et %2 s en tout).</source>
+        <translation>This level cannot be won: neither the emitter time nor the level time is enough (it takes more than %1 s of beam and %2 s in all).</translation>
+    </message>
+    <message>
+        <source>La recherche a été interrompue avant de trouver une solution.</source>
+        <translation>The search was interrupted before it found a solution.</translation>
+    </message>
+    <message>
+        <source>Hors du plateau de %1 x %2 : %3. Le joueur ne la verrait pas en entier.</source>
+        <translation>Off the %1 x %2 board: %3. The player would not see it whole.</translation>
+    </message>
+    <message>
+        <source>Avec assez de temps : %1.</source>
+        <translation>With enough time: %1.</translation>
+    </message>
+</context>
 </TS>

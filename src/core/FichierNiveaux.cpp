@@ -458,6 +458,10 @@ ErreurNiveaux::ErreurNiveaux(Sorte sorte, Phrase detail)
     : ErreurPhrase(message(sorte, detail)), sorte_(sorte), texte_(enFrancais(texteSorte(sorte))),
       detail_(enFrancais(detail)), phraseDetail_(std::move(detail)) {}
 
+Phrase ErreurNiveaux::phraseTexte() const {
+    return texteSorte(sorte_);
+}
+
 ErreurNiveaux::ErreurNiveaux(Sorte sorte, const std::string& detail)
     : ErreurNiveaux(sorte, Phrase::donnee(detail)) {}
 

@@ -49,7 +49,8 @@ public:
     // A detail shown as is in every language (a path).
     ErreurNiveaux(Sorte sorte, const std::string& detail);
     Sorte sorte() const { return sorte_; }
-    const std::string& texte() const { return texte_; }   // fixed text of the kind, in French
+    const std::string& texte() const { return texte_; } // fixed text of the kind, in French
+    Phrase phraseTexte() const;
     const std::string& detail() const { return detail_; } // in French; may be empty
     const Phrase& phraseDetail() const { return phraseDetail_; }
 

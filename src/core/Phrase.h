@@ -11,8 +11,8 @@
 // level titles) or other phrases, rendered in the same language. A sentence is always one
 // source with its placeholders, never fragments put in French order.
 
-#include <concepts>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #define PHRASE(contexte, texte) texte
@@ -76,7 +76,10 @@ private:
     // A French literal as an argument would never be translated: make it a Phrase, or a
     // std::string when it is data.
     void ajouter(const char*) = delete;
-    template <std::integral N> void ajouter(N n) { parties_.push_back(donnee(std::to_string(n))); }
+    // (enable_if rather than a concept: Qt's moc reads this header and knows no concepts)
+    template <class N, std::enable_if_t<std::is_integral_v<N>, int> = 0> void ajouter(N n) {
+        parties_.push_back(donnee(std::to_string(n)));
+    }
 
     Sorte sorte_ = Sorte::Donnee;
     const char* contexte_ = "";

@@ -14,6 +14,7 @@
 #include "platform/Dialogues.h"
 #include "platform/SuiviActivation.h"
 #include "platform/SystemeSon.h"
+#include "platform/TraductionQt.h"
 
 #include <QAction>
 #include <QIcon>
@@ -142,7 +143,7 @@ bool ProgrammeBrivanto::ouvrirJeu(const std::filesystem::path& chemin) {
         default:
             break;
         }
-        dialogues_.erreur(frmBrivanto_.get(), texte + QString::fromStdString(e.what()),
+        dialogues_.erreur(frmBrivanto_.get(), texte + texteErreur(e),
                           QStringLiteral("Ouvrir des niveaux"));
         return false;
     }

@@ -15,6 +15,7 @@
 #include "platform/Minuterie.h"
 #include "platform/Protection.h"
 #include "platform/SuiviActivation.h"
+#include "platform/TraductionQt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -505,9 +506,7 @@ void TfrmEditeur::mnuCollerClick() {
     } catch (const std::exception& e) {
         // A text that is no level, or a level the file could not hold.
         environnement().dialogues().erreur(
-            this,
-            QStringLiteral("Le presse-papiers ne contient pas un niveau.\n") +
-                QString::fromUtf8(e.what()),
+            this, QStringLiteral("Le presse-papiers ne contient pas un niveau.\n") + texteErreur(e),
             QStringLiteral("Coller un niveau"));
         return;
     }

@@ -1,6 +1,7 @@
 #include "editor/Verifier.h"
 
 #include "platform/CurseurAttente.h"
+#include "platform/TraductionQt.h"
 
 namespace brivanto {
 
@@ -18,7 +19,7 @@ QString texteVerifie(const Verification& v, const Niveau& niveau) {
     if (niveau.emetteur.temps == 0)
         causes += QStringLiteral("Le temps de l'émetteur est de 0 seconde : double-cliquez "
                                  "l'émetteur pour lui en donner ; 255 = illimité.\n");
-    const QString texte = QString::fromStdString(texteVerification(v, niveau)).trimmed();
+    const QString texte = traduire(phraseVerification(v, niveau)).trimmed();
     return causes.isEmpty() ? texte : causes + QStringLiteral("\n") + texte;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/Menus.h"
 #include "platform/Preferences.h"
 #include "platform/Protection.h"
+#include "platform/TraductionQt.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -862,7 +863,7 @@ std::optional<TfrmBrivanto::Garde> TfrmBrivanto::garderInedit() {
     } catch (const ErreurNiveaux& e) {
         boites.erreur(this,
                       QStringLiteral("Le niveau n'a pas pu être enregistré dans « %1 ».\n%2")
-                          .arg(cheminLisible(chemin), QString::fromStdString(e.what())),
+                          .arg(cheminLisible(chemin), texteErreur(e)),
                       QStringLiteral("Enregistrer dans mes niveaux"));
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Chemins.h"
 #include "platform/Protection.h"
+#include "platform/TraductionQt.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -80,7 +81,7 @@ ApplicationBrivanto* ApplicationBrivanto::instance() {
 }
 
 void ApplicationBrivanto::signalerErreur(const std::exception& e) {
-    dialogues_.erreur(activeWindow(), QString::fromUtf8(e.what()), applicationDisplayName());
+    dialogues_.erreur(activeWindow(), texteErreur(e), applicationDisplayName());
 }
 
 bool ApplicationBrivanto::notify(QObject* receveur, QEvent* evenement) {

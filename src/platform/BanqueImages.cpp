@@ -13,6 +13,13 @@ namespace {
 constexpr std::size_t TailleMaxImage =
     std::size_t(CoteMaxImagePiece) * CoteMaxImagePiece * 4 + 4096;
 
+// The reasons a picture is refused, in the words of the core's (Bmp.h).
+constexpr const char* Contexte = "BanqueImages";
+
+Phrase illisible() {
+    return Phrase(Contexte, PHRASE("BanqueImages", "ce n'est pas une image lisible"));
+}
+
 } // namespace
 
 const QImage& BanqueImages::image(const QString& nom) {
@@ -25,9 +32,10 @@ const QImage& BanqueImages::image(const QString& nom) {
     try {
         octets = lireFichier(chemin, TailleMaxImage);
     } catch (const ErreurNiveaux& e) {
-        throw ErreurImage(chemin, e.sorte() == ErreurNiveaux::Sorte::Introuvable
-                                      ? "fichier introuvable"
-                                      : "ce n'est pas une image lisible");
+        throw ErreurImage(chemin,
+                          e.sorte() == ErreurNiveaux::Sorte::Introuvable
+                              ? Phrase(Contexte, PHRASE("BanqueImages", "fichier introuvable"))
+                              : illisible());
     }
     // A BMP is judged by the core's rule first: its size, and every pixel there.
     if (octets.size() >= 2 && octets[0] == 'B' && octets[1] == 'M')
@@ -42,7 +50,7 @@ const QImage& BanqueImages::image(const QString& nom) {
         verifierTaillePiece(chemin, {annoncee.width(), annoncee.height()});
     const QImage image = lecteur.read();
     if (image.isNull())
-        throw ErreurImage(chemin, "ce n'est pas une image lisible");
+        throw ErreurImage(chemin, illisible());
     verifierTaillePiece(chemin, {image.width(), image.height()});
     return *images_.insert(nom, image.convertToFormat(QImage::Format_RGB32));
 }

@@ -5,6 +5,7 @@
 
 #include "core/FichierNiveaux.h"
 #include "platform/Dialogues.h"
+#include "platform/TraductionQt.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const char* suite, F 
     } catch (const ErreurNiveaux& e) {
         if (e.sorte() != ErreurNiveaux::Sorte::CapaciteDepassee)
             throw;
-        QString texte = QString::fromStdString(e.detail());
+        QString texte = traduire(e.phraseDetail());
         if (!texte.isEmpty())
             texte += QLatin1Char('\n');
         dialogues.erreur(parent, texte + QString::fromUtf8(suite),

@@ -7,6 +7,7 @@
 #include "platform/ErreurMedia.h"
 #include "platform/PoliceAir.h"
 #include "platform/SystemeSon.h"
+#include "platform/TraductionQt.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -55,7 +56,7 @@ void LecteurMedia::ouvrir() {
         case ErreurNiveaux::Sorte::AccesRefuse:
             throw erreurOuverture(nomFichier_, QStringLiteral("Accès au fichier refusé"));
         default:
-            throw erreurOuverture(nomFichier_, QString::fromStdString(e.texte()));
+            throw erreurOuverture(nomFichier_, traduire(e.phraseTexte()));
         }
     }
     if (donnees.isEmpty())
@@ -67,7 +68,7 @@ void LecteurMedia::ouvrir() {
         const LectureMidi air = lireMidi(reinterpret_cast<const uint8_t*>(donnees.constData()),
                                          static_cast<std::size_t>(donnees.size()));
         if (!air.defaut.empty())
-            throw erreurOuverture(nomFichier_, QString::fromStdString(air.defaut));
+            throw erreurOuverture(nomFichier_, traduire(air.phraseDefaut));
         if (!muet) {
             const auto charger = [&donnees] {
                 SDL_RWops* flux =
