@@ -13,6 +13,7 @@
 #include "game/TfrmNiveau.h"
 #include "game/TfrmNouvPart.h"
 #include "platform/ApplicationBrivanto.h"
+#include "platform/Preferences.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -252,6 +254,32 @@ TEST(Traduction, EnAnglaisLesFenetresNeMontrentPlusDeFrancais) {
                 << fenetre->objectName().toStdString() << " : « " << texte.toStdString() << " »";
         }
     }
+}
+
+// Options › Langue keeps the choice for the next start, says so in the language chosen, and
+// leaves the windows in the language they were made in.
+TEST(Traduction, LaLangueChoisieVautPourLeProchainDemarrage) {
+    Banc banc(unNiveau());
+    TfrmBrivanto& jeu = banc.jeu();
+    jeu.montrerLangue(Langue::Francais, DossierTraductions);
+    EXPECT_TRUE(jeu.mnuFrancais->isChecked());
+    banc.dialogues().scripter({{true, {}}});
+    jeu.mnuAnglais->trigger();
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_EQ(banc.dialogues().boites().back().titre, QStringLiteral("Language"));
+    EXPECT_EQ(banc.dialogues().boites().back().texte,
+              QStringLiteral("Brivanto will speak English from its next start."));
+    EXPECT_TRUE(jeu.mnuAnglais->isChecked());
+    EXPECT_EQ(jeu.mnuPartie->title(), QStringLiteral("&Partie"));
+    EXPECT_EQ(QSettings(banc.fichierPreferences(), QSettings::IniFormat)
+                  .value(QStringLiteral("options/langue")),
+              QStringLiteral("en"));
+
+    // Back to the language in use: kept, and nothing to say.
+    jeu.mnuFrancais->trigger();
+    EXPECT_EQ(banc.dialogues().boites().size(), 1u);
+    banc.redemarrer();
+    EXPECT_EQ(banc.programme().preferences().langue(), Langue::Francais);
 }
 
 } // namespace
