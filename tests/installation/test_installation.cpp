@@ -109,7 +109,7 @@ TEST_F(Installation, LeJeuSesDonneesEtCeQueLeBureauLitSontRangesSousLePrefixe) {
     // its folder for a build tree and write under the prefix.
     EXPECT_EQ(noms(prefixe() / "bin"), (std::set<std::string>{"brivanto", "brivanto-niveaux"}));
     EXPECT_EQ(lireFichier(donnees() / "niveaux-livres.dat"), lireFichier(BRIVANTO_NIVEAUX_LIVRES));
-    for (const char* sousDossier : {"images", "sons"}) {
+    for (const char* sousDossier : {"images", "sons", "traductions"}) {
         SCOPED_TRACE(sousDossier);
         const std::set<std::string> construits =
             noms(fs::path(BRIVANTO_DOSSIER_DONNEES) / sousDossier);
