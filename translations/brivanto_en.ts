@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>ArgumentsJeu</name>
+    <message>
+        <source>l&apos;option --langue attend fr ou en</source>
+        <translation>the option --langue takes fr or en</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 »</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>un seul fichier de niveaux à la fois</source>
+        <translation>one level file at a time</translation>
+    </message>
+    <message>
+        <source>Usage : brivanto [--editeur] [--langue fr|en] [FICHIER]
+Jeu de rayon laser et de miroirs, avec son éditeur de niveaux.
+
+  FICHIER    un jeu de niveaux à ouvrir : un fichier de niveaux, ou un texte de
+             niveaux (celui de « brivanto-niveaux exporter »)
+  --editeur  ouvre le jeu de niveaux dans l&apos;éditeur de niveaux
+  --langue   fr (français) ou en (anglais), pour cette fois ; sinon la langue
+             choisie dans Options › Langue
+  --aide     affiche cette aide
+
+Sans FICHIER, le jeu reprend le dernier jeu de niveaux ouvert.
+</source>
+        <translation>Usage: brivanto [--editeur] [--langue fr|en] [FILE]
+Laser beam and mirror puzzle game, with its level editor.
+
+  FILE       a level set to open: a level file, or a level text (the one
+             &quot;brivanto-niveaux exporter&quot; writes)
+  --editeur  opens the level set in the level editor
+  --langue   fr (French) or en (English), for this run; otherwise the language
+             chosen in Options › Language
+  --aide     shows this help (--help too)
+
+Without FILE, the game goes back to the level set opened last.
+</translation>
+    </message>
+    <message>
+        <source>brivanto : %1</source>
+        <translation>brivanto: %1</translation>
+    </message>
+</context>
+<context>
     <name>BanqueImages</name>
     <message>
         <source>ce n&apos;est pas une image lisible</source>

@@ -1,5 +1,9 @@
 #include "core/ArgumentsJeu.h"
 
+namespace {
+constexpr const char* Contexte = "ArgumentsJeu";
+}
+
 namespace brivanto {
 
 ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments) {
@@ -15,7 +19,8 @@ ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments) {
                 code = *++it;
             a.langue = langueDuCode(code);
             if (!a.langue) {
-                a.erreur = "l'option --langue attend fr ou en";
+                a.erreur =
+                    Phrase(Contexte, PHRASE("ArgumentsJeu", "l'option --langue attend fr ou en"));
                 return a;
             }
         } else if (options && argument == "--") {
@@ -25,10 +30,11 @@ ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments) {
         } else if (options && argument == "--editeur") {
             a.editeur = true;
         } else if (options && argument.size() > 1 && argument[0] == '-') {
-            a.erreur = "option inconnue « " + argument + " »";
+            a.erreur = Phrase(Contexte, PHRASE("ArgumentsJeu", "option inconnue « %1 »"), argument);
             return a;
         } else if (a.fichier) {
-            a.erreur = "un seul fichier de niveaux à la fois";
+            a.erreur =
+                Phrase(Contexte, PHRASE("ArgumentsJeu", "un seul fichier de niveaux à la fois"));
             return a;
         } else {
             a.fichier = std::filesystem::path(argument);
@@ -37,18 +43,21 @@ ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments) {
     return a;
 }
 
-std::string usageJeu() {
-    return "Usage : brivanto [--editeur] [--langue fr|en] [FICHIER]\n"
-           "Jeu de rayon laser et de miroirs, avec son éditeur de niveaux.\n"
-           "\n"
-           "  FICHIER    un jeu de niveaux à ouvrir : un fichier de niveaux, ou un texte de\n"
-           "             niveaux (celui de « brivanto-niveaux exporter »)\n"
-           "  --editeur  ouvre le jeu de niveaux dans l'éditeur de niveaux\n"
-           "  --langue   fr (français) ou en (anglais), pour cette fois ; sinon la langue\n"
-           "             choisie dans Options › Langue\n"
-           "  --aide     affiche cette aide\n"
-           "\n"
-           "Sans FICHIER, le jeu reprend le dernier jeu de niveaux ouvert.\n";
+Phrase usageJeu() {
+    return Phrase(
+        Contexte,
+        PHRASE("ArgumentsJeu",
+               "Usage : brivanto [--editeur] [--langue fr|en] [FICHIER]\n"
+               "Jeu de rayon laser et de miroirs, avec son éditeur de niveaux.\n"
+               "\n"
+               "  FICHIER    un jeu de niveaux à ouvrir : un fichier de niveaux, ou un texte de\n"
+               "             niveaux (celui de « brivanto-niveaux exporter »)\n"
+               "  --editeur  ouvre le jeu de niveaux dans l'éditeur de niveaux\n"
+               "  --langue   fr (français) ou en (anglais), pour cette fois ; sinon la langue\n"
+               "             choisie dans Options › Langue\n"
+               "  --aide     affiche cette aide\n"
+               "\n"
+               "Sans FICHIER, le jeu reprend le dernier jeu de niveaux ouvert.\n"));
 }
 
 } // namespace brivanto

@@ -4,6 +4,7 @@
 // editor straight away with `--editeur`, in the language given for this run only; or `--aide`.
 
 #include "core/Langue.h"
+#include "core/Phrase.h"
 
 #include <filesystem>
 #include <optional>
@@ -17,12 +18,12 @@ struct ArgumentsJeu {
     bool editeur = false;
     bool aide = false;
     std::optional<Langue> langue; // none: the one the settings hold
-    std::string erreur;           // in French, empty when the line is understood
+    Phrase erreur;                // none when the line is understood
 };
 
 ArgumentsJeu analyserArguments(const std::vector<std::string>& arguments);
 
 // What `--aide` prints.
-std::string usageJeu();
+Phrase usageJeu();
 
 } // namespace brivanto

@@ -9,6 +9,7 @@
 #include "platform/ApplicationBrivanto.h"
 #include "platform/ArretParSignal.h"
 #include "platform/Preferences.h"
+#include "platform/TraductionQt.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -53,27 +54,53 @@ brivanto::Emplacements emplacementsDuProgramme() {
                                          variables);
 }
 
+// The language asked for this run, else the one chosen in the options.
+brivanto::Langue langueDemandee(const brivanto::ArgumentsJeu& arguments,
+                                const brivanto::EmplacementPreferences& preferences) {
+    if (arguments.langue)
+        return *arguments.langue;
+    return brivanto::Preferences(preferences.fichier, preferences.variable).langue();
+}
+
+// The command line's help or error, in the language asked, on its stream.
+void dire(const brivanto::Phrase& texte, const brivanto::ArgumentsJeu& arguments, FILE* flux) {
+    std::filesystem::path traductions;
+    try {
+        traductions = emplacementsDuProgramme().donnees / "traductions";
+    } catch (const brivanto::ErreurEmplacement&) {
+        // No data folder to be found: French, which needs none.
+    }
+    const brivanto::TraducteurFichier traduction(
+        langueDemandee(arguments, brivanto::Preferences::emplacementParDefaut()), traductions);
+    std::fputs(brivanto::rendre(texte, traduction).c_str(), flux);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // The help needs no screen: it is answered before the windowing starts.
-    if (brivanto::analyserArguments(std::vector<std::string>(argv + 1, argv + argc)).aide) {
-        std::fputs(brivanto::usageJeu().c_str(), stdout);
-        return 0;
+    {
+        const brivanto::ArgumentsJeu arguments =
+            brivanto::analyserArguments(std::vector<std::string>(argv + 1, argv + argc));
+        if (arguments.aide) {
+            dire(brivanto::usageJeu(), arguments, stdout);
+            return 0;
+        }
     }
     std::thread polices = prechargerPolices();
     brivanto::ApplicationBrivanto app(argc, argv);
     // What is left once Qt has taken its own options out, as the system's bytes.
     const brivanto::ArgumentsJeu arguments =
         brivanto::analyserArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (arguments.aide || !arguments.erreur.empty()) {
+    if (arguments.aide || !arguments.erreur.vide()) {
         polices.join();
-        if (!arguments.erreur.empty()) {
-            std::fprintf(stderr, "brivanto : %s\n%s", arguments.erreur.c_str(),
-                         brivanto::usageJeu().c_str());
+        if (!arguments.erreur.vide()) {
+            const brivanto::Phrase erreur("ArgumentsJeu", PHRASE("ArgumentsJeu", "brivanto : %1"),
+                                          arguments.erreur);
+            dire(brivanto::Phrase::lignes({erreur, brivanto::usageJeu()}), arguments, stderr);
             return 2;
         }
-        std::fputs(brivanto::usageJeu().c_str(), stdout);
+        dire(brivanto::usageJeu(), arguments, stdout);
         return 0;
     }
     // A signal leaves every event loop at once: no question is asked, nothing is saved; the
@@ -93,8 +120,7 @@ int main(int argc, char** argv) {
     }
     // The language comes before the first window: the one asked for this run, else the one
     // chosen in the options. Without its translation the game speaks French.
-    const brivanto::Langue langue = arguments.langue.value_or(
-        brivanto::Preferences(preferences.fichier, preferences.variable).langue());
+    const brivanto::Langue langue = langueDemandee(arguments, preferences);
     app.parler(langue, e.donnees / "traductions");
     // The splash first: building the program (seven windows, the sound device, the tune's
     // soundfont) takes longer than a player should wait for a sign of life.

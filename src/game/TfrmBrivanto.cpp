@@ -38,7 +38,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -910,16 +909,10 @@ void TfrmBrivanto::mnuLangueClick(Langue choisie) {
         QT_TR_NOOP("Brivanto parlera français à son prochain démarrage."),
         QT_TR_NOOP("Brivanto parlera anglais à son prochain démarrage.")};
     const char* texte = Texte[choisie == Langue::Anglais ? 1 : 0];
-    QString titre = QString::fromUtf8(Titre);
-    QString message = QString::fromUtf8(texte);
-    QTranslator traduction;
-    const std::optional<QString> qm = cheminPourQt(
-        dossierTraductions_ / ("brivanto_" + std::string(codeLangue(choisie)) + ".qm"));
-    if (choisie != Langue::Francais && qm && traduction.load(*qm)) {
-        const char* contexte = metaObject()->className();
-        titre = traduction.translate(contexte, Titre);
-        message = traduction.translate(contexte, texte);
-    }
+    const TraducteurFichier traduction(choisie, dossierTraductions_);
+    const char* contexte = metaObject()->className();
+    const QString titre = QString::fromStdString(traduction.traduire(contexte, Titre));
+    const QString message = QString::fromStdString(traduction.traduire(contexte, texte));
     environnement().dialogues().information(this, message, titre);
 }
 

@@ -1,6 +1,5 @@
 #include "platform/ApplicationBrivanto.h"
 
-#include "platform/Chemins.h"
 #include "platform/Protection.h"
 #include "platform/TraductionQt.h"
 
@@ -53,8 +52,7 @@ bool ApplicationBrivanto::parler(Langue langue, const std::filesystem::path& dos
         return true;
     if (langue == Langue::Anglais) {
         auto traduction = std::make_unique<QTranslator>(this);
-        const std::optional<QString> fichier = cheminPourQt(
-            dossierTraductions / ("brivanto_" + std::string(codeLangue(langue)) + ".qm"));
+        const std::optional<QString> fichier = fichierTraduction(langue, dossierTraductions);
         if (!fichier || !traduction->load(*fichier))
             return false;
         if (traduction_)

@@ -38,7 +38,7 @@ TEST(ArgumentsJeu, LigneDeCommande) {
         for (const std::string& a : c.arguments)
             ligne += a + " ";
         const ArgumentsJeu a = analyserArguments(c.arguments);
-        EXPECT_EQ(!a.erreur.empty(), c.erreur) << ligne << a.erreur;
+        EXPECT_EQ(!a.erreur.vide(), c.erreur) << ligne << enFrancais(a.erreur);
         if (c.erreur)
             continue;
         EXPECT_EQ(a.fichier, c.fichier) << ligne;
@@ -50,7 +50,7 @@ TEST(ArgumentsJeu, LigneDeCommande) {
 TEST(ArgumentsJeu, LAideDitLesOptions) {
     EXPECT_TRUE(analyserArguments({"--langue", "en", "--aide"}).aide);
     for (const char* option : {"--editeur", "--langue", "--aide", "FICHIER"})
-        EXPECT_NE(usageJeu().find(option), std::string::npos) << option;
+        EXPECT_NE(enFrancais(usageJeu()).find(option), std::string::npos) << option;
 }
 
 } // namespace
