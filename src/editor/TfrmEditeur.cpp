@@ -33,12 +33,12 @@ namespace brivanto {
 
 TfrmEditeur::TfrmEditeur(Environnement& environnement) : TFeuilleJeu(environnement) {
     setObjectName(QStringLiteral("frmEditeur"));
-    setWindowTitle(QStringLiteral("Editeur de Niveau"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(572, 329 + 20);
     creerMenus();
     creerIndicateur();
+    retraduire();
 
     // Created running: while the editor is hidden it only keeps "Afficher le &Laser" off.
     tmrDessine = new Minuterie(IntervalleDessinMs, this);
@@ -64,69 +64,60 @@ void TfrmEditeur::brancher(TfrmPalette& palette, TfrmChoixLaser& choixLaser, Tfr
 }
 
 void TfrmEditeur::creerMenus() {
-    mnuEditeur = menuBar()->addMenu(QStringLiteral("&Editeur"));
-    mnuAnnuler =
-        ajouterAction(mnuEditeur, QStringLiteral("&Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                      this, [this] { mnuAnnulerClick(); });
-    mnuRetablir =
-        ajouterAction(mnuEditeur, QStringLiteral("&Rétablir"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                      this, [this] { mnuRetablirClick(); });
+    // The captions are set by retraduire(), again whenever the language changes.
+    mnuEditeur = menuBar()->addMenu(QString());
+    mnuAnnuler = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                               [this] { mnuAnnulerClick(); });
+    mnuRetablir = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_Y), this,
+                                [this] { mnuRetablirClick(); });
     mnuRetablir->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mnuAnnuler->setEnabled(false);
     mnuRetablir->setEnabled(false);
     mnuEditeur->addSeparator();
-    mnuPalette =
-        ajouterAction(mnuEditeur, QStringLiteral("&Palette"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                      this, [this] { mnuPaletteClick(); });
+    mnuPalette = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                               [this] { mnuPaletteClick(); });
     mnuPalette->setCheckable(true);
     mnuPalette->setChecked(true);
-    mnuGrille =
-        ajouterAction(mnuEditeur, QStringLiteral("&Aligner sur la grille"),
-                      QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { mnuGrilleClick(); });
+    mnuGrille = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                              [this] { mnuGrilleClick(); });
     mnuGrille->setCheckable(true);
     mnuGrille->setChecked(true);
-    mnuAffLaser =
-        ajouterAction(mnuEditeur, QStringLiteral("Afficher le &Laser"),
-                      QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { mnuAffLaserClick(); });
+    mnuAffLaser = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                                [this] { mnuAffLaserClick(); });
     mnuAffLaser->setCheckable(true);
     mnuAffLaser->setChecked(false);
     mnuAffLaser->setEnabled(false);
     mnuEditeur->addSeparator();
-    mnuNouveauFichier = ajouterAction(mnuEditeur, QStringLiteral("&Nouveau fichier de niveaux…"),
-                                      QKeySequence(), this, [this] { mnuNouveauFichierClick(); });
+    mnuNouveauFichier = ajouterAction(mnuEditeur, QString(), QKeySequence(), this,
+                                      [this] { mnuNouveauFichierClick(); });
     mnuEditeur->addSeparator();
-    mnuQuitter =
-        ajouterAction(mnuEditeur, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                      this, [this] { mnuQuitterClick(); });
+    mnuQuitter = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                               [this] { mnuQuitterClick(); });
 
-    mnuNiveau = menuBar()->addMenu(QStringLiteral("&Niveau"));
-    mnuPrec = ajouterAction(mnuNiveau, QStringLiteral("&Précédent"), Qt::Key_F3, this,
-                            [this] { mnuPrecClick(); });
-    mnuSuivant = ajouterAction(mnuNiveau, QStringLiteral("&Suivant"), Qt::Key_F4, this,
-                               [this] { mnuSuivantClick(); });
-    mnuPropri = ajouterAction(mnuNiveau, QStringLiteral("P&ropriétés"), Qt::Key_F5, this,
-                              [this] { mnuPropriClick(); });
+    mnuNiveau = menuBar()->addMenu(QString());
+    mnuPrec = ajouterAction(mnuNiveau, QString(), Qt::Key_F3, this, [this] { mnuPrecClick(); });
+    mnuSuivant =
+        ajouterAction(mnuNiveau, QString(), Qt::Key_F4, this, [this] { mnuSuivantClick(); });
+    mnuPropri = ajouterAction(mnuNiveau, QString(), Qt::Key_F5, this, [this] { mnuPropriClick(); });
     mnuNiveau->addSeparator();
-    mnuSauve = ajouterAction(mnuNiveau, QStringLiteral("&Sauvegarder"),
-                             QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { mnuSauveClick(); });
-    mnuEnregistrerSous = ajouterAction(mnuNiveau, QStringLiteral("Enregistrer s&ous…"),
-                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                                       [this] { enregistrerSous(); });
-    mnuAjout = ajouterAction(mnuNiveau, QStringLiteral("&Ajouter"),
-                             QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { mnuAjoutClick(); });
+    mnuSauve = ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                             [this] { mnuSauveClick(); });
+    mnuEnregistrerSous =
+        ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                      [this] { enregistrerSous(); });
+    mnuAjout = ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                             [this] { mnuAjoutClick(); });
     mnuNiveau->addSeparator();
-    mnuVerifier = ajouterAction(mnuNiveau, QStringLiteral("&Vérifier"), Qt::Key_F7, this,
-                                [this] { mnuVerifierClick(); });
-    mnuEssayer = ajouterAction(mnuNiveau, QStringLiteral("&Essayer"), Qt::Key_F9, this,
-                               [this] { mnuEssayerClick(); });
+    mnuVerifier =
+        ajouterAction(mnuNiveau, QString(), Qt::Key_F7, this, [this] { mnuVerifierClick(); });
+    mnuEssayer =
+        ajouterAction(mnuNiveau, QString(), Qt::Key_F9, this, [this] { mnuEssayerClick(); });
     mnuNiveau->addSeparator();
-    mnuCopier =
-        ajouterAction(mnuNiveau, QStringLiteral("&Copier le niveau"),
-                      QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { mnuCopierClick(); });
-    mnuColler =
-        ajouterAction(mnuNiveau, QStringLiteral("Co&ller un niveau"),
-                      QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { mnuCollerClick(); });
+    mnuCopier = ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                              [this] { mnuCopierClick(); });
+    mnuColler = ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+                              [this] { mnuCollerClick(); });
 }
 
 void TfrmEditeur::creerIndicateur() {
@@ -159,6 +150,29 @@ void TfrmEditeur::creerIndicateur() {
     police.setPixelSize(20);
     lblIndNiv->setFont(police);
     ligne->addWidget(lblIndNiv);
+}
+
+void TfrmEditeur::retraduire() {
+    setWindowTitle(tr("Editeur de Niveau"));
+    mnuEditeur->setTitle(tr("&Editeur"));
+    mnuAnnuler->setText(tr("&Annuler"));
+    mnuRetablir->setText(tr("&Rétablir"));
+    mnuPalette->setText(tr("&Palette"));
+    mnuGrille->setText(tr("&Aligner sur la grille"));
+    mnuAffLaser->setText(tr("Afficher le &Laser"));
+    mnuNouveauFichier->setText(tr("&Nouveau fichier de niveaux…"));
+    mnuQuitter->setText(tr("&Quitter"));
+    mnuNiveau->setTitle(tr("&Niveau"));
+    mnuPrec->setText(tr("&Précédent"));
+    mnuSuivant->setText(tr("&Suivant"));
+    mnuPropri->setText(tr("P&ropriétés"));
+    mnuSauve->setText(tr("&Sauvegarder"));
+    mnuEnregistrerSous->setText(tr("Enregistrer s&ous…"));
+    mnuAjout->setText(tr("&Ajouter"));
+    mnuVerifier->setText(tr("&Vérifier"));
+    mnuEssayer->setText(tr("&Essayer"));
+    mnuCopier->setText(tr("&Copier le niveau"));
+    mnuColler->setText(tr("Co&ller un niveau"));
 }
 
 // --- The window's life ----------------------------------------------------------------------
@@ -259,6 +273,8 @@ void TfrmEditeur::FormActivate() {
 }
 
 void TfrmEditeur::changeEvent(QEvent* ev) {
+    if (ev->type() == QEvent::LanguageChange)
+        retraduire();
     if (ev->type() == QEvent::WindowStateChange) {
         const auto* changement = static_cast<QWindowStateChangeEvent*>(ev);
         const bool etaitMinimise = changement->oldState() & Qt::WindowMinimized;
@@ -280,8 +296,7 @@ bool TfrmEditeur::FormCloseQuery() {
     if (!laisserLeNiveau())
         return false;
     return environnement().dialogues().question(
-        this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter l'éditeur ?"),
-        QStringLiteral("Quitter l'éditeur"), true);
+        this, tr("Êtes-vous sûr(e) de vouloir quitter l'éditeur ?"), tr("Quitter l'éditeur"), true);
 }
 
 void TfrmEditeur::FormClose() {
@@ -428,7 +443,7 @@ void TfrmEditeur::mnuRetablirClick() {
 
 // --- Trying and checking the level ----------------------------------------------------------
 
-bool TfrmEditeur::jouable(const QString& action) {
+bool TfrmEditeur::jouable(ActionEmpechee action) {
     if (const auto m = pieceManquante(niveau_)) {
         const TexteManque t = texteManque(*m, action);
         environnement().dialogues().erreur(this, t.texte, t.titre);
@@ -438,7 +453,7 @@ bool TfrmEditeur::jouable(const QString& action) {
 }
 
 void TfrmEditeur::mnuVerifierClick() {
-    if (!jouable(QStringLiteral("de vérifier")))
+    if (!jouable(ActionEmpechee::Verifier))
         return;
     const Niveau niveau = niveau_.versNiveau();
     const Verification v = verifierAvecAttente(niveau, images());
@@ -471,8 +486,7 @@ void TfrmEditeur::mnuVerifierClick() {
         const QRect ecran = zone()->versEcran().mapRect(niveauEtiquette);
         aEviter.emplace_back(zone()->mapToGlobal(ecran.topLeft()), ecran.size());
     }
-    environnement().dialogues().information(this, texte, QStringLiteral("Vérification"),
-                                            std::move(aEviter));
+    environnement().dialogues().information(this, texte, tr("Vérification"), std::move(aEviter));
 }
 
 std::vector<TFeuilleJeu::Etiquette> TfrmEditeur::etiquettes() const {
@@ -480,7 +494,7 @@ std::vector<TFeuilleJeu::Etiquette> TfrmEditeur::etiquettes() const {
 }
 
 void TfrmEditeur::mnuEssayerClick() {
-    if (!jouable(QStringLiteral("d'essayer")))
+    if (!jouable(ActionEmpechee::Essayer))
         return;
     const Niveau niveau = niveau_.versNiveau();
     const TaillesPieces tailles = taillesDuNiveau(images(), niveau);
@@ -492,7 +506,7 @@ void TfrmEditeur::mnuEssayerClick() {
 // --- Levels as text ------------------------------------------------------------------------
 
 void TfrmEditeur::mnuCopierClick() {
-    if (!jouable(QStringLiteral("de copier")))
+    if (!jouable(ActionEmpechee::Copier))
         return;
     QApplication::clipboard()->setText(
         QString::fromStdString(texteDUnNiveau(niveau_.versNiveau())));
@@ -506,9 +520,8 @@ void TfrmEditeur::mnuCollerClick() {
         // A text that is no level, or a level the file could not hold.
         environnement().dialogues().erreur(
             this,
-            QStringLiteral("Le presse-papiers ne contient pas un niveau.\n") +
-                QString::fromUtf8(e.what()),
-            QStringLiteral("Coller un niveau"));
+            tr("Le presse-papiers ne contient pas un niveau.\n%1").arg(QString::fromUtf8(e.what())),
+            tr("Coller un niveau"));
         return;
     }
     // Its pictures first: a level that cannot be shown changes nothing.
