@@ -66,7 +66,7 @@ ProgrammeBrivanto::ProgrammeBrivanto(const std::filesystem::path& repertoire,
     QObject::connect(
         &preferences_, &Preferences::ecritureImpossible, frmBrivanto_.get(),
         [this](const QString& message) {
-            dialogues_.erreur(frmBrivanto_.get(), message, QStringLiteral("Préférences"));
+            dialogues_.erreur(frmBrivanto_.get(), message, tr("Préférences"));
         },
         Qt::QueuedConnection);
     frmEditeur_->brancher(*frmPalette_, *frmChoixLaser_, *frmConfNiv_);
@@ -126,13 +126,13 @@ bool ProgrammeBrivanto::ouvrirJeu(const std::filesystem::path& chemin) {
     try {
         lireJeu(complet);
     } catch (const ErreurNiveaux& e) {
-        QString texte = QStringLiteral("Le jeu de niveaux « %1 » ne peut pas être ouvert.\n")
-                            .arg(cheminLisible(complet));
+        QString texte =
+            tr("Le jeu de niveaux « %1 » ne peut pas être ouvert.\n").arg(cheminLisible(complet));
         switch (e.sorte()) {
         case ErreurNiveaux::Sorte::FinDeFichier:
         case ErreurNiveaux::Sorte::NiveauInvalide:
         case ErreurNiveaux::Sorte::TropGrand:
-            texte += QStringLiteral("Ce n'est pas un fichier de niveaux, ou il est abîmé.\n");
+            texte += tr("Ce n'est pas un fichier de niveaux, ou il est abîmé.\n");
             break;
         case ErreurNiveaux::Sorte::Introuvable:
             // Gone from where it was: it leaves the recent sets.
@@ -143,7 +143,7 @@ bool ProgrammeBrivanto::ouvrirJeu(const std::filesystem::path& chemin) {
             break;
         }
         dialogues_.erreur(frmBrivanto_.get(), texte + QString::fromStdString(e.what()),
-                          QStringLiteral("Ouvrir des niveaux"));
+                          tr("Ouvrir des niveaux"));
         return false;
     }
     adopterJeu(complet);

@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "platform/ProgressionFichier.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,8 @@ class TfrmNouvPart;
 class TfrmPalette;
 
 class ProgrammeBrivanto : public Environnement {
+    Q_DECLARE_TR_FUNCTIONS(brivanto::ProgrammeBrivanto)
+
 public:
     // Whether the sound device is opened; without it the program runs silent, its sound files
     // still checked as they are opened.

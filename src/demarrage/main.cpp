@@ -49,10 +49,8 @@ std::filesystem::path dossierDuProgramme() {
 // Run from the build tree, everything sits beside the program; installed, see Emplacements.h.
 brivanto::Emplacements emplacementsDuProgramme() {
     const brivanto::VariablesUtilisateur variables{variable("HOME"), variable("XDG_DATA_HOME")};
-    brivanto::Emplacements e =
-        brivanto::trouverEmplacements(dossierDuProgramme(), BRIVANTO_DONNEES_INSTALLEES, variables);
-    brivanto::preparerFichierNiveaux(e);
-    return e;
+    return brivanto::trouverEmplacements(dossierDuProgramme(), BRIVANTO_DONNEES_INSTALLEES,
+                                         variables);
 }
 
 } // namespace
@@ -83,6 +81,21 @@ int main(int argc, char** argv) {
     brivanto::ArretParSignal arret;
     QObject::connect(&arret, &brivanto::ArretParSignal::arret, &app,
                      [] { QCoreApplication::exit(); });
+    const brivanto::EmplacementPreferences preferences =
+        brivanto::Preferences::emplacementParDefaut();
+    brivanto::Emplacements e;
+    try {
+        e = emplacementsDuProgramme();
+    } catch (const std::exception& erreur) {
+        polices.join();
+        app.signalerErreur(erreur);
+        return 1;
+    }
+    // The language comes before the first window: the one asked for this run, else the one
+    // chosen in the options. Without its translation the game speaks French.
+    const brivanto::Langue langue = arguments.langue.value_or(
+        brivanto::Preferences(preferences.fichier, preferences.variable).langue());
+    app.parler(langue, e.donnees / "traductions");
     // The splash first: building the program (seven windows, the sound device, the tune's
     // soundfont) takes longer than a player should wait for a sign of life.
     polices.join();
@@ -90,16 +103,16 @@ int main(int argc, char** argv) {
     splash->montrerAussitot();
     std::unique_ptr<brivanto::ProgrammeBrivanto> programme;
     try {
-        const brivanto::Emplacements e = emplacementsDuProgramme();
+        brivanto::preparerFichierNiveaux(e);
         programme = std::make_unique<brivanto::ProgrammeBrivanto>(
-            e.donnees, e.fichierNiveaux, brivanto::Preferences::emplacementParDefaut(),
-            app.dialogues(), brivanto::ProgrammeBrivanto::SortieSon::Peripherique,
-            std::move(splash));
-    } catch (const std::exception& e) {
+            e.donnees, e.fichierNiveaux, preferences, app.dialogues(),
+            brivanto::ProgrammeBrivanto::SortieSon::Peripherique, std::move(splash));
+    } catch (const std::exception& erreur) {
         // Without its level file or its play window the program cannot run.
-        app.signalerErreur(e);
+        app.signalerErreur(erreur);
         return 1;
     }
+    programme->jeu().montrerLangue(app.langue(), e.donnees / "traductions");
     QObject::connect(&programme->jeu(), &brivanto::TfrmBrivanto::fin, &app,
                      &QCoreApplication::quit);
     programme->demarrer();

@@ -53,11 +53,11 @@ QLabel* texte(const QString& t, QWidget* parent, int largeur) {
 
 TfrmAide::TfrmAide(BanqueImages& images, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAide"));
-    setWindowTitle(QStringLiteral("Aide"));
+    setWindowTitle(tr("Aide"));
     auto* fenetre = new QVBoxLayout(this);
-    fenetre->addWidget(texte(QStringLiteral("<b>Amenez le rayon de l'émetteur jusqu'à la cible</b> "
-                                            "en tournant les miroirs, avant que le temps du "
-                                            "niveau ou l'énergie de l'émetteur ne s'épuise."),
+    fenetre->addWidget(texte(tr("<b>Amenez le rayon de l'émetteur jusqu'à la cible</b> "
+                                "en tournant les miroirs, avant que le temps du "
+                                "niveau ou l'énergie de l'émetteur ne s'épuise."),
                              this, LargeurPieces + 2 * Espace + LargeurTouches));
     auto* colonnes = new QHBoxLayout;
     colonnes->setSpacing(2 * Espace);
@@ -66,18 +66,21 @@ TfrmAide::TfrmAide(BanqueImages& images, QWidget* parent) : QDialog(parent) {
     colonnes->addLayout(colonne);
     const Piece pieces[] = {
         {images.image(QStringLiteral("images/Laser1.bmp")),
-         "<b>L'émetteur</b> lance le rayon. Un clic (ou Espace) l'allume ou l'éteint ; allumé, "
-         "il use son énergie (la barre jaune)."},
+         QT_TR_NOOP(
+             "<b>L'émetteur</b> lance le rayon. Un clic (ou Espace) l'allume ou l'éteint ; allumé, "
+             "il use son énergie (la barre jaune).")},
         {TMiroir::dessin(30, 1.0),
-         "<b>Le miroir</b> tourne par pas de 5° : tirez-le à la souris, ou tournez la molette "
-         "dessus. Seule sa face blanche renvoie le rayon ; son dos l'arrête."},
+         QT_TR_NOOP(
+             "<b>Le miroir</b> tourne par pas de 5° : tirez-le à la souris, ou tournez la molette "
+             "dessus. Seule sa face blanche renvoie le rayon ; son dos l'arrête.")},
         {images.image(QStringLiteral("images/cible1.bmp")),
-         "<b>La cible</b> : le rayon qui l'atteint gagne le niveau."},
+         QT_TR_NOOP("<b>La cible</b> : le rayon qui l'atteint gagne le niveau.")},
         {images.image(QStringLiteral("images/Obs1.bmp")),
-         "<b>Le mur de briques</b> explose après deux secondes sous le rayon, puis le laisse "
-         "passer."},
+         QT_TR_NOOP(
+             "<b>Le mur de briques</b> explose après deux secondes sous le rayon, puis le laisse "
+             "passer.")},
         {images.image(QStringLiteral("images/Obs2.bmp")),
-         "<b>Le bloc d'acier</b> arrête le rayon et ne cède jamais."},
+         QT_TR_NOOP("<b>Le bloc d'acier</b> arrête le rayon et ne cède jamais.")},
     };
     auto* grille = new QGridLayout;
     grille->setHorizontalSpacing(Espace);
@@ -85,45 +88,45 @@ TfrmAide::TfrmAide(BanqueImages& images, QWidget* parent) : QDialog(parent) {
     int ligne = 0;
     for (const Piece& p : pieces) {
         grille->addWidget(image(p.image, this), ligne, 0);
-        grille->addWidget(
-            texte(QString::fromUtf8(p.texte), this, LargeurPieces - CoteImage - Espace), ligne, 1);
+        grille->addWidget(texte(tr(p.texte), this, LargeurPieces - CoteImage - Espace), ligne, 1);
         ++ligne;
     }
     colonne->addLayout(grille);
 
-    colonne->addWidget(texte(
-        QStringLiteral("<b>Attention :</b> un rayon renvoyé dans l'émetteur le casse, et le "
-                       "niveau est perdu. Éteignez l'émetteur avant de faire passer un miroir "
-                       "par une position qui renverrait le rayon : émetteur éteint, tourner les "
-                       "miroirs ne risque rien."),
-        this, LargeurPieces));
+    colonne->addWidget(
+        texte(tr("<b>Attention :</b> un rayon renvoyé dans l'émetteur le casse, et le "
+                 "niveau est perdu. Éteignez l'émetteur avant de faire passer un miroir "
+                 "par une position qui renverrait le rayon : émetteur éteint, tourner les "
+                 "miroirs ne risque rien."),
+              this, LargeurPieces));
 
     const char* touches[][2] = {
-        {"Tab, Maj+Tab", "choisir un miroir (un anneau bleu le marque)"},
-        {"Gauche, Droite", "tourner le miroir choisi de 5° (avec Maj, de 45°)"},
-        {"Espace", "allumer ou éteindre l'émetteur"},
-        {"F2", "nouvelle partie"},
-        {"Ctrl+R", "recommencer le niveau"},
-        {"Ctrl+I", "indice : tourne le prochain miroir de la solution"},
-        {"Ctrl+O", "ouvrir d'autres niveaux"},
-        {"Ctrl+U", "niveau inédit, tiré d'une graine"},
-        {"Ctrl+M, Ctrl+B", "musique, bruitages"},
-        {"Ctrl+E", "éditeur de niveaux"},
-        {"Échap", "finir l'essai d'un niveau de l'éditeur"},
-        {"F1", "cette aide"},
-        {"Ctrl+Q", "quitter"},
+        {QT_TR_NOOP("Tab, Maj+Tab"), QT_TR_NOOP("choisir un miroir (un anneau bleu le marque)")},
+        {QT_TR_NOOP("Gauche, Droite"),
+         QT_TR_NOOP("tourner le miroir choisi de 5° (avec Maj, de 45°)")},
+        {QT_TR_NOOP("Espace"), QT_TR_NOOP("allumer ou éteindre l'émetteur")},
+        {"F2", QT_TR_NOOP("nouvelle partie")},
+        {"Ctrl+R", QT_TR_NOOP("recommencer le niveau")},
+        {"Ctrl+I", QT_TR_NOOP("indice : tourne le prochain miroir de la solution")},
+        {"Ctrl+O", QT_TR_NOOP("ouvrir d'autres niveaux")},
+        {"Ctrl+U", QT_TR_NOOP("niveau inédit, tiré d'une graine")},
+        {"Ctrl+M, Ctrl+B", QT_TR_NOOP("musique, bruitages")},
+        {"Ctrl+E", QT_TR_NOOP("éditeur de niveaux")},
+        {QT_TR_NOOP("Échap"), QT_TR_NOOP("finir l'essai d'un niveau de l'éditeur")},
+        {"F1", QT_TR_NOOP("cette aide")},
+        {"Ctrl+Q", QT_TR_NOOP("quitter")},
     };
-    QString table = QStringLiteral("<b>Touches</b><table cellspacing='2'>");
+    QString table = tr("<b>Touches</b><table cellspacing='2'>");
     for (const auto& [touche, role] : touches)
         table += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
-                     .arg(QString::fromUtf8(touche), QString::fromUtf8(role));
+                     .arg(tr(touche), tr(role));
     table += QStringLiteral("</table>");
     auto* droite = new QVBoxLayout;
     droite->addWidget(texte(table, this, LargeurTouches));
     droite->addStretch(1);
     colonnes->addLayout(droite);
 
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     auto* boutons = new QHBoxLayout;

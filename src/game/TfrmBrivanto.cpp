@@ -29,6 +29,7 @@
 #include "platform/Protection.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -36,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -46,7 +48,7 @@ TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preference
     : TFeuilleJeu(environnement), preferences_(preferences), progression_(progression),
       partie_(&progression) {
     setObjectName(QStringLiteral("frmBrivanto"));
-    setWindowTitle(QStringLiteral("Brivanto (par l'équipe Brivanto)"));
+    setWindowTitle(tr("Brivanto (par l'équipe Brivanto)"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(572, 329 + 20);
@@ -81,57 +83,65 @@ void TfrmBrivanto::brancher(TfrmNouvPart& nouvellePartie, TfrmNiveau& ecranNivea
 }
 
 void TfrmBrivanto::creerMenus() {
-    mnuPartie = menuBar()->addMenu(QStringLiteral("&Partie"));
-    mnuNouvelle = ajouterAction(mnuPartie, QStringLiteral("&Nouvelle partie"), Qt::Key_F2, this,
+    mnuPartie = menuBar()->addMenu(tr("&Partie"));
+    mnuNouvelle = ajouterAction(mnuPartie, tr("&Nouvelle partie"), Qt::Key_F2, this,
                                 [this] { mnuNouvelleClick(); });
-    mnuRecom = ajouterAction(mnuPartie, QStringLiteral("&Recommencer le niveau"),
+    mnuRecom = ajouterAction(mnuPartie, tr("&Recommencer le niveau"),
                              QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { mnuRecomClick(); });
     mnuRecom->setEnabled(false);
-    mnuIndice =
-        ajouterAction(mnuPartie, QStringLiteral("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I),
-                      this, [this] { mnuIndiceClick(); });
+    mnuIndice = ajouterAction(mnuPartie, tr("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+                              [this] { mnuIndiceClick(); });
     mnuIndice->setEnabled(false);
     mnuPartie->addSeparator();
-    mnuInedit =
-        ajouterAction(mnuPartie, QStringLiteral("Ni&veau inédit…"),
-                      QKeySequence(Qt::CTRL | Qt::Key_U), this, [this] { mnuIneditClick(); });
-    mnuGarderInedit = ajouterAction(mnuPartie, QStringLiteral("Enregistrer dans &mes niveaux"),
-                                    QKeySequence(), this, [this] { mnuGarderIneditClick(); });
+    mnuInedit = ajouterAction(mnuPartie, tr("Ni&veau inédit…"), QKeySequence(Qt::CTRL | Qt::Key_U),
+                              this, [this] { mnuIneditClick(); });
+    mnuGarderInedit = ajouterAction(mnuPartie, tr("Enregistrer dans &mes niveaux"), QKeySequence(),
+                                    this, [this] { mnuGarderIneditClick(); });
     mnuGarderInedit->setEnabled(false);
     mnuPartie->addSeparator();
     mnuOuvrir =
-        ajouterAction(mnuPartie, QStringLiteral("&Ouvrir des niveaux…"),
-                      QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { mnuOuvrirClick(); });
-    mnuRecents = mnuPartie->addMenu(QStringLiteral("Récemmen&t ouverts"));
+        ajouterAction(mnuPartie, tr("&Ouvrir des niveaux…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                      this, [this] { mnuOuvrirClick(); });
+    mnuRecents = mnuPartie->addMenu(tr("Récemmen&t ouverts"));
     mnuRecents->setToolTipsVisible(true);
     actualiserRecents();
     mnuPartie->addSeparator();
-    mnuQuitter =
-        ajouterAction(mnuPartie, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                      this, [this] { mnuQuitterClick(); });
+    mnuQuitter = ajouterAction(mnuPartie, tr("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                               [this] { mnuQuitterClick(); });
 
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
-    mnuSons = mnuOptions->addMenu(QStringLiteral("&Son"));
-    mnuMusique =
-        ajouterAction(mnuSons, QStringLiteral("&Musique"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
-                      [this] { mnuMusiqueClick(); });
+    mnuOptions = menuBar()->addMenu(tr("&Options"));
+    mnuSons = mnuOptions->addMenu(tr("&Son"));
+    mnuMusique = ajouterAction(mnuSons, tr("&Musique"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
+                               [this] { mnuMusiqueClick(); });
     mnuMusique->setCheckable(true);
     mnuMusique->setChecked(true);
-    mnuBruitages =
-        ajouterAction(mnuSons, QStringLiteral("&Bruitages"), QKeySequence(Qt::CTRL | Qt::Key_B),
-                      this, [this] { mnuBruitagesClick(); });
+    mnuBruitages = ajouterAction(mnuSons, tr("&Bruitages"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                                 this, [this] { mnuBruitagesClick(); });
     mnuBruitages->setCheckable(true);
     mnuBruitages->setChecked(true);
     mnuOptions->addSeparator();
     mnuEditeur =
-        ajouterAction(mnuOptions, QStringLiteral("&Editeur de niveaux"),
-                      QKeySequence(Qt::CTRL | Qt::Key_E), this, [this] { mnuEditeurClick(); });
+        ajouterAction(mnuOptions, tr("&Editeur de niveaux"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                      this, [this] { mnuEditeurClick(); });
+    mnuOptions->addSeparator();
+    // The languages' own names, which no translation changes.
+    mnuLangue = mnuOptions->addMenu(tr("&Langue"));
+    auto* langues = new QActionGroup(this);
+    mnuFrancais = ajouterAction(mnuLangue, QStringLiteral("&Français"), QKeySequence(), this,
+                                [this] { mnuLangueClick(Langue::Francais); });
+    mnuAnglais = ajouterAction(mnuLangue, QStringLiteral("&English"), QKeySequence(), this,
+                               [this] { mnuLangueClick(Langue::Anglais); });
+    for (QAction* a : {mnuFrancais, mnuAnglais}) {
+        a->setCheckable(true);
+        langues->addAction(a);
+    }
+    mnuFrancais->setChecked(true);
 
-    mnuAideMenu = menuBar()->addMenu(QStringLiteral("Ai&de"));
-    mnuAide = ajouterAction(mnuAideMenu, QStringLiteral("&Pièces et touches"), Qt::Key_F1, this,
+    mnuAideMenu = menuBar()->addMenu(tr("Ai&de"));
+    mnuAide = ajouterAction(mnuAideMenu, tr("&Pièces et touches"), Qt::Key_F1, this,
                             [this] { mnuAideClick(); });
 
-    mnuAPropos = menuBar()->addAction(QStringLiteral("&A Propos de..."));
+    mnuAPropos = menuBar()->addAction(tr("&A Propos de..."));
     connect(mnuAPropos, &QAction::triggered, this,
             [this] { proteger([this] { mnuAProposClick(); }); });
 }
@@ -171,7 +181,8 @@ void TfrmBrivanto::creerJauges() {
 
 namespace {
 QString secondes(int reste, uint8_t total) {
-    return total == TempsIllimite ? QStringLiteral("illimité") : QStringLiteral("%1 s").arg(reste);
+    return total == TempsIllimite ? TfrmBrivanto::tr("illimité")
+                                  : QStringLiteral("%1 s").arg(reste);
 }
 } // namespace
 
@@ -179,31 +190,29 @@ void TfrmBrivanto::ecrireStatut(bool jauges) {
     const ModeleJeu& m = modele();
     const uint8_t tempsNiveau = m.tempsNiveau();
     const uint8_t tempsLaser = m.niveau().emetteur.temps;
-    gauTpsNiveau->setToolTip(
-        tempsNiveau == TempsIllimite
-            ? QStringLiteral("Temps du niveau : illimité")
-            : QStringLiteral("Temps du niveau : %1 s sur %2 ; à 0, le niveau est perdu.")
-                  .arg(m.tempsNiveauRestant())
-                  .arg(tempsNiveau));
-    gauTpsLaser->setToolTip(
-        tempsLaser == TempsIllimite
-            ? QStringLiteral("Énergie de l'émetteur : illimitée")
-            : QStringLiteral("Énergie de l'émetteur : %1 s sur %2, dépensée tant qu'il est "
-                             "allumé ; à 0, le niveau est perdu.")
-                  .arg(m.tempsEmetteur())
-                  .arg(tempsLaser));
+    gauTpsNiveau->setToolTip(tempsNiveau == TempsIllimite
+                                 ? tr("Temps du niveau : illimité")
+                                 : tr("Temps du niveau : %1 s sur %2 ; à 0, le niveau est perdu.")
+                                       .arg(m.tempsNiveauRestant())
+                                       .arg(tempsNiveau));
+    gauTpsLaser->setToolTip(tempsLaser == TempsIllimite
+                                ? tr("Énergie de l'émetteur : illimitée")
+                                : tr("Énergie de l'émetteur : %1 s sur %2, dépensée tant qu'il est "
+                                     "allumé ; à 0, le niveau est perdu.")
+                                      .arg(m.tempsEmetteur())
+                                      .arg(tempsLaser));
     if (!jauges) {
         lblStatut->clear();
         return;
     }
-    QString niveau = QStringLiteral("Niveau %1").arg(session().numNiveau());
+    QString niveau = tr("Niveau %1").arg(session().numNiveau());
     if (session().estEssai())
-        niveau = QStringLiteral("Essai");
+        niveau = tr("Essai");
     else if (const auto& ref = session().reference())
-        niveau = QStringLiteral("Niveau inédit %1, graine %2")
+        niveau = tr("Niveau inédit %1, graine %2")
                      .arg(TfrmInedit::nomAffiche(ref->degre))
                      .arg(ref->graine);
-    lblStatut->setText(QStringLiteral("%1 « %2 » — temps du niveau : %3 — émetteur : %4")
+    lblStatut->setText(tr("%1 « %2 » — temps du niveau : %3 — émetteur : %4")
                            .arg(niveau, Titre(), secondes(m.tempsNiveauRestant(), tempsNiveau),
                                 secondes(m.tempsEmetteur(), tempsLaser)));
 }
@@ -267,8 +276,7 @@ bool TfrmBrivanto::FormCloseQuery() {
         changerActif(false);
     }
     const bool oui = environnement().dialogues().question(
-        this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter ?"), QStringLiteral("Quitter"),
-        false);
+        this, tr("Êtes-vous sûr(e) de vouloir quitter ?"), tr("Quitter"), false);
     if (emetteur)
         changerActif(etaitActif);
     return oui;
@@ -396,7 +404,7 @@ void TfrmBrivanto::suivreModele() {
 
 QString TfrmBrivanto::texteAccueil() const {
     const bool vide = !session().estEssai() && !session().enJeu();
-    return vide ? QStringLiteral("F2 : nouvelle partie") : QString();
+    return vide ? tr("F2 : nouvelle partie") : QString();
 }
 
 bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
@@ -482,9 +490,11 @@ void TfrmBrivanto::niveauAbsent(int N, int nombre) {
     // The file changed under the game (another program, the editor of another run): the level
     // asked is no longer there. The board keeps what it shows.
     throw ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
-                        cheminLisible(fichierNiveaux()).toStdString() + " : le niveau " +
-                            std::to_string(N) + " n'existe pas, le fichier en compte " +
-                            std::to_string(nombre) + ".");
+                        tr("%1 : le niveau %2 n'existe pas, le fichier en compte %3.")
+                            .arg(cheminLisible(fichierNiveaux()))
+                            .arg(N)
+                            .arg(nombre)
+                            .toStdString());
 }
 
 void TfrmBrivanto::niveauCharge() {
@@ -547,14 +557,13 @@ void TfrmBrivanto::Gagne() {
     case SessionJeu::Suite::FinEssai:
         changerActif(false);
         jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        boites.information(this, QStringLiteral("C'est gagné"), QStringLiteral("Essai"));
+        boites.information(this, tr("C'est gagné"), tr("Essai"));
         finirEssai();
         return;
     case SessionJeu::Suite::Question:
         jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        if (boites.question(this,
-                            QStringLiteral("C'est gagné\nVoulez-vous passer au niveau suivant ?"),
-                            QStringLiteral("Niveau suivant"), true)) {
+        if (boites.question(this, tr("C'est gagné\nVoulez-vous passer au niveau suivant ?"),
+                            tr("Niveau suivant"), true)) {
             changerActif(false);
             ChargeNiveau(session().niveauSuivant());
         }
@@ -562,7 +571,7 @@ void TfrmBrivanto::Gagne() {
     case SessionJeu::Suite::TousGagnes:
         jouerEffet(QStringLiteral("sons/cheer.wav"), false);
         changerActif(false);
-        boites.information(this, QStringLiteral("BRAVO !!!!\nVous avez réussi tous les niveaux."),
+        boites.information(this, tr("BRAVO !!!!\nVous avez réussi tous les niveaux."),
                            QStringLiteral("Brivanto"));
         session().viderPlateau();
         break;
@@ -579,20 +588,19 @@ void TfrmBrivanto::Perdu(CausePerte cause) {
     const SessionJeu::Suite suite = session().perdre();
     suivreModele();
     jouerEffet(QStringLiteral("sons/perdu.wav"), false);
-    QString texte = QStringLiteral("C'est perdu\nVoulez vous recommencer ce niveau ?");
+    QString texte = tr("C'est perdu\nVoulez vous recommencer ce niveau ?");
     switch (cause) {
     case CausePerte::RayonRenvoye:
-        texte += QStringLiteral("\nLe rayon est revenu dans l'émetteur.");
+        texte += tr("\nLe rayon est revenu dans l'émetteur.");
         break;
     case CausePerte::EmetteurEpuise:
-        texte += QStringLiteral("\nL'émetteur n'a plus d'énergie.");
+        texte += tr("\nL'émetteur n'a plus d'énergie.");
         break;
     case CausePerte::TempsEcoule:
-        texte += QStringLiteral("\nLe temps du niveau est écoulé.");
+        texte += tr("\nLe temps du niveau est écoulé.");
         break;
     }
-    const bool recommencer =
-        environnement().dialogues().question(this, texte, QStringLiteral("Perdu"), true);
+    const bool recommencer = environnement().dialogues().question(this, texte, tr("Perdu"), true);
     EffaceRayon();
     // A try ends with its loss, whatever the answer.
     if (suite == SessionJeu::Suite::FinEssai)
@@ -617,15 +625,11 @@ void TfrmBrivanto::mnuNouvelleClick() {
 
 // --- Level sets -----------------------------------------------------------------------------
 
-namespace {
-const QString FiltresJeux =
-    QStringLiteral("Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)");
-} // namespace
-
 void TfrmBrivanto::mnuOuvrirClick() {
     const bool enMarche = session().suspendre();
     const std::optional<std::filesystem::path> chemin = environnement().dialogues().fichier(
-        this, Dialogues::SorteFichier::Ouvrir, QStringLiteral("Ouvrir des niveaux"), FiltresJeux,
+        this, Dialogues::SorteFichier::Ouvrir, tr("Ouvrir des niveaux"),
+        tr("Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)"),
         fichierNiveaux().parent_path());
     session().reprendre(enMarche);
     if (chemin)
@@ -690,8 +694,8 @@ void TfrmBrivanto::dropEvent(QDropEvent* ev) {
 void TfrmBrivanto::mnuRecomClick() {
     const bool enMarche = session().suspendre();
     if (environnement().dialogues().question(
-            this, QStringLiteral("Êtes-vous sûr(e) de vouloir recommencer ce niveau ?"),
-            QStringLiteral("Nouvelle partie"), false)) {
+            this, tr("Êtes-vous sûr(e) de vouloir recommencer ce niveau ?"), tr("Nouvelle partie"),
+            false)) {
         EffaceRayon();
         rechargerNiveau();
     } else {
@@ -723,15 +727,14 @@ void TfrmBrivanto::mnuIndiceClick() {
     }
     case Indice::Sorte::Allumer:
         environnement().dialogues().information(
-            this, QStringLiteral("Tous les miroirs sont en place : allumez l'émetteur."),
-            QStringLiteral("Indice"));
+            this, tr("Tous les miroirs sont en place : allumez l'émetteur."), tr("Indice"));
         break;
     case Indice::Sorte::Impossible:
         environnement().dialogues().information(
             this,
-            QStringLiteral("Plus aucune solution ne tient dans le temps qui reste.\n"
-                           "Recommencez le niveau (Ctrl+R)."),
-            QStringLiteral("Indice"));
+            tr("Plus aucune solution ne tient dans le temps qui reste.\n"
+               "Recommencez le niveau (Ctrl+R)."),
+            tr("Indice"));
         break;
     }
 }
@@ -800,10 +803,10 @@ void TfrmBrivanto::commencerInedit(ReferenceProposition reference) {
     } catch (const ErreurProposition&) {
         environnement().dialogues().erreur(
             this,
-            QStringLiteral("Aucun niveau n'a pu être proposé pour la graine %1.\n"
-                           "Essayez-en une autre.")
+            tr("Aucun niveau n'a pu être proposé pour la graine %1.\n"
+               "Essayez-en une autre.")
                 .arg(reference.graine),
-            QStringLiteral("Niveau inédit"));
+            tr("Niveau inédit"));
         return;
     }
     // Everything that can fail is done before the level on show goes.
@@ -817,18 +820,16 @@ void TfrmBrivanto::commencerInedit(ReferenceProposition reference) {
 
 void TfrmBrivanto::gagneInedit() {
     Dialogues& boites = environnement().dialogues();
-    QString debut = QStringLiteral("C'est gagné\n");
+    QString debut = tr("C'est gagné\n");
     // Keeping a level is a choice: Enter plays on without writing to the set.
-    if (boites.question(this,
-                        QStringLiteral("C'est gagné\nEnregistrer ce niveau dans vos niveaux ?"),
-                        QStringLiteral("Enregistrer dans mes niveaux"), false)) {
+    if (boites.question(this, tr("C'est gagné\nEnregistrer ce niveau dans vos niveaux ?"),
+                        tr("Enregistrer dans mes niveaux"), false)) {
         const std::optional<Garde> garde = garderInedit();
         debut = garde ? texteGarde(*garde) + QLatin1Char('\n') : QString();
     }
     const DegreDifficulte degre = inedit_->reference()->degre;
-    if (boites.question(this,
-                        debut + QStringLiteral("Un autre niveau inédit de la même difficulté ?"),
-                        QStringLiteral("Niveau inédit"), true))
+    if (boites.question(this, debut + tr("Un autre niveau inédit de la même difficulté ?"),
+                        tr("Niveau inédit"), true))
         commencerInedit({degre, TfrmInedit::nouvelleGraine()});
 }
 
@@ -838,7 +839,7 @@ void TfrmBrivanto::mnuGarderIneditClick() {
     const bool enMarche = session().suspendre();
     if (const std::optional<Garde> garde = garderInedit())
         environnement().dialogues().information(this, texteGarde(*garde),
-                                                QStringLiteral("Enregistrer dans mes niveaux"));
+                                                tr("Enregistrer dans mes niveaux"));
     session().reprendre(enMarche);
     suivreModele();
 }
@@ -854,27 +855,25 @@ std::optional<TfrmBrivanto::Garde> TfrmBrivanto::garderInedit() {
         if (const int deja = numeroDuNiveau(jeu.octets, niveau); deja > 0)
             return Garde{deja, true};
         int numero = 0;
-        if (!siFichierPlein(boites, this, "Impossible d'ajouter un niveau.",
+        if (!siFichierPlein(boites, this, tr("Impossible d'ajouter un niveau."),
                             [&] { numero = ajouterNiveauALaFin(jeu.octets, niveau); }))
             return std::nullopt;
         ecrireJeu(chemin, jeu);
         return Garde{numero, false};
     } catch (const ErreurNiveaux& e) {
         boites.erreur(this,
-                      QStringLiteral("Le niveau n'a pas pu être enregistré dans « %1 ».\n%2")
+                      tr("Le niveau n'a pas pu être enregistré dans « %1 ».\n%2")
                           .arg(cheminLisible(chemin), QString::fromStdString(e.what())),
-                      QStringLiteral("Enregistrer dans mes niveaux"));
+                      tr("Enregistrer dans mes niveaux"));
         return std::nullopt;
     }
 }
 
 QString TfrmBrivanto::texteGarde(const Garde& garde) const {
     const QString jeu = cheminLisible(fichierNiveaux().filename());
-    const QString texte = garde.deja
-                              ? QStringLiteral("Ce niveau est déjà le niveau %1 de « %2 ».")
-                              : QStringLiteral("Niveau enregistré : c'est le niveau %1 de « %2 ».");
-    return texte.arg(garde.numero).arg(jeu) +
-           QStringLiteral("\nSon mot de passe : %1").arg(MotDePasse());
+    const QString texte = garde.deja ? tr("Ce niveau est déjà le niveau %1 de « %2 ».")
+                                     : tr("Niveau enregistré : c'est le niveau %1 de « %2 ».");
+    return texte.arg(garde.numero).arg(jeu) + tr("\nSon mot de passe : %1").arg(MotDePasse());
 }
 
 // --- Sound ----------------------------------------------------------------------------------
@@ -892,6 +891,35 @@ void TfrmBrivanto::mnuMusiqueClick() {
         demarrerMusique();
     else
         PlayerMidi->fermer();
+}
+
+void TfrmBrivanto::montrerLangue(Langue enUsage, const std::filesystem::path& dossierTraductions) {
+    langue_ = enUsage;
+    dossierTraductions_ = dossierTraductions;
+    (enUsage == Langue::Anglais ? mnuAnglais : mnuFrancais)->setChecked(true);
+}
+
+void TfrmBrivanto::mnuLangueClick(Langue choisie) {
+    preferences_.setLangue(choisie);
+    if (choisie == langue_)
+        return;
+    // Said in the language chosen, which the player may read better than the one in use.
+    static const char* const Titre = QT_TR_NOOP("Langue");
+    static const char* const Texte[] = {
+        QT_TR_NOOP("Brivanto parlera français à son prochain démarrage."),
+        QT_TR_NOOP("Brivanto parlera anglais à son prochain démarrage.")};
+    const char* texte = Texte[choisie == Langue::Anglais ? 1 : 0];
+    QString titre = QString::fromUtf8(Titre);
+    QString message = QString::fromUtf8(texte);
+    QTranslator traduction;
+    const std::optional<QString> qm = cheminPourQt(
+        dossierTraductions_ / ("brivanto_" + std::string(codeLangue(choisie)) + ".qm"));
+    if (choisie != Langue::Francais && qm && traduction.load(*qm)) {
+        const char* contexte = metaObject()->className();
+        titre = traduction.translate(contexte, Titre);
+        message = traduction.translate(contexte, texte);
+    }
+    environnement().dialogues().information(this, message, titre);
 }
 
 void TfrmBrivanto::PlayerMidiNotify() {

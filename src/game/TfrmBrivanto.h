@@ -5,6 +5,7 @@
 // tells the model how much time has passed, shows the boxes, and shows what the model says.
 
 #include "board/TFeuilleJeu.h"
+#include "core/Langue.h"
 #include "core/Proposeur.h"
 #include "core/SessionJeu.h"
 
@@ -56,6 +57,10 @@ public:
     QAction* mnuMusique = nullptr;
     QAction* mnuBruitages = nullptr;
     QAction* mnuEditeur = nullptr;
+    // Options › Langue: one item per language, the one in use ticked.
+    QMenu* mnuLangue = nullptr;
+    QAction* mnuFrancais = nullptr;
+    QAction* mnuAnglais = nullptr;
     QMenu* mnuAideMenu = nullptr;
     QAction* mnuAide = nullptr;
     QAction* mnuAPropos = nullptr;
@@ -129,6 +134,13 @@ public:
     // The editor's level played as it stands, without its password screen, in a session of its
     // own; a win, a loss or Escape ends the try, and the player's game is as it was.
     void commencerEssai(const Niveau& niveau, const TaillesPieces& tailles);
+
+    // The language the program speaks in this run, and where its translations are: ticks its
+    // item (the windows speak French until told otherwise).
+    void montrerLangue(Langue enUsage, const std::filesystem::path& dossierTraductions);
+    // A language chosen in Options › Langue is kept in the settings; the windows, made in the
+    // language in use, take it at the next start, which a box says in the language chosen.
+    void mnuLangueClick(Langue choisie);
 
     // Sound.
     void mnuMusiqueClick();
@@ -230,6 +242,8 @@ private:
     std::optional<SessionJeu> inedit_;
     std::optional<SessionJeu> essai_;
     bool montree_ = false; // the board is on show: its redraw tick runs
+    Langue langue_ = Langue::Francais;
+    std::filesystem::path dossierTraductions_;
 };
 
 } // namespace brivanto

@@ -16,10 +16,10 @@ namespace brivanto {
 TfrmInedit::TfrmInedit(Environnement& environnement, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement) {
     setObjectName(QStringLiteral("frmInedit"));
-    setWindowTitle(QStringLiteral("Niveau inédit"));
+    setWindowTitle(tr("Niveau inédit"));
     setFixedSize(340, 190);
 
-    lblDifficulte = new QLabel(QStringLiteral("&Difficulté :"), this);
+    lblDifficulte = new QLabel(tr("&Difficulté :"), this);
     lblDifficulte->setGeometry(16, 16, 90, 24);
     cmbDifficulte = new QComboBox(this);
     cmbDifficulte->setObjectName(QStringLiteral("cmbDifficulte"));
@@ -28,27 +28,27 @@ TfrmInedit::TfrmInedit(Environnement& environnement, QWidget* parent)
         cmbDifficulte->addItem(nomAffiche(static_cast<DegreDifficulte>(d)));
     lblDifficulte->setBuddy(cmbDifficulte);
 
-    lblGraine = new QLabel(QStringLiteral("&Graine :"), this);
+    lblGraine = new QLabel(tr("&Graine :"), this);
     lblGraine->setGeometry(16, 54, 90, 24);
     edtGraine = new QLineEdit(this);
     edtGraine->setObjectName(QStringLiteral("edtGraine"));
     edtGraine->setGeometry(110, 52, 120, 27);
     lblGraine->setBuddy(edtGraine);
-    btnHasard = new QPushButton(QStringLiteral("Au &hasard"), this);
+    btnHasard = new QPushButton(tr("Au &hasard"), this);
     btnHasard->setGeometry(240, 52, 86, 27);
     btnHasard->setAutoDefault(false);
 
-    lblExplication = new QLabel(
-        QStringLiteral("La même difficulté et la même graine donnent toujours le même niveau : "
-                       "notez la graine pour le rejouer ou le partager."),
-        this);
+    lblExplication =
+        new QLabel(tr("La même difficulté et la même graine donnent toujours le même niveau : "
+                      "notez la graine pour le rejouer ou le partager."),
+                   this);
     lblExplication->setGeometry(16, 88, 310, 48);
     lblExplication->setWordWrap(true);
 
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk = new QPushButton(tr("OK"), this);
     btnOk->setGeometry(150, 148, 81, 27);
     btnOk->setDefault(true);
-    btnAnnul = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnul = new QPushButton(tr("Annuler"), this);
     btnAnnul->setGeometry(245, 148, 81, 27);
     btnAnnul->setAutoDefault(false);
 
@@ -60,13 +60,13 @@ TfrmInedit::TfrmInedit(Environnement& environnement, QWidget* parent)
 QString TfrmInedit::nomAffiche(DegreDifficulte degre) {
     switch (degre) {
     case DegreDifficulte::Facile:
-        return QStringLiteral("Facile");
+        return tr("Facile");
     case DegreDifficulte::Moyen:
-        return QStringLiteral("Moyen");
+        return tr("Moyen");
     case DegreDifficulte::Difficile:
-        return QStringLiteral("Difficile");
+        return tr("Difficile");
     case DegreDifficulte::Expert:
-        return QStringLiteral("Expert");
+        return tr("Expert");
     }
     return {};
 }
@@ -91,10 +91,10 @@ void TfrmInedit::btnOkClick() {
     const std::optional<uint32_t> graine = graineSaisie(edtGraine->text().toStdString());
     if (!graine) {
         env_.dialogues().erreur(this,
-                                QStringLiteral("« %1 » n'est pas une graine.\nTapez un nombre "
-                                               "entier de 0 à 4294967295, sans signe.")
+                                tr("« %1 » n'est pas une graine.\nTapez un nombre "
+                                   "entier de 0 à 4294967295, sans signe.")
                                     .arg(edtGraine->text()),
-                                QStringLiteral("Graine incorrecte"));
+                                tr("Graine incorrecte"));
         edtGraine->setFocus();
         edtGraine->selectAll();
         return;

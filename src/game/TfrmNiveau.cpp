@@ -28,7 +28,7 @@ TfrmNiveau::TfrmNiveau(QWidget* parent)
     lblTitre->setWordWrap(true);
     police(lblTitre, 32, QColor(0, 0, 255));
 
-    Label1 = new QLabel(QStringLiteral("Mot de passe"), this);
+    Label1 = new QLabel(tr("Mot de passe"), this);
     Label1->setGeometry(8, 92, 449, 20);
     Label1->setAlignment(Qt::AlignCenter);
     police(Label1, 16, palette().color(QPalette::WindowText));
@@ -38,7 +38,7 @@ TfrmNiveau::TfrmNiveau(QWidget* parent)
     lblPasse->setAlignment(Qt::AlignCenter);
     police(lblPasse, 32, QColor(255, 0, 0));
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setGeometry(188, 180, 89, 33);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -55,21 +55,21 @@ constexpr int HauteurLigneJeu = 20;
 TfrmNouvPart::TfrmNouvPart(Environnement& environnement, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), env_(environnement) {
     setObjectName(QStringLiteral("frmNouvPart"));
-    setWindowTitle(QStringLiteral("Nouvelle Partie"));
+    setWindowTitle(tr("Nouvelle Partie"));
     // Under the Part's 230 pixels, one line names the level set the list comes from.
     setFixedSize(300, 230 + HauteurLigneJeu);
 
-    lblDem = new QLabel(QStringLiteral("Démarrer au niveau :"), this);
+    lblDem = new QLabel(tr("Démarrer au niveau :"), this);
     lblDem->setGeometry(16, 8, 177, 16);
     lsbTitres = new ListeTitres(this);
     lsbTitres->setGeometry(16, 28, 177, 193);
     lsbTitres->setSelectionMode(QAbstractItemView::SingleSelection);
     lsbTitres->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsbTitres->setTextElideMode(Qt::ElideRight);
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setGeometry(208, 28, 81, 27);
     btnOk->setDefault(true);
-    btnAnnul = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnul = new QPushButton(tr("Annuler"), this);
     btnAnnul->setGeometry(208, 64, 81, 27);
     lblJeu = new QLabel(this);
     lblJeu->setObjectName(QStringLiteral("lblJeu"));
@@ -106,7 +106,7 @@ void TfrmNouvPart::FormShow() {
     lsbTitres->clear();
     motsDePasse_.clear();
     const std::filesystem::path jeu = env_.fichierNiveaux();
-    const QString nom = QStringLiteral("Jeu de niveaux : %1").arg(cheminLisible(jeu.filename()));
+    const QString nom = tr("Jeu de niveaux : %1").arg(cheminLisible(jeu.filename()));
     lblJeu->setText(lblJeu->fontMetrics().elidedText(nom, Qt::ElideMiddle, lblJeu->width()));
     lblJeu->setToolTip(cheminLisible(jeu));
     // A set that cannot be read lists nothing: its error goes to the box.
@@ -150,15 +150,15 @@ void TfrmNouvPart::btnOkClick() {
         return;
     }
     QString saisie;
-    if (!env_.dialogues().saisie(this, QStringLiteral("Mot de passe"),
-                                 QStringLiteral("Entrez le mot de passe pour ce niveau"), saisie))
+    if (!env_.dialogues().saisie(this, tr("Mot de passe"),
+                                 tr("Entrez le mot de passe pour ce niveau"), saisie))
         return;
     if (saisie.toUpper() == motsDePasse_.value(i).toUpper()) {
         resultat_ = i + 1;
         done(resultat_);
     } else {
-        env_.dialogues().erreur(this, QStringLiteral("Ce n'est pas le bon mot de passe"),
-                                QStringLiteral("Erreur de mot de passe"));
+        env_.dialogues().erreur(this, tr("Ce n'est pas le bon mot de passe"),
+                                tr("Erreur de mot de passe"));
     }
 }
 

@@ -61,16 +61,14 @@ TfrmPresent::TfrmPresent(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     }
     // Every text on the axis of the title and its two icons.
     const auto centrer = [this](QLabel* l) { l->move((width() - l->width()) / 2, l->y()); };
-    centrer(etiquette(exterieur, QStringLiteral("Écrit en C++ avec Qt et SDL"), 106, 80, 19,
-                      Qt::black));
-    centrer(etiquette(exterieur, QStringLiteral("Arrangements musicaux d'après Movra"), 103, 124,
-                      13, Qt::black));
+    centrer(etiquette(exterieur, tr("Écrit en C++ avec Qt et SDL"), 106, 80, 19, Qt::black));
     centrer(
-        etiquette(exterieur, QStringLiteral("L'équipe Brivanto"), 31, 160, 19, QColor(0, 128, 0)));
-    lblVersion = etiquette(exterieur,
-                           QStringLiteral("Version %1 — licence GPL-3.0-or-later")
-                               .arg(QStringLiteral(BRIVANTO_VERSION)),
-                           0, 184, 12, QColor(96, 96, 96));
+        etiquette(exterieur, tr("Arrangements musicaux d'après Movra"), 103, 124, 13, Qt::black));
+    centrer(etiquette(exterieur, tr("L'équipe Brivanto"), 31, 160, 19, QColor(0, 128, 0)));
+    lblVersion =
+        etiquette(exterieur,
+                  tr("Version %1 — licence GPL-3.0-or-later").arg(QStringLiteral(BRIVANTO_VERSION)),
+                  0, 184, 12, QColor(96, 96, 96));
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     centrer(lblVersion);
     lblVersion->hide();

@@ -69,8 +69,8 @@ bool Dialogues::question(QWidget* parent, const QString& texte, const QString& t
     if (scripte_)
         return repondre({BoiteMessage::Genre::Question, titre, texte, ouiParDefaut, {}}).oui;
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent);
-    QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    QPushButton* oui = boite.addButton(tr("Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(tr("Non"), QMessageBox::NoRole);
     boite.setDefaultButton(ouiParDefaut ? oui : non);
     boite.setEscapeButton(non);
     marquerBoite(boite);
@@ -87,9 +87,9 @@ Reponse Dialogues::questionAnnulable(QWidget* parent, const QString& texte, cons
         return r.annuler ? Reponse::Annuler : r.oui ? Reponse::Oui : Reponse::Non;
     }
     QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::NoButton, parent);
-    QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
-    QPushButton* annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QPushButton* oui = boite.addButton(tr("Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(tr("Non"), QMessageBox::NoRole);
+    QPushButton* annuler = boite.addButton(tr("Annuler"), QMessageBox::RejectRole);
     boite.setDefaultButton(oui);
     boite.setEscapeButton(annuler);
     marquerBoite(boite);
@@ -107,7 +107,7 @@ void Dialogues::erreur(QWidget* parent, const QString& texte, const QString& tit
         return;
     }
     QMessageBox boite(QMessageBox::Critical, titre, texte, QMessageBox::NoButton, parent);
-    boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    boite.setDefaultButton(boite.addButton(tr("OK"), QMessageBox::AcceptRole));
     marquerBoite(boite);
     elargirPourTitre(boite, titre);
     boite.exec();
@@ -121,7 +121,7 @@ void Dialogues::information(QWidget* parent, const QString& texte, const QString
         return;
     }
     QMessageBox boite(QMessageBox::NoIcon, titre, texte, QMessageBox::NoButton, parent);
-    boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    boite.setDefaultButton(boite.addButton(tr("OK"), QMessageBox::AcceptRole));
     elargirPourTitre(boite, titre);
     if (!aEviter.empty()) {
         // Once shown, the box has its size and its usual place: it moves from there if needed.
@@ -149,8 +149,8 @@ bool Dialogues::saisie(QWidget* parent, const QString& titre, const QString& inv
     boite.setWindowTitle(titre);
     boite.setLabelText(invite);
     boite.setTextValue(texte);
-    boite.setOkButtonText(QStringLiteral("OK"));
-    boite.setCancelButtonText(QStringLiteral("Annuler"));
+    boite.setOkButtonText(tr("OK"));
+    boite.setCancelButtonText(tr("Annuler"));
     boite.setMinimumWidth(largeurPourTitre(boite, titre));
     if (boite.exec() != QDialog::Accepted)
         return false;
@@ -176,12 +176,11 @@ std::optional<std::filesystem::path> Dialogues::fichier(QWidget* parent, SorteFi
     boite.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     boite.setOption(QFileDialog::DontConfirmOverwrite);
     // French whether or not Qt's own translations are installed.
-    boite.setLabelText(QFileDialog::LookIn, QStringLiteral("Dossier :"));
-    boite.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
-    boite.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
-    boite.setLabelText(QFileDialog::Accept,
-                       enregistrer ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir"));
-    boite.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    boite.setLabelText(QFileDialog::LookIn, tr("Dossier :"));
+    boite.setLabelText(QFileDialog::FileName, tr("Nom du fichier :"));
+    boite.setLabelText(QFileDialog::FileType, tr("Type :"));
+    boite.setLabelText(QFileDialog::Accept, enregistrer ? tr("Enregistrer") : tr("Ouvrir"));
+    boite.setLabelText(QFileDialog::Reject, tr("Annuler"));
     if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
         return std::nullopt;
     return cheminDeQt(boite.selectedFiles().constFirst());

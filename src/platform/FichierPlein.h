@@ -6,6 +6,7 @@
 #include "core/FichierNiveaux.h"
 #include "platform/Dialogues.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace brivanto {
@@ -13,7 +14,7 @@ namespace brivanto {
 // Runs `f`; true when it went through, false once a full file has been told, with `suite` as
 // the last line of the box.
 template <class F>
-bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const char* suite, F f) {
+bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const QString& suite, F f) {
     try {
         f();
         return true;
@@ -23,8 +24,8 @@ bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const char* suite, F 
         QString texte = QString::fromStdString(e.detail());
         if (!texte.isEmpty())
             texte += QLatin1Char('\n');
-        dialogues.erreur(parent, texte + QString::fromUtf8(suite),
-                         QStringLiteral("Fichier de niveaux plein"));
+        dialogues.erreur(parent, texte + suite,
+                         QCoreApplication::translate("FichierPlein", "Fichier de niveaux plein"));
         return false;
     }
 }

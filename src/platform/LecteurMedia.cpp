@@ -20,7 +20,7 @@ namespace brivanto {
 namespace {
 
 ErreurMedia erreurOuverture(const std::filesystem::path& fichier, const QString& raison) {
-    return ErreurMedia(QStringLiteral("Impossible d'ouvrir le fichier son « %1 »\n%2")
+    return ErreurMedia(LecteurMedia::tr("Impossible d'ouvrir le fichier son « %1 »\n%2")
                            .arg(cheminLisible(fichier), raison)
                            .toStdString());
 }
@@ -41,7 +41,7 @@ LecteurMedia::~LecteurMedia() {
 void LecteurMedia::ouvrir() {
     fermer();
     if (!systeme_)
-        throw erreurOuverture(nomFichier_, QStringLiteral("Le système de son n'existe plus"));
+        throw erreurOuverture(nomFichier_, tr("Le système de son n'existe plus"));
     // The bytes are read here, not by Qt: the folder's path may hold bytes Qt's text cannot.
     QByteArray donnees;
     try {
@@ -51,15 +51,15 @@ void LecteurMedia::ouvrir() {
     } catch (const ErreurNiveaux& e) {
         switch (e.sorte()) {
         case ErreurNiveaux::Sorte::Introuvable:
-            throw erreurOuverture(nomFichier_, QStringLiteral("Fichier introuvable"));
+            throw erreurOuverture(nomFichier_, tr("Fichier introuvable"));
         case ErreurNiveaux::Sorte::AccesRefuse:
-            throw erreurOuverture(nomFichier_, QStringLiteral("Accès au fichier refusé"));
+            throw erreurOuverture(nomFichier_, tr("Accès au fichier refusé"));
         default:
             throw erreurOuverture(nomFichier_, QString::fromStdString(e.texte()));
         }
     }
     if (donnees.isEmpty())
-        throw erreurOuverture(nomFichier_, QStringLiteral("Le fichier est vide"));
+        throw erreurOuverture(nomFichier_, tr("Le fichier est vide"));
 
     const QString type = QString::fromStdString(nomFichier_.extension().string()).mid(1).toLower();
     const bool muet = systeme_->silencieux();
@@ -102,8 +102,7 @@ void LecteurMedia::ouvrir() {
                 throw erreurOuverture(nomFichier_, QString::fromUtf8(Mix_GetError()));
         }
     } else {
-        throw erreurOuverture(nomFichier_,
-                              QStringLiteral("Aucun périphérique ne lit les fichiers de ce type"));
+        throw erreurOuverture(nomFichier_, tr("Aucun périphérique ne lit les fichiers de ce type"));
     }
     ouvert_ = true;
 }
@@ -130,8 +129,8 @@ void LecteurMedia::fermer() noexcept {
 
 void LecteurMedia::jouer() {
     if (!ouvert_)
-        throw ErreurMedia(QStringLiteral("Impossible de jouer le fichier son « %1 »\nLe lecteur "
-                                         "n'est pas ouvert")
+        throw ErreurMedia(tr("Impossible de jouer le fichier son « %1 »\nLe lecteur "
+                             "n'est pas ouvert")
                               .arg(cheminLisible(nomFichier_))
                               .toStdString());
     const bool attendre = std::exchange(attendre_, false);

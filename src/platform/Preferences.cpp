@@ -22,9 +22,12 @@ QString groupe(const std::filesystem::path& fichierNiveaux) {
                octets.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
-const QString Suite = QStringLiteral(
-    "\nLa partie continue, mais les progrès et les options de cette partie ne seront pas "
-    "gardés pour la prochaine fois.");
+// Said after every reason the settings cannot be kept.
+QString suite() {
+    return Preferences::tr(
+        "\nLa partie continue, mais les progrès et les options de cette partie ne seront pas "
+        "gardés pour la prochaine fois.");
+}
 
 } // namespace
 
@@ -34,14 +37,14 @@ Preferences::Preferences(const std::filesystem::path& fichier, const QString& va
         reglages_ = std::make_unique<QSettings>(*chemin, QSettings::IniFormat);
         return;
     }
-    const QString origine =
-        variable.isEmpty() ? QStringLiteral("Le dossier de configuration")
-                           : QStringLiteral("Le dossier donné par la variable %1").arg(variable);
-    sansFichier_ = QStringLiteral("Les progrès et les options ne peuvent pas être gardés : %1 "
-                                  "(« %2 ») contient des caractères qu'un nom de fichier ne "
-                                  "peut pas avoir ici.")
+    const QString origine = variable.isEmpty()
+                                ? tr("Le dossier de configuration")
+                                : tr("Le dossier donné par la variable %1").arg(variable);
+    sansFichier_ = tr("Les progrès et les options ne peuvent pas être gardés : %1 "
+                      "(« %2 ») contient des caractères qu'un nom de fichier ne "
+                      "peut pas avoir ici.")
                        .arg(origine, cheminLisible(fichier.parent_path())) +
-                   Suite;
+                   suite();
 }
 
 EmplacementPreferences Preferences::emplacementParDefaut() {
@@ -77,10 +80,10 @@ void Preferences::ecrire(const QString& cle, const QVariant& valeur) {
     // Written at once, so that a failure is known while the player can still be told.
     reglages_->sync();
     if (reglages_->status() != QSettings::NoError)
-        echec(QStringLiteral("Les progrès et les options ne peuvent pas être gardés : le "
-                             "fichier « %1 » ne peut pas être écrit.")
+        echec(tr("Les progrès et les options ne peuvent pas être gardés : le "
+                 "fichier « %1 » ne peut pas être écrit.")
                   .arg(cheminLisible(fichier_)) +
-              Suite);
+              suite());
 }
 
 void Preferences::echec(const QString& message) {
