@@ -5,13 +5,10 @@
 
 namespace brivanto {
 
-QString texteNoteTemps() {
-    return QCoreApplication::translate("NoteTemps",
-                                       "255 = illimité : ce temps ne s'écoule jamais.");
-}
-
 QLabel* noteTemps(QWidget* parent) {
-    auto* note = new QLabel(texteNoteTemps(), parent);
+    auto* note = new QLabel(
+        QCoreApplication::translate("NoteTemps", "255 = illimité : ce temps ne s'écoule jamais."),
+        parent);
     note->setObjectName(QStringLiteral("lblNoteTemps"));
     QFont police = note->font();
     police.setPointSizeF(police.pointSizeF() * 0.85);

@@ -5,7 +5,6 @@
 #include "platform/Protection.h"
 
 #include <QBitmap>
-#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,6 +20,7 @@ constexpr int HauteurNote = 14;
 
 TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChoixLaser"));
+    setWindowTitle(tr("Choix de l'orientation du laser"));
     setFixedSize(300, 142);
 
     QToolButton** boutons[] = {&btnLaser1, &btnLaser2, &btnLaser3, &btnLaser4};
@@ -38,53 +38,37 @@ TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     }
     btnLaser1->setChecked(true);
 
-    Label1 = new QLabel(this);
+    Label1 = new QLabel(tr("Temps en secondes (255 = infini) :"), this);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // One line, whole in any font: the field moves right and the dialog grows if need be.
+    const int largeur = std::max(169, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4);
+    Label1->setGeometry(32, 76, largeur, 17);
+    const int champ = std::max(208, 32 + largeur + 7);
+    setFixedSize(std::max(300, champ + 49 + 32), 142 + HauteurNote);
+
     edtTpsLaser = new ChampFiltre(this);
     edtTpsLaser->setObjectName(QStringLiteral("edtTpsLaser"));
+    edtTpsLaser->setGeometry(champ, 72, 49, 21);
     edtTpsLaser->setText(QStringLiteral("0"));
     edtTpsLaser->setFiltre(filtreTempsLaser);
     lblNoteTemps = noteTemps(this);
+    lblNoteTemps->setGeometry(32, 96, width() - 32 - 8, HauteurNote);
+    edtTpsLaser->setToolTip(lblNoteTemps->text());
 
-    btnOk = new QPushButton(this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setGeometry(56, 104 + HauteurNote, 81, 33);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
-    btnAnnuler = new QPushButton(this);
+    btnAnnuler = new QPushButton(tr("Annuler"), this);
     btnAnnuler->setGeometry(152, 104 + HauteurNote, 81, 33);
     btnAnnuler->setAutoDefault(false);
     connect(btnAnnuler, &QPushButton::clicked, this,
             [this] { proteger([this] { btnAnnulerClick(); }); });
-    retraduire();
 
     setTabOrder(btnOk, btnAnnuler);
     setTabOrder(btnAnnuler, edtTpsLaser);
 
     FormCreate();
-}
-
-void TfrmChoixLaser::retraduire() {
-    setWindowTitle(tr("Choix de l'orientation du laser"));
-    Label1->setText(tr("Temps en secondes (255 = infini) :"));
-    lblNoteTemps->setText(texteNoteTemps());
-    edtTpsLaser->setToolTip(lblNoteTemps->text());
-    btnOk->setText(tr("Ok"));
-    btnAnnuler->setText(tr("Annuler"));
-
-    // One line, whole in any font and language: the field moves right and the dialog grows if
-    // need be.
-    const int largeur = std::max(169, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4);
-    Label1->setGeometry(32, 76, largeur, 17);
-    const int champ = std::max(208, 32 + largeur + 7);
-    setFixedSize(std::max(300, champ + 49 + 32), 142 + HauteurNote);
-    edtTpsLaser->setGeometry(champ, 72, 49, 21);
-    lblNoteTemps->setGeometry(32, 96, width() - 32 - 8, HauteurNote);
-}
-
-void TfrmChoixLaser::changeEvent(QEvent* ev) {
-    if (ev->type() == QEvent::LanguageChange)
-        retraduire();
-    QDialog::changeEvent(ev);
 }
 
 void TfrmChoixLaser::FormCreate() {

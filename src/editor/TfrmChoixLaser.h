@@ -41,13 +41,7 @@ public:
 
     int resultat() const { return resultat_; }
 
-protected:
-    void changeEvent(QEvent* ev) override;
-
 private:
-    // The texts in the language the program speaks now, and the field placed after its label.
-    void retraduire();
-
     int resultat_ = -1;
 };
 

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
-#include <utility>
 
 namespace brivanto {
 
@@ -23,16 +22,17 @@ constexpr int HauteurNote = 14;
 TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     : QDialog(parent), editeur_(editeur) {
     setObjectName(QStringLiteral("frmConfNiv"));
+    setWindowTitle(tr("Propriétés du niveau"));
     setFixedSize(404, 153);
 
-    lblTitre = new QLabel(this);
+    lblTitre = new QLabel(tr("Titre : "), this);
     lblTitre->setGeometry(16, 12, 153, 17);
     edtTitre = new QLineEdit(this);
     edtTitre->setObjectName(QStringLiteral("edtTitre"));
     edtTitre->setGeometry(192, 8, 201, 21);
     edtTitre->setMaxLength(LongueurTitre);
 
-    lblPasse = new QLabel(this);
+    lblPasse = new QLabel(tr("Mot de passe :"), this);
     lblPasse->setGeometry(16, 44, 97, 25);
     lblPasse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     edtPasse = new ChampFiltre(this);
@@ -42,7 +42,7 @@ TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     edtPasse->setFiltre(
         [](const std::string&, bool, char32_t c, std::size_t) { return filtreMotDePasse(c); });
 
-    Label1 = new QLabel(this);
+    Label1 = new QLabel(tr("Temps en secondes (255 = infini) :"), this);
     Label1->setGeometry(16, 76, 169, 20);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     edtTpsNiv = new ChampFiltre(this);
@@ -50,41 +50,23 @@ TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     edtTpsNiv->setGeometry(192, 72, 201, 21);
     edtTpsNiv->setFiltre(filtreTempsNiveau);
     lblNoteTemps = noteTemps(this);
+    edtTpsNiv->setToolTip(lblNoteTemps->text());
 
-    btnOk = new QPushButton(this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setGeometry(96, 112 + HauteurNote, 89, 33);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
-    btnAnnuler = new QPushButton(this);
+    btnAnnuler = new QPushButton(tr("Annuler"), this);
     btnAnnuler->setGeometry(224, 112 + HauteurNote, 97, 33);
     btnAnnuler->setAutoDefault(false);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-    retraduire();
 
-    setTabOrder(edtTitre, edtPasse);
-    setTabOrder(edtPasse, edtTpsNiv);
-    setTabOrder(edtTpsNiv, btnOk);
-    setTabOrder(btnOk, btnAnnuler);
-}
-
-void TfrmConfNiv::retraduire() {
-    setWindowTitle(tr("Propriétés du niveau"));
-    lblTitre->setText(tr("Titre : "));
-    lblPasse->setText(tr("Mot de passe :"));
-    Label1->setText(tr("Temps en secondes (255 = infini) :"));
-    lblNoteTemps->setText(texteNoteTemps());
-    edtTpsNiv->setToolTip(lblNoteTemps->text());
-    btnOk->setText(tr("Ok"));
-    btnAnnuler->setText(tr("Annuler"));
-
-    // The labels' texts are whole on one line in any font and language: the fields move right,
-    // the dialog grows, as much as the widest label needs (from the labels' own widths, so
-    // that another language may make them narrower again).
-    const std::pair<QLabel*, int> libelles[] = {{lblTitre, 153}, {lblPasse, 97}, {Label1, 169}};
+    // The labels' texts are whole on one line in any font: the fields move right, the dialog
+    // grows, as much as the widest label needs.
     int largeur = 0;
-    for (const auto& [l, largeurPropre] : libelles) {
+    for (QLabel* l : {lblTitre, lblPasse, Label1}) {
         largeur = std::max(largeur, l->fontMetrics().horizontalAdvance(l->text()) + 4);
-        l->resize(std::max(largeurPropre, largeur), l->height());
+        l->resize(std::max(l->width(), largeur), l->height());
     }
     const int champs = std::max(192, 16 + largeur + 8);
     for (QLineEdit* e :
@@ -92,12 +74,11 @@ void TfrmConfNiv::retraduire() {
         e->move(champs, e->y());
     setFixedSize(champs + 201 + 11, 153 + HauteurNote);
     lblNoteTemps->setGeometry(16, 97, width() - 16 - 11, HauteurNote);
-}
 
-void TfrmConfNiv::changeEvent(QEvent* ev) {
-    if (ev->type() == QEvent::LanguageChange)
-        retraduire();
-    QDialog::changeEvent(ev);
+    setTabOrder(edtTitre, edtPasse);
+    setTabOrder(edtPasse, edtTpsNiv);
+    setTabOrder(edtTpsNiv, btnOk);
+    setTabOrder(btnOk, btnAnnuler);
 }
 
 // The dialog is only ever shown modally above the editor, so it becomes the active window

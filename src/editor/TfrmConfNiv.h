@@ -37,13 +37,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* ev) override;
-    void changeEvent(QEvent* ev) override;
 
 private:
-    // The texts in the language the program speaks now, and the fields placed after the
-    // widest label.
-    void retraduire();
-
     TfrmEditeur& editeur_;
 };
 

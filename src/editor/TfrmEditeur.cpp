@@ -33,12 +33,12 @@ namespace brivanto {
 
 TfrmEditeur::TfrmEditeur(Environnement& environnement) : TFeuilleJeu(environnement) {
     setObjectName(QStringLiteral("frmEditeur"));
+    setWindowTitle(tr("Editeur de Niveau"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(572, 329 + 20);
     creerMenus();
     creerIndicateur();
-    retraduire();
 
     // Created running: while the editor is hidden it only keeps "Afficher le &Laser" off.
     tmrDessine = new Minuterie(IntervalleDessinMs, this);
@@ -64,60 +64,65 @@ void TfrmEditeur::brancher(TfrmPalette& palette, TfrmChoixLaser& choixLaser, Tfr
 }
 
 void TfrmEditeur::creerMenus() {
-    // The captions are set by retraduire(), again whenever the language changes.
-    mnuEditeur = menuBar()->addMenu(QString());
-    mnuAnnuler = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+    mnuEditeur = menuBar()->addMenu(tr("&Editeur"));
+    mnuAnnuler = ajouterAction(mnuEditeur, tr("&Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
                                [this] { mnuAnnulerClick(); });
-    mnuRetablir = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_Y), this,
-                                [this] { mnuRetablirClick(); });
+    mnuRetablir = ajouterAction(mnuEditeur, tr("&Rétablir"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                this, [this] { mnuRetablirClick(); });
     mnuRetablir->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mnuAnnuler->setEnabled(false);
     mnuRetablir->setEnabled(false);
     mnuEditeur->addSeparator();
-    mnuPalette = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+    mnuPalette = ajouterAction(mnuEditeur, tr("&Palette"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
                                [this] { mnuPaletteClick(); });
     mnuPalette->setCheckable(true);
     mnuPalette->setChecked(true);
-    mnuGrille = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_G), this,
-                              [this] { mnuGrilleClick(); });
+    mnuGrille =
+        ajouterAction(mnuEditeur, tr("&Aligner sur la grille"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                      this, [this] { mnuGrilleClick(); });
     mnuGrille->setCheckable(true);
     mnuGrille->setChecked(true);
-    mnuAffLaser = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-                                [this] { mnuAffLaserClick(); });
+    mnuAffLaser =
+        ajouterAction(mnuEditeur, tr("Afficher le &Laser"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                      this, [this] { mnuAffLaserClick(); });
     mnuAffLaser->setCheckable(true);
     mnuAffLaser->setChecked(false);
     mnuAffLaser->setEnabled(false);
     mnuEditeur->addSeparator();
-    mnuNouveauFichier = ajouterAction(mnuEditeur, QString(), QKeySequence(), this,
-                                      [this] { mnuNouveauFichierClick(); });
+    mnuNouveauFichier = ajouterAction(mnuEditeur, tr("&Nouveau fichier de niveaux…"),
+                                      QKeySequence(), this, [this] { mnuNouveauFichierClick(); });
     mnuEditeur->addSeparator();
-    mnuQuitter = ajouterAction(mnuEditeur, QString(), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+    mnuQuitter = ajouterAction(mnuEditeur, tr("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                                [this] { mnuQuitterClick(); });
 
-    mnuNiveau = menuBar()->addMenu(QString());
-    mnuPrec = ajouterAction(mnuNiveau, QString(), Qt::Key_F3, this, [this] { mnuPrecClick(); });
+    mnuNiveau = menuBar()->addMenu(tr("&Niveau"));
+    mnuPrec =
+        ajouterAction(mnuNiveau, tr("&Précédent"), Qt::Key_F3, this, [this] { mnuPrecClick(); });
     mnuSuivant =
-        ajouterAction(mnuNiveau, QString(), Qt::Key_F4, this, [this] { mnuSuivantClick(); });
-    mnuPropri = ajouterAction(mnuNiveau, QString(), Qt::Key_F5, this, [this] { mnuPropriClick(); });
+        ajouterAction(mnuNiveau, tr("&Suivant"), Qt::Key_F4, this, [this] { mnuSuivantClick(); });
+    mnuPropri =
+        ajouterAction(mnuNiveau, tr("P&ropriétés"), Qt::Key_F5, this, [this] { mnuPropriClick(); });
     mnuNiveau->addSeparator();
-    mnuSauve = ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::Key_S), this,
-                             [this] { mnuSauveClick(); });
-    mnuEnregistrerSous =
-        ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                      [this] { enregistrerSous(); });
-    mnuAjout = ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+    mnuSauve = ajouterAction(mnuNiveau, tr("&Sauvegarder"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                             this, [this] { mnuSauveClick(); });
+    mnuEnregistrerSous = ajouterAction(mnuNiveau, tr("Enregistrer s&ous…"),
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                                       [this] { enregistrerSous(); });
+    mnuAjout = ajouterAction(mnuNiveau, tr("&Ajouter"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
                              [this] { mnuAjoutClick(); });
     mnuNiveau->addSeparator();
     mnuVerifier =
-        ajouterAction(mnuNiveau, QString(), Qt::Key_F7, this, [this] { mnuVerifierClick(); });
+        ajouterAction(mnuNiveau, tr("&Vérifier"), Qt::Key_F7, this, [this] { mnuVerifierClick(); });
     mnuEssayer =
-        ajouterAction(mnuNiveau, QString(), Qt::Key_F9, this, [this] { mnuEssayerClick(); });
+        ajouterAction(mnuNiveau, tr("&Essayer"), Qt::Key_F9, this, [this] { mnuEssayerClick(); });
     mnuNiveau->addSeparator();
-    mnuCopier = ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                              [this] { mnuCopierClick(); });
-    mnuColler = ajouterAction(mnuNiveau, QString(), QKeySequence(Qt::CTRL | Qt::Key_V), this,
-                              [this] { mnuCollerClick(); });
+    mnuCopier =
+        ajouterAction(mnuNiveau, tr("&Copier le niveau"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                      [this] { mnuCopierClick(); });
+    mnuColler =
+        ajouterAction(mnuNiveau, tr("Co&ller un niveau"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+                      [this] { mnuCollerClick(); });
 }
 
 void TfrmEditeur::creerIndicateur() {
@@ -150,29 +155,6 @@ void TfrmEditeur::creerIndicateur() {
     police.setPixelSize(20);
     lblIndNiv->setFont(police);
     ligne->addWidget(lblIndNiv);
-}
-
-void TfrmEditeur::retraduire() {
-    setWindowTitle(tr("Editeur de Niveau"));
-    mnuEditeur->setTitle(tr("&Editeur"));
-    mnuAnnuler->setText(tr("&Annuler"));
-    mnuRetablir->setText(tr("&Rétablir"));
-    mnuPalette->setText(tr("&Palette"));
-    mnuGrille->setText(tr("&Aligner sur la grille"));
-    mnuAffLaser->setText(tr("Afficher le &Laser"));
-    mnuNouveauFichier->setText(tr("&Nouveau fichier de niveaux…"));
-    mnuQuitter->setText(tr("&Quitter"));
-    mnuNiveau->setTitle(tr("&Niveau"));
-    mnuPrec->setText(tr("&Précédent"));
-    mnuSuivant->setText(tr("&Suivant"));
-    mnuPropri->setText(tr("P&ropriétés"));
-    mnuSauve->setText(tr("&Sauvegarder"));
-    mnuEnregistrerSous->setText(tr("Enregistrer s&ous…"));
-    mnuAjout->setText(tr("&Ajouter"));
-    mnuVerifier->setText(tr("&Vérifier"));
-    mnuEssayer->setText(tr("&Essayer"));
-    mnuCopier->setText(tr("&Copier le niveau"));
-    mnuColler->setText(tr("Co&ller un niveau"));
 }
 
 // --- The window's life ----------------------------------------------------------------------
@@ -273,8 +255,6 @@ void TfrmEditeur::FormActivate() {
 }
 
 void TfrmEditeur::changeEvent(QEvent* ev) {
-    if (ev->type() == QEvent::LanguageChange)
-        retraduire();
     if (ev->type() == QEvent::WindowStateChange) {
         const auto* changement = static_cast<QWindowStateChangeEvent*>(ev);
         const bool etaitMinimise = changement->oldState() & Qt::WindowMinimized;

@@ -172,8 +172,6 @@ protected:
 private:
     void creerMenus();
     void creerIndicateur();
-    // Every text of the window and its menus, in the language the program speaks now.
-    void retraduire();
     // After a load: "&Précédent" / "&Suivant" follow the level's place in the file.
     void preparerNiveau();
     // No level could be loaded (an empty file): an empty board waiting for "&Ajouter".

@@ -66,6 +66,7 @@ TfrmPalette::TfrmPalette(TfrmEditeur& editeur, const Curseurs& curseurs)
                            Qt::WindowCloseButtonHint),
       editeur_(editeur), curseurs_(curseurs) {
     setObjectName(QStringLiteral("frmPalette"));
+    setWindowTitle(tr("Palette d'outils"));
     // The editor keeps the keyboard (its menu shortcuts) when the palette comes up.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -90,28 +91,16 @@ TfrmPalette::TfrmPalette(TfrmEditeur& editeur, const Curseurs& curseurs)
         b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(20, 20));
         b->setIcon(iconeBouton(QLatin1String(d.image)));
+        if (*d.bulle)
+            b->setToolTip(tr(d.bulle));
         const uint8_t outil = d.outil;
         connect(b, &QToolButton::clicked, this,
                 [this, outil] { proteger([this, outil] { outilClick(outil); }); });
         this->*d.membre = b;
     }
     tbtFleche->setChecked(true);
-    retraduire();
 
     FormCreate();
-}
-
-void TfrmPalette::retraduire() {
-    setWindowTitle(tr("Palette d'outils"));
-    for (const DefinitionBouton& d : Boutons)
-        if (*d.bulle)
-            (this->*d.membre)->setToolTip(tr(d.bulle));
-}
-
-void TfrmPalette::changeEvent(QEvent* ev) {
-    if (ev->type() == QEvent::LanguageChange)
-        retraduire();
-    QWidget::changeEvent(ev);
 }
 
 QRect TfrmPalette::clientSurEcran(const QRect& ecran, const QMargins& cadre) {

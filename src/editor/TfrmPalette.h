@@ -48,12 +48,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
-    void changeEvent(QEvent* ev) override;
 
 private:
-    // The caption and the tooltips, in the language the program speaks now.
-    void retraduire();
-
     TfrmEditeur& editeur_;
     const Curseurs& curseurs_;
     bool dejaMontree_ = false;
