@@ -1,6 +1,6 @@
 // The editor in English, from the build's translation: its menus, palette, dialogs and boxes
-// speak English when the program does, with the same shortcuts and distinct access letters in
-// both languages. Every test gives French back.
+// speak English when the program does, with the French shortcuts and an access letter of their
+// own in each menu. Every test gives French back.
 
 #include "test_editeur_commun.h"
 
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
-#include <set>
 
 namespace brivanto::test {
 namespace {
