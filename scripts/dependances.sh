@@ -11,7 +11,7 @@ libsdl2-mixer-dev timgm6mb-soundfont desktop-file-utils appstream file qt6-l10n-
 if [ "$1" = --sans-essais ]; then
     shift
 else
-    PAQUETS="$PAQUETS qt6-base-private-dev xvfb xdotool libgtest-dev libbenchmark-dev groff-base shared-mime-info"
+    PAQUETS="$PAQUETS qt6-base-private-dev xvfb xdotool libgtest-dev libbenchmark-dev groff-base man-db shared-mime-info"
 fi
 PAQUETS="$PAQUETS $*"
 manquants=""

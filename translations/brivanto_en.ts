@@ -5,7 +5,7 @@
     <name>FichierPlein</name>
     <message>
         <source>Fichier de niveaux plein</source>
-        <translation type="unfinished"></translation>
+        <translation>Level file full</translation>
     </message>
 </context>
 <context>
@@ -101,39 +101,39 @@
     <name>brivanto::Dialogues</name>
     <message>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dossier :</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder:</translation>
     </message>
     <message>
         <source>Nom du fichier :</source>
-        <translation type="unfinished"></translation>
+        <translation>File name:</translation>
     </message>
     <message>
         <source>Type :</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Enregistrer</source>
-        <translation type="unfinished">Save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -141,32 +141,34 @@
     <message>
         <source>Impossible d&apos;ouvrir le fichier son « %1 »
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the sound file “%1”
+%2</translation>
     </message>
     <message>
         <source>Le système de son n&apos;existe plus</source>
-        <translation type="unfinished"></translation>
+        <translation>The sound system is gone</translation>
     </message>
     <message>
         <source>Fichier introuvable</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found</translation>
     </message>
     <message>
         <source>Accès au fichier refusé</source>
-        <translation type="unfinished"></translation>
+        <translation>Access to the file denied</translation>
     </message>
     <message>
         <source>Le fichier est vide</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is empty</translation>
     </message>
     <message>
         <source>Aucun périphérique ne lit les fichiers de ce type</source>
-        <translation type="unfinished"></translation>
+        <translation>No device plays files of this type</translation>
     </message>
     <message>
         <source>Impossible de jouer le fichier son « %1 »
 Le lecteur n&apos;est pas ouvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot play the sound file “%1”
+The player is not open</translation>
     </message>
 </context>
 <context>
@@ -174,418 +176,433 @@ Le lecteur n&apos;est pas ouvert</source>
     <message>
         <source>
 La partie continue, mais les progrès et les options de cette partie ne seront pas gardés pour la prochaine fois.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+The game goes on, but the progress and options of this game will not be kept for next time.</translation>
     </message>
     <message>
         <source>Le dossier de configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>The configuration folder</translation>
     </message>
     <message>
         <source>Le dossier donné par la variable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder given by the variable %1</translation>
     </message>
     <message>
         <source>Les progrès et les options ne peuvent pas être gardés : %1 (« %2 ») contient des caractères qu&apos;un nom de fichier ne peut pas avoir ici.</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress and options cannot be kept: %1 (“%2”) holds characters a file name cannot have here.</translation>
     </message>
     <message>
         <source>Les progrès et les options ne peuvent pas être gardés : le fichier « %1 » ne peut pas être écrit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress and options cannot be kept: the file “%1” cannot be written.</translation>
     </message>
 </context>
 <context>
     <name>brivanto::ProgrammeBrivanto</name>
     <message>
         <source>Préférences</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Le jeu de niveaux « %1 » ne peut pas être ouvert.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>The level set “%1” cannot be opened.
+</translation>
     </message>
     <message>
         <source>Ce n&apos;est pas un fichier de niveaux, ou il est abîmé.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>It is not a level file, or it is damaged.
+</translation>
     </message>
     <message>
         <source>Ouvrir des niveaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Open levels</translation>
     </message>
 </context>
 <context>
     <name>brivanto::TfrmAide</name>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&lt;b&gt;Amenez le rayon de l&apos;émetteur jusqu&apos;à la cible&lt;/b&gt; en tournant les miroirs, avant que le temps du niveau ou l&apos;énergie de l&apos;émetteur ne s&apos;épuise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Bring the emitter&apos;s beam to the target&lt;/b&gt; by turning the mirrors, before the level time or the emitter&apos;s energy runs out.</translation>
     </message>
     <message>
         <source>&lt;b&gt;L&apos;émetteur&lt;/b&gt; lance le rayon. Un clic (ou Espace) l&apos;allume ou l&apos;éteint ; allumé, il use son énergie (la barre jaune).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;The emitter&lt;/b&gt; sends the beam. A click (or Space) switches it on or off; while on, it uses up its energy (the yellow bar).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Le miroir&lt;/b&gt; tourne par pas de 5° : tirez-le à la souris, ou tournez la molette dessus. Seule sa face blanche renvoie le rayon ; son dos l&apos;arrête.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;The mirror&lt;/b&gt; turns in 5° steps: drag it with the mouse, or turn the wheel over it. Only its white face sends the beam back; its back stops it.</translation>
     </message>
     <message>
         <source>&lt;b&gt;La cible&lt;/b&gt; : le rayon qui l&apos;atteint gagne le niveau.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;The target&lt;/b&gt;: the beam that reaches it wins the level.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Le mur de briques&lt;/b&gt; explose après deux secondes sous le rayon, puis le laisse passer.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;The brick wall&lt;/b&gt; explodes after two seconds under the beam, then lets it through.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Le bloc d&apos;acier&lt;/b&gt; arrête le rayon et ne cède jamais.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;The steel block&lt;/b&gt; stops the beam and never gives way.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention :&lt;/b&gt; un rayon renvoyé dans l&apos;émetteur le casse, et le niveau est perdu. Éteignez l&apos;émetteur avant de faire passer un miroir par une position qui renverrait le rayon : émetteur éteint, tourner les miroirs ne risque rien.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Beware:&lt;/b&gt; a beam sent back into the emitter breaks it, and the level is lost. Switch the emitter off before turning a mirror through a position that would send the beam back: with the emitter off, turning mirrors is safe.</translation>
     </message>
     <message>
         <source>Tab, Maj+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>choisir un miroir (un anneau bleu le marque)</source>
-        <translation type="unfinished"></translation>
+        <translation>choose a mirror (a blue ring marks it)</translation>
     </message>
     <message>
         <source>Gauche, Droite</source>
-        <translation type="unfinished"></translation>
+        <translation>Left, Right</translation>
     </message>
     <message>
         <source>tourner le miroir choisi de 5° (avec Maj, de 45°)</source>
-        <translation type="unfinished"></translation>
+        <translation>turn the chosen mirror by 5° (with Shift, by 45°)</translation>
     </message>
     <message>
         <source>Espace</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>allumer ou éteindre l&apos;émetteur</source>
-        <translation type="unfinished"></translation>
+        <translation>switch the emitter on or off</translation>
     </message>
     <message>
         <source>nouvelle partie</source>
-        <translation type="unfinished"></translation>
+        <translation>new game</translation>
     </message>
     <message>
         <source>recommencer le niveau</source>
-        <translation type="unfinished"></translation>
+        <translation>restart the level</translation>
     </message>
     <message>
         <source>indice : tourne le prochain miroir de la solution</source>
-        <translation type="unfinished"></translation>
+        <translation>hint: turns the solution&apos;s next mirror</translation>
     </message>
     <message>
         <source>ouvrir d&apos;autres niveaux</source>
-        <translation type="unfinished"></translation>
+        <translation>open other levels</translation>
     </message>
     <message>
         <source>niveau inédit, tiré d&apos;une graine</source>
-        <translation type="unfinished"></translation>
+        <translation>fresh level, drawn from a seed</translation>
     </message>
     <message>
         <source>musique, bruitages</source>
-        <translation type="unfinished"></translation>
+        <translation>music, sound effects</translation>
     </message>
     <message>
         <source>éditeur de niveaux</source>
-        <translation type="unfinished"></translation>
+        <translation>level editor</translation>
     </message>
     <message>
         <source>Échap</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>finir l&apos;essai d&apos;un niveau de l&apos;éditeur</source>
-        <translation type="unfinished"></translation>
+        <translation>end the try of an editor&apos;s level</translation>
     </message>
     <message>
         <source>cette aide</source>
-        <translation type="unfinished"></translation>
+        <translation>this help</translation>
     </message>
     <message>
         <source>quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>quit</translation>
     </message>
     <message>
         <source>&lt;b&gt;Touches&lt;/b&gt;&lt;table cellspacing=&apos;2&apos;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Keys&lt;/b&gt;&lt;table cellspacing=&apos;2&apos;&gt;</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>brivanto::TfrmBrivanto</name>
     <message>
         <source>Brivanto (par l&apos;équipe Brivanto)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivanto (by the Brivanto team)</translation>
     </message>
     <message>
         <source>&amp;Partie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Game</translation>
     </message>
     <message>
         <source>&amp;Nouvelle partie</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New game</translation>
     </message>
     <message>
         <source>&amp;Recommencer le niveau</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restart level</translation>
     </message>
     <message>
         <source>&amp;Indice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hint</translation>
     </message>
     <message>
         <source>Ni&amp;veau inédit…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fresh level…</translation>
     </message>
     <message>
         <source>Enregistrer dans &amp;mes niveaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to &amp;my levels</translation>
     </message>
     <message>
         <source>&amp;Ouvrir des niveaux…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open levels…</translation>
     </message>
     <message>
         <source>Récemmen&amp;t ouverts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recen&amp;tly opened</translation>
     </message>
     <message>
         <source>&amp;Quitter</source>
-        <translation type="unfinished">&amp;Quit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Son</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sound</translation>
     </message>
     <message>
         <source>&amp;Musique</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Music</translation>
     </message>
     <message>
         <source>&amp;Bruitages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound &amp;effects</translation>
     </message>
     <message>
         <source>&amp;Editeur de niveaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Level &amp;editor</translation>
     </message>
     <message>
         <source>&amp;Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>Ai&amp;de</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Pièces et touches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pieces and keys</translation>
     </message>
     <message>
         <source>&amp;A Propos de...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About...</translation>
     </message>
     <message>
         <source>illimité</source>
-        <translation type="unfinished"></translation>
+        <translation>unlimited</translation>
     </message>
     <message>
         <source>Temps du niveau : illimité</source>
-        <translation type="unfinished"></translation>
+        <translation>Level time: unlimited</translation>
     </message>
     <message>
         <source>Temps du niveau : %1 s sur %2 ; à 0, le niveau est perdu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Level time: %1 s of %2; at 0, the level is lost.</translation>
     </message>
     <message>
         <source>Énergie de l&apos;émetteur : illimitée</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitter energy: unlimited</translation>
     </message>
     <message>
         <source>Énergie de l&apos;émetteur : %1 s sur %2, dépensée tant qu&apos;il est allumé ; à 0, le niveau est perdu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitter energy: %1 s of %2, spent while it is on; at 0, the level is lost.</translation>
     </message>
     <message>
         <source>Niveau %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1</translation>
     </message>
     <message>
         <source>Essai</source>
-        <translation type="unfinished"></translation>
+        <translation>Try</translation>
     </message>
     <message>
         <source>Niveau inédit %1, graine %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresh level %1, seed %2</translation>
     </message>
     <message>
         <source>%1 « %2 » — temps du niveau : %3 — émetteur : %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 “%2” — level time: %3 — emitter: %4</translation>
     </message>
     <message>
         <source>Êtes-vous sûr(e) de vouloir quitter ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to quit?</translation>
     </message>
     <message>
         <source>Quitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>F2 : nouvelle partie</source>
-        <translation type="unfinished"></translation>
+        <translation>F2: new game</translation>
     </message>
     <message>
         <source>%1 : le niveau %2 n&apos;existe pas, le fichier en compte %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: level %2 does not exist, the file holds %3.</translation>
     </message>
     <message>
         <source>C&apos;est gagné</source>
-        <translation type="unfinished"></translation>
+        <translation>You won</translation>
     </message>
     <message>
         <source>C&apos;est gagné
 Voulez-vous passer au niveau suivant ?</source>
-        <translation type="unfinished"></translation>
+        <translation>You won
+Do you want to go on to the next level?</translation>
     </message>
     <message>
         <source>Niveau suivant</source>
-        <translation type="unfinished"></translation>
+        <translation>Next level</translation>
     </message>
     <message>
         <source>BRAVO !!!!
 Vous avez réussi tous les niveaux.</source>
-        <translation type="unfinished"></translation>
+        <translation>WELL DONE!!!!
+You have solved every level.</translation>
     </message>
     <message>
         <source>C&apos;est perdu
 Voulez vous recommencer ce niveau ?</source>
-        <translation type="unfinished"></translation>
+        <translation>You lost
+Do you want to restart this level?</translation>
     </message>
     <message>
         <source>
 Le rayon est revenu dans l&apos;émetteur.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+The beam came back into the emitter.</translation>
     </message>
     <message>
         <source>
 L&apos;émetteur n&apos;a plus d&apos;énergie.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+The emitter has no energy left.</translation>
     </message>
     <message>
         <source>
 Le temps du niveau est écoulé.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+The level time is up.</translation>
     </message>
     <message>
         <source>Perdu</source>
-        <translation type="unfinished"></translation>
+        <translation>Lost</translation>
     </message>
     <message>
         <source>Ouvrir des niveaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Open levels</translation>
     </message>
     <message>
         <source>Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivanto levels (*.brivanto *.niv *.dat);;All files (*)</translation>
     </message>
     <message>
         <source>Êtes-vous sûr(e) de vouloir recommencer ce niveau ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to restart this level?</translation>
     </message>
     <message>
         <source>Nouvelle partie</source>
-        <translation type="unfinished"></translation>
+        <translation>New game</translation>
     </message>
     <message>
         <source>Tous les miroirs sont en place : allumez l&apos;émetteur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Every mirror is in place: switch the emitter on.</translation>
     </message>
     <message>
         <source>Indice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>Plus aucune solution ne tient dans le temps qui reste.
 Recommencez le niveau (Ctrl+R).</source>
-        <translation type="unfinished"></translation>
+        <translation>No solution fits in the time left any more.
+Restart the level (Ctrl+R).</translation>
     </message>
     <message>
         <source>Aucun niveau n&apos;a pu être proposé pour la graine %1.
 Essayez-en une autre.</source>
-        <translation type="unfinished"></translation>
+        <translation>No level could be made from seed %1.
+Try another one.</translation>
     </message>
     <message>
         <source>Niveau inédit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresh level</translation>
     </message>
     <message>
         <source>C&apos;est gagné
 </source>
-        <translation type="unfinished"></translation>
+        <translation>You won
+</translation>
     </message>
     <message>
         <source>C&apos;est gagné
 Enregistrer ce niveau dans vos niveaux ?</source>
-        <translation type="unfinished"></translation>
+        <translation>You won
+Save this level to your levels?</translation>
     </message>
     <message>
         <source>Enregistrer dans mes niveaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to my levels</translation>
     </message>
     <message>
         <source>Un autre niveau inédit de la même difficulté ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Another fresh level of the same difficulty?</translation>
     </message>
     <message>
         <source>Impossible d&apos;ajouter un niveau.</source>
-        <translation type="unfinished">Cannot add a level.</translation>
+        <translation>Cannot add a level.</translation>
     </message>
     <message>
         <source>Le niveau n&apos;a pas pu être enregistré dans « %1 ».
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The level could not be saved to “%1”.
+%2</translation>
     </message>
     <message>
         <source>Ce niveau est déjà le niveau %1 de « %2 ».</source>
-        <translation type="unfinished"></translation>
+        <translation>This level is already level %1 of “%2”.</translation>
     </message>
     <message>
         <source>Niveau enregistré : c&apos;est le niveau %1 de « %2 ».</source>
-        <translation type="unfinished"></translation>
+        <translation>Level saved: it is level %1 of “%2”.</translation>
     </message>
     <message>
         <source>
 Son mot de passe : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Its password: %1</translation>
     </message>
     <message>
         <source>Langue</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Brivanto parlera français à son prochain démarrage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivanto will speak French from its next start.</translation>
     </message>
     <message>
         <source>Brivanto parlera anglais à son prochain démarrage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brivanto will speak English from its next start.</translation>
     </message>
 </context>
 <context>
@@ -869,106 +886,107 @@ Save it before adding another one.</translation>
     <name>brivanto::TfrmInedit</name>
     <message>
         <source>Niveau inédit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fresh level</translation>
     </message>
     <message>
         <source>&amp;Difficulté :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficulty:</translation>
     </message>
     <message>
         <source>&amp;Graine :</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seed:</translation>
     </message>
     <message>
         <source>Au &amp;hasard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Random</translation>
     </message>
     <message>
         <source>La même difficulté et la même graine donnent toujours le même niveau : notez la graine pour le rejouer ou le partager.</source>
-        <translation type="unfinished"></translation>
+        <translation>The same difficulty and the same seed always give the same level: note the seed to play it again or to share it.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Facile</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>Moyen</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Difficile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>« %1 » n&apos;est pas une graine.
 Tapez un nombre entier de 0 à 4294967295, sans signe.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a seed.
+Type a whole number from 0 to 4294967295, without a sign.</translation>
     </message>
     <message>
         <source>Graine incorrecte</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong seed</translation>
     </message>
 </context>
 <context>
     <name>brivanto::TfrmNiveau</name>
     <message>
         <source>Mot de passe</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>brivanto::TfrmNouvPart</name>
     <message>
         <source>Nouvelle Partie</source>
-        <translation type="unfinished"></translation>
+        <translation>New Game</translation>
     </message>
     <message>
         <source>Démarrer au niveau :</source>
-        <translation type="unfinished"></translation>
+        <translation>Start at level:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Jeu de niveaux : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level set: %1</translation>
     </message>
     <message>
         <source>Mot de passe</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Entrez le mot de passe pour ce niveau</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the password for this level</translation>
     </message>
     <message>
         <source>Ce n&apos;est pas le bon mot de passe</source>
-        <translation type="unfinished"></translation>
+        <translation>That is not the right password</translation>
     </message>
     <message>
         <source>Erreur de mot de passe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password</translation>
     </message>
 </context>
 <context>
@@ -1006,19 +1024,19 @@ Tapez un nombre entier de 0 à 4294967295, sans signe.</source>
     <name>brivanto::TfrmPresent</name>
     <message>
         <source>Écrit en C++ avec Qt et SDL</source>
-        <translation type="unfinished"></translation>
+        <translation>Written in C++ with Qt and SDL</translation>
     </message>
     <message>
         <source>Arrangements musicaux d&apos;après Movra</source>
-        <translation type="unfinished"></translation>
+        <translation>Musical arrangements after Movra</translation>
     </message>
     <message>
         <source>L&apos;équipe Brivanto</source>
-        <translation type="unfinished"></translation>
+        <translation>The Brivanto team</translation>
     </message>
     <message>
         <source>Version %1 — licence GPL-3.0-or-later</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 — GPL-3.0-or-later licence</translation>
     </message>
 </context>
 </TS>

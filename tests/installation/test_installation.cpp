@@ -21,6 +21,7 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -108,7 +109,7 @@ TEST_F(Installation, LeJeuSesDonneesEtCeQueLeBureauLitSontRangesSousLePrefixe) {
     // its folder for a build tree and write under the prefix.
     EXPECT_EQ(noms(prefixe() / "bin"), (std::set<std::string>{"brivanto", "brivanto-niveaux"}));
     EXPECT_EQ(lireFichier(donnees() / "niveaux-livres.dat"), lireFichier(BRIVANTO_NIVEAUX_LIVRES));
-    for (const char* sousDossier : {"images", "sons"}) {
+    for (const char* sousDossier : {"images", "sons", "traductions"}) {
         SCOPED_TRACE(sousDossier);
         const std::set<std::string> construits =
             noms(fs::path(BRIVANTO_DOSSIER_DONNEES) / sousDossier);
@@ -134,8 +135,111 @@ TEST_F(Installation, LeJeuSesDonneesEtCeQueLeBureauLitSontRangesSousLePrefixe) {
     for (const fs::path& fichier :
          {partage / "metainfo" / (std::string(Identifiant) + ".metainfo.xml"),
           partage / "man/man1/brivanto-niveaux.1.gz", partage / "man/man6/brivanto.6.gz",
+          partage / "man/en/man1/brivanto-niveaux.1.gz", partage / "man/en/man6/brivanto.6.gz",
           partage / "doc/brivanto/copyright", partage / "mime/packages/brivanto.xml"})
         EXPECT_TRUE(fs::is_regular_file(fichier)) << fichier;
+}
+
+// man on the prefix's pages, as a player runs it: French by default (and for a locale without
+// a page of its own), English for an English locale; each page found reads as its language.
+TEST_F(Installation, ManTrouveLaPageFrancaiseParDefautEtLAnglaisePourUnAnglophone) {
+    const fs::path manuel = prefixe() / "share/man";
+    const struct {
+        const char* langue;
+        const char* page;
+        fs::path attendu;
+        const char* nom;
+    } cas[] = {
+        {"fr", "brivanto", "man6/brivanto.6.gz", "jeu de rayon laser et de miroirs"},
+        {"C", "brivanto", "man6/brivanto.6.gz", "jeu de rayon laser et de miroirs"},
+        {"en", "brivanto", "en/man6/brivanto.6.gz", "laser-and-mirror puzzle game"},
+        {"en_GB", "brivanto", "en/man6/brivanto.6.gz", "laser-and-mirror puzzle game"},
+        {"fr", "brivanto-niveaux", "man1/brivanto-niveaux.1.gz",
+         "les fichiers de niveaux de Brivanto"},
+        {"en", "brivanto-niveaux", "en/man1/brivanto-niveaux.1.gz",
+         "level files, and propose fresh ones"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.langue) + " " + c.page);
+        QProcessEnvironment env = session();
+        env.insert(QStringLiteral("MANPATH"), q(manuel));
+        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+        const auto man = [&](QStringList arguments) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral("man"),
+                    QStringList{QStringLiteral("-L"), QString::fromUtf8(c.langue)} + arguments
+                        << QString::fromUtf8(c.page));
+            EXPECT_TRUE(p.waitForFinished(30000));
+            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            return p.readAllStandardOutput().trimmed().toStdString();
+        };
+        EXPECT_EQ(man({QStringLiteral("-w")}), (manuel / c.attendu).string());
+        EXPECT_NE(man({QStringLiteral("-P"), QStringLiteral("cat")}).find(c.nom),
+                  std::string::npos);
+    }
+}
+
+// The installed desktop entry and metadata in both languages: English where no translation
+// matches, and French, word for word as the game has it, for a French desktop.
+TEST_F(Installation, LEntreeDeBureauEtLesMetadonneesParlentAnglaisEtFrancais) {
+    const fs::path partage = prefixe() / "share";
+    const fs::path entree = partage / "applications" / (std::string(Identifiant) + ".desktop");
+    EXPECT_EQ(valeurBureau(entree, "Name"), "Brivanto");
+    const struct {
+        const char* cle;
+        const char* francais;
+    } cles[] = {
+        {"GenericName", "Casse-tête laser"},
+        {"Comment", "Guidez le rayon laser jusqu'à la cible en tournant les miroirs"},
+        {"Keywords", "laser;miroir;rayon;casse-tête;énigme;éditeur de niveaux;"},
+    };
+    for (const auto& c : cles) {
+        SCOPED_TRACE(c.cle);
+        EXPECT_EQ(valeurBureau(entree, std::string(c.cle) + "[fr]"), c.francais);
+        const std::string anglais = valeurBureau(entree, c.cle);
+        EXPECT_FALSE(anglais.empty());
+        EXPECT_NE(anglais, c.francais);
+    }
+
+    // Each text of the metadata, by element and language ("" for the untranslated one).
+    QFile fichier(q(partage / "metainfo" / (std::string(Identifiant) + ".metainfo.xml")));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&fichier);
+    const QStringList traduits{QStringLiteral("summary"), QStringLiteral("p"), QStringLiteral("li"),
+                               QStringLiteral("caption")};
+    std::map<QString, std::map<QString, QStringList>> textes;
+    std::set<QString> langues;
+    QString traduction;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString nom = xml.name().toString();
+        const QString langue = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        langues.insert(langue);
+        if (nom == QLatin1String("translation")) {
+            EXPECT_EQ(xml.attributes().value(QLatin1String("type")), QLatin1String("qt"));
+            traduction = xml.readElementText();
+        } else if (traduits.contains(nom)) {
+            textes[nom][langue] << xml.readElementText().simplified();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // The name of the game's Qt translations: brivanto_en.qm.
+    EXPECT_EQ(traduction, QStringLiteral("brivanto"));
+    EXPECT_EQ(langues, (std::set<QString>{QString(), QStringLiteral("fr")}));
+    for (const QString& nom : traduits) {
+        SCOPED_TRACE(nom.toStdString());
+        const QStringList anglais = textes[nom][QString()];
+        const QStringList francais = textes[nom][QStringLiteral("fr")];
+        EXPECT_FALSE(anglais.isEmpty());
+        ASSERT_EQ(anglais.size(), francais.size());
+        for (qsizetype i = 0; i < anglais.size(); ++i)
+            EXPECT_NE(anglais[i], francais[i]);
+    }
+    EXPECT_EQ(textes[QStringLiteral("summary")][QStringLiteral("fr")],
+              QStringList{QStringLiteral(
+                  "Casse-tête de laser et de miroirs, avec son éditeur de niveaux")});
 }
 
 // The desktop's command, as a player whose home is new to the game: the level file is made in
