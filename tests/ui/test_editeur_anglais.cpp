@@ -1,6 +1,7 @@
 // The editor in English, from the build's translation: its menus, palette, dialogs and boxes
-// speak English when the program does, with the French shortcuts and an access letter of their
-// own in each menu. Every test gives French back.
+// speak English when the program does, with the French shortcuts (the access letters and
+// shortcuts of both languages are checked apart, with the play window's). Every test gives
+// French back.
 
 #include "test_editeur_commun.h"
 
@@ -13,7 +14,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace brivanto::test {
 namespace {
@@ -58,39 +58,6 @@ std::vector<Menu> menus(TfrmEditeur& e) {
     return liste;
 }
 
-// The access letter of a caption ("&&" is a plain "&"), lower case; 0 when it has none.
-QChar lettreDAcces(const QString& texte) {
-    for (qsizetype i = 0; i + 1 < texte.size(); ++i) {
-        if (texte[i] != QLatin1Char('&'))
-            continue;
-        if (texte[i + 1] != QLatin1Char('&'))
-            return texte[i + 1].toLower();
-        ++i;
-    }
-    return QChar();
-}
-
-// Every caption has an access letter, and no two captions of one list share theirs.
-void lettresDistinctes(const std::vector<QString>& textes) {
-    std::map<QChar, QString> vues;
-    for (const QString& t : textes) {
-        SCOPED_TRACE(t.toStdString());
-        const QChar lettre = lettreDAcces(t);
-        EXPECT_FALSE(lettre.isNull());
-        const auto [place, nouvelle] = vues.emplace(lettre, t);
-        EXPECT_TRUE(nouvelle) << "same letter as " << place->second.toStdString();
-    }
-}
-
-void lettresDistinctes(const std::vector<Menu>& barre) {
-    std::vector<QString> titres;
-    for (const Menu& m : barre) {
-        titres.push_back(m.titre);
-        lettresDistinctes(m.textes);
-    }
-    lettresDistinctes(titres);
-}
-
 // The editor of a program started in the language the application speaks now.
 struct Fenetre {
     QString titre;
@@ -121,15 +88,13 @@ TEST(EditeurAnglais, LesMenusSontEnAnglaisAvecLesMemesRaccourcis) {
         for (std::size_t i = 0; i < en.textes.size(); ++i) {
             SCOPED_TRACE(fr.textes[i].toStdString());
             EXPECT_FALSE(en.textes[i].isEmpty());
-            if (!memeMotDansLesDeuxLangues(fr.textes[i]))
+            if (!memeMotDansLesDeuxLangues(fr.textes[i])) {
                 EXPECT_NE(en.textes[i], fr.textes[i]);
+            }
         }
         // Shortcuts are not translated.
         EXPECT_EQ(en.raccourcis, fr.raccourcis);
     }
-    // The French captions stay as they have always been, "&Annuler" beside "&Aligner sur la
-    // grille"; the English ones each have a letter of their own.
-    lettresDistinctes(anglais.barre);
 
     // French again gives the French texts exactly.
     ASSERT_TRUE(parler(Langue::Francais));
