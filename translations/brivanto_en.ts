@@ -348,6 +348,84 @@ Neither XDG_DATA_HOME nor HOME names a folder: the level file has no place.</tra
     </message>
 </context>
 <context>
+    <name>Manques</name>
+    <message>
+        <source>Impossible d&apos;enregistrer.</source>
+        <translation>Cannot save the level.</translation>
+    </message>
+    <message>
+        <source>Impossible de vérifier.</source>
+        <translation>Cannot verify the level.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;essayer.</source>
+        <translation>Cannot try the level.</translation>
+    </message>
+    <message>
+        <source>Impossible de copier.</source>
+        <translation>Cannot copy the level.</translation>
+    </message>
+    <message>
+        <source>Titre manquant</source>
+        <translation>Title missing</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas spécifié le titre du niveau.</source>
+        <translation>You have not given the level&apos;s title.</translation>
+    </message>
+    <message>
+        <source>Mot de passe manquant</source>
+        <translation>Password missing</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas spécifié le mot de passe du niveau.</source>
+        <translation>You have not given the level&apos;s password.</translation>
+    </message>
+    <message>
+        <source>Temps de jeu manquant</source>
+        <translation>Level time missing</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas spécifié le temps de jeu du niveau.</source>
+        <translation>You have not given the level time.</translation>
+    </message>
+    <message>
+        <source>Laser manquant</source>
+        <translation>Emitter missing</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas placé le Laser.</source>
+        <translation>You have not placed the laser emitter.</translation>
+    </message>
+    <message>
+        <source>Cible manquante</source>
+        <translation>Target missing</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas placé la cible.</source>
+        <translation>You have not placed the target.</translation>
+    </message>
+    <message>
+        <source>Le titre contient le caractère « %1 », que le fichier de niveaux ne sait pas enregistrer.</source>
+        <translation>The title holds the character “%1”, which the level file cannot store.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe contient le caractère « %1 », que le fichier de niveaux ne sait pas enregistrer.</source>
+        <translation>The password holds the character “%1”, which the level file cannot store.</translation>
+    </message>
+    <message>
+        <source>Caractère non enregistrable</source>
+        <translation>Character that cannot be saved</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTemps</name>
+    <message>
+        <source>255 = illimité : ce temps ne s&apos;écoule jamais.</source>
+        <translation>255 = unlimited: this time never runs out.</translation>
+    </message>
+</context>
+<context>
     <name>TempsSaisi</name>
     <message>
         <source>« %1 » n&apos;est pas une valeur entière correcte.</source>
@@ -761,6 +839,17 @@ Neither XDG_DATA_HOME nor HOME names a folder: the level file has no place.</tra
     <message>
         <source>Avec assez de temps : %1.</source>
         <translation>With enough time: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Verifier</name>
+    <message>
+        <source>Le temps du niveau est de 0 seconde : donnez-lui une durée dans les propriétés du niveau (F5) ; 255 = illimité.</source>
+        <translation>The level time is 0 seconds: give it a duration in the level&apos;s properties (F5); 255 = unlimited.</translation>
+    </message>
+    <message>
+        <source>Le temps de l&apos;émetteur est de 0 seconde : double-cliquez l&apos;émetteur pour lui en donner ; 255 = illimité.</source>
+        <translation>The emitter time is 0 seconds: double-click the emitter to give it some; 255 = unlimited.</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1361,283 @@ Its password: %1</translation>
     </message>
 </context>
 <context>
+    <name>brivanto::TfrmChoixLaser</name>
+    <message>
+        <source>Choix de l&apos;orientation du laser</source>
+        <translation>Laser emitter direction</translation>
+    </message>
+    <message>
+        <source>Temps en secondes (255 = infini) :</source>
+        <translation>Time in seconds (255 = infinite):</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>brivanto::TfrmConfNiv</name>
+    <message>
+        <source>Propriétés du niveau</source>
+        <translation>Level properties</translation>
+    </message>
+    <message>
+        <source>Titre : </source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Mot de passe :</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Temps en secondes (255 = infini) :</source>
+        <translation>Time in seconds (255 = infinite):</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>brivanto::TfrmEditeur</name>
+    <message>
+        <source>Editeur de Niveau</source>
+        <translation>Level editor</translation>
+    </message>
+    <message>
+        <source>&amp;Editeur</source>
+        <translation>&amp;Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation>&amp;Palette</translation>
+    </message>
+    <message>
+        <source>Aligner sur la &amp;grille</source>
+        <translation>Snap to &amp;grid</translation>
+    </message>
+    <message>
+        <source>Afficher le &amp;Laser</source>
+        <translation>Show the &amp;laser</translation>
+    </message>
+    <message>
+        <source>&amp;Nouveau fichier de niveaux…</source>
+        <translation>&amp;New level file…</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Niveau</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Précédent</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>S&amp;uivant</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>P&amp;ropriétés</source>
+        <translation>P&amp;roperties</translation>
+    </message>
+    <message>
+        <source>&amp;Sauvegarder</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Enregistrer s&amp;ous…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter</source>
+        <translation>A&amp;dd</translation>
+    </message>
+    <message>
+        <source>&amp;Vérifier</source>
+        <translation>&amp;Verify</translation>
+    </message>
+    <message>
+        <source>&amp;Essayer</source>
+        <translation>&amp;Try</translation>
+    </message>
+    <message>
+        <source>&amp;Copier le niveau</source>
+        <translation>&amp;Copy level</translation>
+    </message>
+    <message>
+        <source>Co&amp;ller un niveau</source>
+        <translation>Paste a &amp;level</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr(e) de vouloir quitter l&apos;éditeur ?</source>
+        <translation>Are you sure you want to quit the editor?</translation>
+    </message>
+    <message>
+        <source>Quitter l&apos;éditeur</source>
+        <translation>Quit the editor</translation>
+    </message>
+    <message>
+        <source>Vérification</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>Le presse-papiers ne contient pas un niveau.
+%1</source>
+        <translation>The clipboard does not hold a level.
+%1</translation>
+    </message>
+    <message>
+        <source>Coller un niveau</source>
+        <translation>Paste a level</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas le droit d&apos;écrire dans ce fichier.</source>
+        <translation>You are not allowed to write to this file.</translation>
+    </message>
+    <message>
+        <source>Il est déjà ouvert dans l&apos;éditeur d&apos;un autre Brivanto (processus %1 sur %2).</source>
+        <translation>It is already open in the editor of another Brivanto (process %1 on %2).</translation>
+    </message>
+    <message>
+        <source>Le jeu de niveaux « %1 » s&apos;ouvre en lecture seule.
+%2
+
+« Enregistrer sous… » (Ctrl+Maj+S) en écrit une copie que vous pourrez modifier.</source>
+        <translation>The level set “%1” opens read-only.
+%2
+
+“Save as…” (Ctrl+Shift+S) writes a copy of it that you can change.</translation>
+    </message>
+    <message>
+        <source>Lecture seule</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>Texte de niveaux Brivanto (*.brivanto);;Fichier de niveaux Brivanto (*.niv *.dat)</source>
+        <translation>Brivanto level text (*.brivanto);;Brivanto level file (*.niv *.dat)</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » existe déjà.
+
+Le remplacer ?</source>
+        <translation>The file “%1” already exists.
+
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Enregistrer les niveaux sous</source>
+        <translation>Save the levels as</translation>
+    </message>
+    <message>
+        <source>Nouveau fichier de niveaux</source>
+        <translation>New level file</translation>
+    </message>
+    <message>
+        <source>mes niveaux</source>
+        <translation>my levels</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » a été modifié par un autre programme depuis que l&apos;éditeur l&apos;a lu.
+
+%2 Les autres niveaux restent tels que l&apos;autre programme les a laissés.</source>
+        <translation>The file “%1” has been changed by another program since the editor read it.
+
+%2 The other levels stay as the other program left them.</translation>
+    </message>
+    <message>
+        <source>Fichier modifié</source>
+        <translation>File changed</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucun niveau.
+Ajoutez-en un avant d&apos;enregistrer.</source>
+        <translation>The file holds no level.
+Add one before saving.</translation>
+    </message>
+    <message>
+        <source>Aucun niveau</source>
+        <translation>No level</translation>
+    </message>
+    <message>
+        <source>Enregistrer quand même ?</source>
+        <translation>Save anyway?</translation>
+    </message>
+    <message>
+        <source>Le mot de passe « %1 » est déjà celui du niveau %2.
+
+Enregistrer quand même ?</source>
+        <translation>The password “%1” is already the password of level %2.
+
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>%1
+
+Enregistrer quand même ?</source>
+        <translation>%1
+
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer.</source>
+        <translation>Cannot save the level.</translation>
+    </message>
+    <message>
+        <source>Niveau enregistré</source>
+        <translation>Level saved</translation>
+    </message>
+    <message>
+        <source>Le niveau a été modifié. Enregistrer les modifications ?</source>
+        <translation>The level has been changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Niveau modifié</source>
+        <translation>Level changed</translation>
+    </message>
+    <message>
+        <source>Le niveau ajouté n&apos;est pas encore enregistré.
+Enregistrez-le avant d&apos;en ajouter un autre.</source>
+        <translation>The added level is not saved yet.
+Save it before adding another one.</translation>
+    </message>
+    <message>
+        <source>Niveau non enregistré</source>
+        <translation>Level not saved</translation>
+    </message>
+    <message>
+        <source>Ajouter un niveau quand même ?</source>
+        <translation>Add a level anyway?</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ajouter un niveau.</source>
+        <translation>Cannot add a level.</translation>
+    </message>
+</context>
+<context>
     <name>brivanto::TfrmInedit</name>
     <message>
         <source>Niveau inédit</source>
@@ -1376,6 +1742,37 @@ Type a whole number from 0 to 4294967295, without a sign.</translation>
     <message>
         <source>Erreur de mot de passe</source>
         <translation>Wrong password</translation>
+    </message>
+</context>
+<context>
+    <name>brivanto::TfrmPalette</name>
+    <message>
+        <source>Miroir</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>Emetteur Laser</source>
+        <translation>Laser emitter</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Obstacle destructible</source>
+        <translation>Destructible obstacle</translation>
+    </message>
+    <message>
+        <source>Obstacle Indestructible</source>
+        <translation>Indestructible obstacle</translation>
+    </message>
+    <message>
+        <source>Gomme</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Palette d&apos;outils</source>
+        <translation>Tool palette</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,11 @@ struct TexteManque {
     QString texte;
 };
 
-// What the level lacks, told as the box says it: the lack, then that `action` ("d'enregistrer",
-// "d'essayer") cannot be done.
-TexteManque texteManque(const ManqueNiveau& manque, const QString& action);
+// What the designer asked for, which the lack keeps from being done.
+enum class ActionEmpechee { Enregistrer, Verifier, Essayer, Copier };
+
+// What the level lacks, told as the box says it: the lack, then that `action` cannot be done,
+// in the language the program speaks.
+TexteManque texteManque(const ManqueNiveau& manque, ActionEmpechee action);
 
 } // namespace brivanto

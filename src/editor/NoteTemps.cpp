@@ -1,12 +1,14 @@
 #include "editor/NoteTemps.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace brivanto {
 
 QLabel* noteTemps(QWidget* parent) {
-    auto* note =
-        new QLabel(QStringLiteral("255 = illimité : ce temps ne s'écoule jamais."), parent);
+    auto* note = new QLabel(
+        QCoreApplication::translate("NoteTemps", "255 = illimité : ce temps ne s'écoule jamais."),
+        parent);
     note->setObjectName(QStringLiteral("lblNoteTemps"));
     QFont police = note->font();
     police.setPointSizeF(police.pointSizeF() * 0.85);

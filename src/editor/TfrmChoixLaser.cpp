@@ -20,7 +20,7 @@ constexpr int HauteurNote = 14;
 
 TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmChoixLaser"));
-    setWindowTitle(QStringLiteral("Choix de l'orientation du laser"));
+    setWindowTitle(tr("Choix de l'orientation du laser"));
     setFixedSize(300, 142);
 
     QToolButton** boutons[] = {&btnLaser1, &btnLaser2, &btnLaser3, &btnLaser4};
@@ -38,7 +38,7 @@ TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     }
     btnLaser1->setChecked(true);
 
-    Label1 = new QLabel(QStringLiteral("Temps en secondes (255 = infini) :"), this);
+    Label1 = new QLabel(tr("Temps en secondes (255 = infini) :"), this);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // One line, whole in any font: the field moves right and the dialog grows if need be.
     const int largeur = std::max(169, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4);
@@ -55,11 +55,11 @@ TfrmChoixLaser::TfrmChoixLaser(QWidget* parent) : QDialog(parent) {
     lblNoteTemps->setGeometry(32, 96, width() - 32 - 8, HauteurNote);
     edtTpsLaser->setToolTip(lblNoteTemps->text());
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setGeometry(56, 104 + HauteurNote, 81, 33);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
-    btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnuler = new QPushButton(tr("Annuler"), this);
     btnAnnuler->setGeometry(152, 104 + HauteurNote, 81, 33);
     btnAnnuler->setAutoDefault(false);
     connect(btnAnnuler, &QPushButton::clicked, this,

@@ -22,17 +22,17 @@ constexpr int HauteurNote = 14;
 TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     : QDialog(parent), editeur_(editeur) {
     setObjectName(QStringLiteral("frmConfNiv"));
-    setWindowTitle(QStringLiteral("Propriétés du niveau"));
+    setWindowTitle(tr("Propriétés du niveau"));
     setFixedSize(404, 153);
 
-    lblTitre = new QLabel(QStringLiteral("Titre : "), this);
+    lblTitre = new QLabel(tr("Titre : "), this);
     lblTitre->setGeometry(16, 12, 153, 17);
     edtTitre = new QLineEdit(this);
     edtTitre->setObjectName(QStringLiteral("edtTitre"));
     edtTitre->setGeometry(192, 8, 201, 21);
     edtTitre->setMaxLength(LongueurTitre);
 
-    lblPasse = new QLabel(QStringLiteral("Mot de passe :"), this);
+    lblPasse = new QLabel(tr("Mot de passe :"), this);
     lblPasse->setGeometry(16, 44, 97, 25);
     lblPasse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     edtPasse = new ChampFiltre(this);
@@ -42,7 +42,7 @@ TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     edtPasse->setFiltre(
         [](const std::string&, bool, char32_t c, std::size_t) { return filtreMotDePasse(c); });
 
-    Label1 = new QLabel(QStringLiteral("Temps en secondes (255 = infini) :"), this);
+    Label1 = new QLabel(tr("Temps en secondes (255 = infini) :"), this);
     Label1->setGeometry(16, 76, 169, 20);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     edtTpsNiv = new ChampFiltre(this);
@@ -52,11 +52,11 @@ TfrmConfNiv::TfrmConfNiv(TfrmEditeur& editeur, QWidget* parent)
     lblNoteTemps = noteTemps(this);
     edtTpsNiv->setToolTip(lblNoteTemps->text());
 
-    btnOk = new QPushButton(QStringLiteral("Ok"), this);
+    btnOk = new QPushButton(tr("Ok"), this);
     btnOk->setGeometry(96, 112 + HauteurNote, 89, 33);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
-    btnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    btnAnnuler = new QPushButton(tr("Annuler"), this);
     btnAnnuler->setGeometry(224, 112 + HauteurNote, 97, 33);
     btnAnnuler->setAutoDefault(false);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);

@@ -34,7 +34,7 @@ namespace brivanto {
 
 TfrmEditeur::TfrmEditeur(Environnement& environnement) : TFeuilleJeu(environnement) {
     setObjectName(QStringLiteral("frmEditeur"));
-    setWindowTitle(QStringLiteral("Editeur de Niveau"));
+    setWindowTitle(tr("Editeur de Niveau"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(572, 329 + 20);
@@ -65,69 +65,65 @@ void TfrmEditeur::brancher(TfrmPalette& palette, TfrmChoixLaser& choixLaser, Tfr
 }
 
 void TfrmEditeur::creerMenus() {
-    mnuEditeur = menuBar()->addMenu(QStringLiteral("&Editeur"));
-    mnuAnnuler =
-        ajouterAction(mnuEditeur, QStringLiteral("&Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                      this, [this] { mnuAnnulerClick(); });
-    mnuRetablir =
-        ajouterAction(mnuEditeur, QStringLiteral("&Rétablir"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                      this, [this] { mnuRetablirClick(); });
+    mnuEditeur = menuBar()->addMenu(tr("&Editeur"));
+    mnuAnnuler = ajouterAction(mnuEditeur, tr("&Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                               [this] { mnuAnnulerClick(); });
+    mnuRetablir = ajouterAction(mnuEditeur, tr("&Rétablir"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                this, [this] { mnuRetablirClick(); });
     mnuRetablir->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mnuAnnuler->setEnabled(false);
     mnuRetablir->setEnabled(false);
     mnuEditeur->addSeparator();
-    mnuPalette =
-        ajouterAction(mnuEditeur, QStringLiteral("&Palette"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                      this, [this] { mnuPaletteClick(); });
+    mnuPalette = ajouterAction(mnuEditeur, tr("&Palette"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                               [this] { mnuPaletteClick(); });
     mnuPalette->setCheckable(true);
     mnuPalette->setChecked(true);
     mnuGrille =
-        ajouterAction(mnuEditeur, QStringLiteral("&Aligner sur la grille"),
-                      QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] { mnuGrilleClick(); });
+        ajouterAction(mnuEditeur, tr("Aligner sur la &grille"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                      this, [this] { mnuGrilleClick(); });
     mnuGrille->setCheckable(true);
     mnuGrille->setChecked(true);
     mnuAffLaser =
-        ajouterAction(mnuEditeur, QStringLiteral("Afficher le &Laser"),
-                      QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { mnuAffLaserClick(); });
+        ajouterAction(mnuEditeur, tr("Afficher le &Laser"), QKeySequence(Qt::CTRL | Qt::Key_L),
+                      this, [this] { mnuAffLaserClick(); });
     mnuAffLaser->setCheckable(true);
     mnuAffLaser->setChecked(false);
     mnuAffLaser->setEnabled(false);
     mnuEditeur->addSeparator();
-    mnuNouveauFichier = ajouterAction(mnuEditeur, QStringLiteral("&Nouveau fichier de niveaux…"),
+    mnuNouveauFichier = ajouterAction(mnuEditeur, tr("&Nouveau fichier de niveaux…"),
                                       QKeySequence(), this, [this] { mnuNouveauFichierClick(); });
     mnuEditeur->addSeparator();
-    mnuQuitter =
-        ajouterAction(mnuEditeur, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                      this, [this] { mnuQuitterClick(); });
+    mnuQuitter = ajouterAction(mnuEditeur, tr("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                               [this] { mnuQuitterClick(); });
 
-    mnuNiveau = menuBar()->addMenu(QStringLiteral("&Niveau"));
-    mnuPrec = ajouterAction(mnuNiveau, QStringLiteral("&Précédent"), Qt::Key_F3, this,
-                            [this] { mnuPrecClick(); });
-    mnuSuivant = ajouterAction(mnuNiveau, QStringLiteral("&Suivant"), Qt::Key_F4, this,
-                               [this] { mnuSuivantClick(); });
-    mnuPropri = ajouterAction(mnuNiveau, QStringLiteral("P&ropriétés"), Qt::Key_F5, this,
-                              [this] { mnuPropriClick(); });
+    mnuNiveau = menuBar()->addMenu(tr("&Niveau"));
+    mnuPrec =
+        ajouterAction(mnuNiveau, tr("&Précédent"), Qt::Key_F3, this, [this] { mnuPrecClick(); });
+    mnuSuivant =
+        ajouterAction(mnuNiveau, tr("S&uivant"), Qt::Key_F4, this, [this] { mnuSuivantClick(); });
+    mnuPropri =
+        ajouterAction(mnuNiveau, tr("P&ropriétés"), Qt::Key_F5, this, [this] { mnuPropriClick(); });
     mnuNiveau->addSeparator();
-    mnuSauve = ajouterAction(mnuNiveau, QStringLiteral("&Sauvegarder"),
-                             QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { mnuSauveClick(); });
-    mnuEnregistrerSous = ajouterAction(mnuNiveau, QStringLiteral("Enregistrer s&ous…"),
+    mnuSauve = ajouterAction(mnuNiveau, tr("&Sauvegarder"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                             this, [this] { mnuSauveClick(); });
+    mnuEnregistrerSous = ajouterAction(mnuNiveau, tr("Enregistrer s&ous…"),
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
                                        [this] { enregistrerSous(); });
-    mnuAjout = ajouterAction(mnuNiveau, QStringLiteral("&Ajouter"),
-                             QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { mnuAjoutClick(); });
+    mnuAjout = ajouterAction(mnuNiveau, tr("&Ajouter"), QKeySequence(Qt::CTRL | Qt::Key_N), this,
+                             [this] { mnuAjoutClick(); });
     mnuNiveau->addSeparator();
-    mnuVerifier = ajouterAction(mnuNiveau, QStringLiteral("&Vérifier"), Qt::Key_F7, this,
-                                [this] { mnuVerifierClick(); });
-    mnuEssayer = ajouterAction(mnuNiveau, QStringLiteral("&Essayer"), Qt::Key_F9, this,
-                               [this] { mnuEssayerClick(); });
+    mnuVerifier =
+        ajouterAction(mnuNiveau, tr("&Vérifier"), Qt::Key_F7, this, [this] { mnuVerifierClick(); });
+    mnuEssayer =
+        ajouterAction(mnuNiveau, tr("&Essayer"), Qt::Key_F9, this, [this] { mnuEssayerClick(); });
     mnuNiveau->addSeparator();
     mnuCopier =
-        ajouterAction(mnuNiveau, QStringLiteral("&Copier le niveau"),
-                      QKeySequence(Qt::CTRL | Qt::Key_C), this, [this] { mnuCopierClick(); });
+        ajouterAction(mnuNiveau, tr("&Copier le niveau"), QKeySequence(Qt::CTRL | Qt::Key_C), this,
+                      [this] { mnuCopierClick(); });
     mnuColler =
-        ajouterAction(mnuNiveau, QStringLiteral("Co&ller un niveau"),
-                      QKeySequence(Qt::CTRL | Qt::Key_V), this, [this] { mnuCollerClick(); });
+        ajouterAction(mnuNiveau, tr("Co&ller un niveau"), QKeySequence(Qt::CTRL | Qt::Key_V), this,
+                      [this] { mnuCollerClick(); });
 }
 
 void TfrmEditeur::creerIndicateur() {
@@ -281,8 +277,7 @@ bool TfrmEditeur::FormCloseQuery() {
     if (!laisserLeNiveau())
         return false;
     return environnement().dialogues().question(
-        this, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter l'éditeur ?"),
-        QStringLiteral("Quitter l'éditeur"), true);
+        this, tr("Êtes-vous sûr(e) de vouloir quitter l'éditeur ?"), tr("Quitter l'éditeur"), true);
 }
 
 void TfrmEditeur::FormClose() {
@@ -429,7 +424,7 @@ void TfrmEditeur::mnuRetablirClick() {
 
 // --- Trying and checking the level ----------------------------------------------------------
 
-bool TfrmEditeur::jouable(const QString& action) {
+bool TfrmEditeur::jouable(ActionEmpechee action) {
     if (const auto m = pieceManquante(niveau_)) {
         const TexteManque t = texteManque(*m, action);
         environnement().dialogues().erreur(this, t.texte, t.titre);
@@ -439,7 +434,7 @@ bool TfrmEditeur::jouable(const QString& action) {
 }
 
 void TfrmEditeur::mnuVerifierClick() {
-    if (!jouable(QStringLiteral("de vérifier")))
+    if (!jouable(ActionEmpechee::Verifier))
         return;
     const Niveau niveau = niveau_.versNiveau();
     const Verification v = verifierAvecAttente(niveau, images());
@@ -472,8 +467,7 @@ void TfrmEditeur::mnuVerifierClick() {
         const QRect ecran = zone()->versEcran().mapRect(niveauEtiquette);
         aEviter.emplace_back(zone()->mapToGlobal(ecran.topLeft()), ecran.size());
     }
-    environnement().dialogues().information(this, texte, QStringLiteral("Vérification"),
-                                            std::move(aEviter));
+    environnement().dialogues().information(this, texte, tr("Vérification"), std::move(aEviter));
 }
 
 std::vector<TFeuilleJeu::Etiquette> TfrmEditeur::etiquettes() const {
@@ -481,7 +475,7 @@ std::vector<TFeuilleJeu::Etiquette> TfrmEditeur::etiquettes() const {
 }
 
 void TfrmEditeur::mnuEssayerClick() {
-    if (!jouable(QStringLiteral("d'essayer")))
+    if (!jouable(ActionEmpechee::Essayer))
         return;
     const Niveau niveau = niveau_.versNiveau();
     const TaillesPieces tailles = taillesDuNiveau(images(), niveau);
@@ -493,7 +487,7 @@ void TfrmEditeur::mnuEssayerClick() {
 // --- Levels as text ------------------------------------------------------------------------
 
 void TfrmEditeur::mnuCopierClick() {
-    if (!jouable(QStringLiteral("de copier")))
+    if (!jouable(ActionEmpechee::Copier))
         return;
     QApplication::clipboard()->setText(
         QString::fromStdString(texteDUnNiveau(niveau_.versNiveau())));
@@ -506,8 +500,8 @@ void TfrmEditeur::mnuCollerClick() {
     } catch (const std::exception& e) {
         // A text that is no level, or a level the file could not hold.
         environnement().dialogues().erreur(
-            this, QStringLiteral("Le presse-papiers ne contient pas un niveau.\n") + texteErreur(e),
-            QStringLiteral("Coller un niveau"));
+            this, tr("Le presse-papiers ne contient pas un niveau.\n%1").arg(texteErreur(e)),
+            tr("Coller un niveau"));
         return;
     }
     // Its pictures first: a level that cannot be shown changes nothing.

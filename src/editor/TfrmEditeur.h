@@ -8,6 +8,7 @@
 #include "core/HistoriqueEdition.h"
 #include "core/JeuNiveaux.h"
 #include "core/NiveauEdite.h"
+#include "editor/Manques.h"
 
 #include <filesystem>
 #include <functional>
@@ -171,7 +172,7 @@ protected:
 private:
     void creerMenus();
     void creerIndicateur();
-    // After a load: "&Précédent" / "&Suivant" follow the level's place in the file.
+    // After a load: "&Précédent" / "S&uivant" follow the level's place in the file.
     void preparerNiveau();
     // No level could be loaded (an empty file): an empty board waiting for "&Ajouter".
     void preparerPlateauVide();
@@ -180,7 +181,7 @@ private:
     void UserDblClickEmetteur();
     // Whether the level on show can be played at all (emitter and target on the board); says
     // what it lacks otherwise, and that `action` cannot be done.
-    bool jouable(const QString& action);
+    bool jouable(ActionEmpechee action);
 
     TfrmPalette* palette_ = nullptr;
     TfrmChoixLaser* frmChoixLaser_ = nullptr;
@@ -190,8 +191,8 @@ private:
     // at that path.
     bool ecrireLeNiveau(const std::optional<std::filesystem::path>& ailleurs);
     // Whether the set as read now is as this editor last read or wrote it; otherwise asks
-    // whether to `action` all the same.
-    bool jeuInchangeSurDisque(const JeuNiveaux& jeu, const QString& action);
+    // `question` (whether to go on all the same).
+    bool jeuInchangeSurDisque(const JeuNiveaux& jeu, const QString& question);
     // The set on show is this editor's while it is open: a lock beside the file tells another
     // program's editor, which then opens it read-only, as it does a file this user may not
     // write. Says so when the set opens read-only.

@@ -15,9 +15,6 @@ namespace brivanto {
 
 namespace {
 
-const QString FiltresJeux = QStringLiteral(
-    "Texte de niveaux Brivanto (*.brivanto);;Fichier de niveaux Brivanto (*.niv *.dat)");
-
 // Beside the set, hidden, so that every program that opens the set from any name finds it.
 std::filesystem::path cheminVerrou(const std::filesystem::path& jeu) {
     return jeu.parent_path() / ("." + jeu.filename().native() + ".verrou");
@@ -37,7 +34,7 @@ void TfrmEditeur::prendreLeJeu() {
     if (!std::filesystem::exists(jeu, erreur)) {
         // Nothing to hold: its load says it is missing.
     } else if (!fichierEcrivable(jeu)) {
-        raison = QStringLiteral("Vous n'avez pas le droit d'écrire dans ce fichier.");
+        raison = tr("Vous n'avez pas le droit d'écrire dans ce fichier.");
     } else if (const std::optional<QString> nom = cheminPourQt(cheminVerrou(jeu))) {
         verrou_ = std::make_unique<QLockFile>(*nom);
         // A lock is stale only when the program that took it is gone, however long it is held.
@@ -47,8 +44,8 @@ void TfrmEditeur::prendreLeJeu() {
             QString machine, programme;
             if (verrou_->error() == QLockFile::LockFailedError &&
                 verrou_->getLockInfo(&processus, &machine, &programme))
-                raison = QStringLiteral("Il est déjà ouvert dans l'éditeur d'un autre Brivanto "
-                                        "(processus %1 sur %2).")
+                raison = tr("Il est déjà ouvert dans l'éditeur d'un autre Brivanto (processus "
+                            "%1 sur %2).")
                              .arg(processus)
                              .arg(machine);
             // A folder that takes no lock leaves the check made at each save.
@@ -60,11 +57,10 @@ void TfrmEditeur::prendreLeJeu() {
     if (lectureSeule_)
         environnement().dialogues().information(
             this,
-            QStringLiteral("Le jeu de niveaux « %1 » s'ouvre en lecture seule.\n%2\n\n"
-                           "« Enregistrer sous… » (Ctrl+Maj+S) en écrit une copie que vous "
-                           "pourrez modifier.")
+            tr("Le jeu de niveaux « %1 » s'ouvre en lecture seule.\n%2\n\n« Enregistrer "
+               "sous… » (Ctrl+Maj+S) en écrit une copie que vous pourrez modifier.")
                 .arg(cheminLisible(jeu), raison),
-            QStringLiteral("Lecture seule"));
+            tr("Lecture seule"));
 }
 
 void TfrmEditeur::lacherLeJeu() {
@@ -83,15 +79,18 @@ std::optional<std::filesystem::path>
 TfrmEditeur::demanderFichier(const QString& titre, const std::filesystem::path& propose) {
     Dialogues& boites = environnement().dialogues();
     const std::optional<std::filesystem::path> chemin =
-        boites.fichier(this, Dialogues::SorteFichier::Enregistrer, titre, FiltresJeux, propose);
+        boites.fichier(this, Dialogues::SorteFichier::Enregistrer, titre,
+                       tr("Texte de niveaux Brivanto (*.brivanto);;Fichier de niveaux Brivanto "
+                          "(*.niv *.dat)"),
+                       propose);
     if (!chemin)
         return std::nullopt;
     std::error_code erreur;
     if (std::filesystem::exists(*chemin, erreur) &&
-        !boites.question(this,
-                         QStringLiteral("Le fichier « %1 » existe déjà.\n\nLe remplacer ?")
-                             .arg(cheminLisible(*chemin)),
-                         titre, false))
+        !boites.question(
+            this,
+            tr("Le fichier « %1 » existe déjà.\n\nLe remplacer ?").arg(cheminLisible(*chemin)),
+            titre, false))
         return std::nullopt;
     return chemin;
 }
@@ -99,7 +98,7 @@ TfrmEditeur::demanderFichier(const QString& titre, const std::filesystem::path& 
 bool TfrmEditeur::enregistrerSous() {
     const std::filesystem::path actuel = fichierNiveaux();
     const std::optional<std::filesystem::path> cible =
-        demanderFichier(QStringLiteral("Enregistrer les niveaux sous"), actuel);
+        demanderFichier(tr("Enregistrer les niveaux sous"), actuel);
     if (!cible)
         return false;
     return ecrireLeNiveau(*cible);
@@ -108,9 +107,10 @@ bool TfrmEditeur::enregistrerSous() {
 void TfrmEditeur::mnuNouveauFichierClick() {
     if (!laisserLeNiveau())
         return;
-    const std::optional<std::filesystem::path> cible = demanderFichier(
-        QStringLiteral("Nouveau fichier de niveaux"),
-        fichierNiveaux().parent_path() / ("mes niveaux" + std::string(ExtensionTexte)));
+    const std::optional<std::filesystem::path> cible =
+        demanderFichier(tr("Nouveau fichier de niveaux"),
+                        fichierNiveaux().parent_path() /
+                            (tr("mes niveaux").toStdString() + std::string(ExtensionTexte)));
     if (!cible)
         return;
     ecrireJeu(*cible, {nouveauJeu(), formatDuNom(*cible)});

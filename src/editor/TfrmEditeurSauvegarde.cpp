@@ -45,53 +45,51 @@ bool TfrmEditeur::enregistrer() {
     return ecrireLeNiveau(std::nullopt);
 }
 
-bool TfrmEditeur::jeuInchangeSurDisque(const JeuNiveaux& jeu, const QString& action) {
+bool TfrmEditeur::jeuInchangeSurDisque(const JeuNiveaux& jeu, const QString& question) {
     if (!lu_ || jeu.octets == *lu_)
         return true;
     return environnement().dialogues().question(
         this,
-        QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis que "
-                       "l'éditeur l'a lu.\n\n%2 quand même ? Les autres niveaux restent tels que "
-                       "l'autre programme les a laissés.")
-            .arg(cheminLisible(fichierNiveaux()), action),
-        QStringLiteral("Fichier modifié"), false);
+        tr("Le fichier « %1 » a été modifié par un autre programme depuis que l'éditeur l'a "
+           "lu.\n\n%2 Les autres niveaux restent tels que l'autre programme les a laissés.")
+            .arg(cheminLisible(fichierNiveaux()), question),
+        tr("Fichier modifié"), false);
 }
 
 bool TfrmEditeur::ecrireLeNiveau(const std::optional<std::filesystem::path>& ailleurs) {
     Dialogues& boites = environnement().dialogues();
     if (NumNiveau() == 0) {
         boites.erreur(this,
-                      QStringLiteral("Le fichier ne contient aucun niveau.\nAjoutez-en un avant "
-                                     "d'enregistrer."),
-                      QStringLiteral("Aucun niveau"));
+                      tr("Le fichier ne contient aucun niveau.\nAjoutez-en un avant "
+                         "d'enregistrer."),
+                      tr("Aucun niveau"));
         return false;
     }
     if (const auto m = premierManque(niveau_)) {
-        const TexteManque t = texteManque(*m, QStringLiteral("d'enregistrer"));
+        const TexteManque t = texteManque(*m, ActionEmpechee::Enregistrer);
         boites.erreur(this, t.texte, t.titre);
         return false;
     }
     JeuNiveaux jeu = lireJeu(fichierNiveaux());
-    if (!ailleurs && !jeuInchangeSurDisque(jeu, QStringLiteral("Enregistrer")))
+    if (!ailleurs && !jeuInchangeSurDisque(jeu, tr("Enregistrer quand même ?")))
         return false;
     // Two levels with one password: the player who types it can reach only the first.
     if (const int autre = niveauAuMemeMotDePasse(jeu.octets);
         autre > 0 && !boites.question(this,
-                                      QStringLiteral("Le mot de passe « %1 » est déjà celui du "
-                                                     "niveau %2.\n\nEnregistrer quand même ?")
+                                      tr("Le mot de passe « %1 » est déjà celui du niveau "
+                                         "%2.\n\nEnregistrer quand même ?")
                                           .arg(MotDePasse())
                                           .arg(autre),
-                                      QStringLiteral("Enregistrer"), false))
+                                      tr("Enregistrer"), false))
         return false;
     const Niveau niveau = niveau_.versNiveau();
     // A level no player could win, or partly off the board, is saved only on purpose.
     const Verification v = verifierAvecAttente(niveau, images());
     if (!v.accepte() &&
-        !boites.question(this,
-                         texteVerifie(v, niveau) + QStringLiteral("\n\nEnregistrer quand même ?"),
-                         QStringLiteral("Enregistrer"), false))
+        !boites.question(this, tr("%1\n\nEnregistrer quand même ?").arg(texteVerifie(v, niveau)),
+                         tr("Enregistrer"), false))
         return false;
-    const bool ecrit = siFichierPlein(boites, this, "Impossible d'enregistrer.", [&] {
+    const bool ecrit = siFichierPlein(boites, this, tr("Impossible d'enregistrer."), [&] {
         ecrireNiveau(jeu.octets, NumNiveau(), niveau, NbNiveaux());
     });
     if (!ecrit)
@@ -104,7 +102,7 @@ bool TfrmEditeur::ecrireLeNiveau(const std::optional<std::filesystem::path>& ail
     lu_ = jeu.octets;
     if (ailleurs)
         adopterJeu(*ailleurs);
-    montrerEtat(QStringLiteral("Niveau enregistré"));
+    montrerEtat(tr("Niveau enregistré"));
     return true;
 }
 
@@ -114,8 +112,8 @@ bool TfrmEditeur::laisserLeNiveau() {
     if (niveau_.memeContenu(enregistre_))
         return true;
     switch (environnement().dialogues().questionAnnulable(
-        this, QStringLiteral("Le niveau a été modifié. Enregistrer les modifications ?"),
-        QStringLiteral("Niveau modifié"))) {
+        this, tr("Le niveau a été modifié. Enregistrer les modifications ?"),
+        tr("Niveau modifié"))) {
     case Reponse::Oui:
         return enregistrer();
     case Reponse::Non:
@@ -132,16 +130,16 @@ void TfrmEditeur::mnuAjoutClick() {
     if (!position_.peutAjouter()) {
         environnement().dialogues().erreur(
             this,
-            QStringLiteral("Le niveau ajouté n'est pas encore enregistré.\nEnregistrez-le avant "
-                           "d'en ajouter un autre."),
-            QStringLiteral("Niveau non enregistré"));
+            tr("Le niveau ajouté n'est pas encore enregistré.\nEnregistrez-le avant d'en "
+               "ajouter un autre."),
+            tr("Niveau non enregistré"));
         return;
     }
     JeuNiveaux jeu = lireJeu(fichierNiveaux());
-    if (!jeuInchangeSurDisque(jeu, QStringLiteral("Ajouter un niveau")))
+    if (!jeuInchangeSurDisque(jeu, tr("Ajouter un niveau quand même ?")))
         return;
     const bool reserve =
-        siFichierPlein(environnement().dialogues(), this, "Impossible d'ajouter un niveau.",
+        siFichierPlein(environnement().dialogues(), this, tr("Impossible d'ajouter un niveau."),
                        [&] { ajouterNiveau(jeu.octets); });
     if (!reserve)
         return;

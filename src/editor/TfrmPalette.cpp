@@ -21,7 +21,7 @@ struct DefinitionBouton {
     QToolButton* TfrmPalette::*membre;
     const char* nomObjet;
     const char* image;
-    const char* bulle; // empty: no tooltip
+    const char* bulle; // empty: no tooltip; translated when shown
     int ligne, colonne;
     uint8_t outil;
     int curseur;
@@ -29,14 +29,18 @@ struct DefinitionBouton {
 
 constexpr DefinitionBouton Boutons[] = {
     {&TfrmPalette::tbtFleche, "tbtFleche", "fleche", "", 0, 0, 0, crDefaut},
-    {&TfrmPalette::tbtMiroir, "tbtMiroir", "miroir", "Miroir", 0, 1, 1, curmiroir},
-    {&TfrmPalette::tbtEmetteur, "tbtEmetteur", "emetteur", "Emetteur Laser", 0, 2, 2, curlaser},
-    {&TfrmPalette::tbtCible, "tbtCible", "cible", "Cible", 0, 3, 3, curcible},
-    {&TfrmPalette::tbtObsDestruct, "tbtObsDestruct", "obsdestruct", "Obstacle destructible", 1, 0,
-     4, curobs1},
-    {&TfrmPalette::tbtObsIndes, "tbtObsIndes", "obsindes", "Obstacle Indestructible", 1, 1, 5,
-     curobs2},
-    {&TfrmPalette::btnGomme, "btnGomme", "gomme", "Gomme", 1, 2, 6, curgomme},
+    {&TfrmPalette::tbtMiroir, "tbtMiroir", "miroir",
+     QT_TRANSLATE_NOOP("brivanto::TfrmPalette", "Miroir"), 0, 1, 1, curmiroir},
+    {&TfrmPalette::tbtEmetteur, "tbtEmetteur", "emetteur",
+     QT_TRANSLATE_NOOP("brivanto::TfrmPalette", "Emetteur Laser"), 0, 2, 2, curlaser},
+    {&TfrmPalette::tbtCible, "tbtCible", "cible",
+     QT_TRANSLATE_NOOP("brivanto::TfrmPalette", "Cible"), 0, 3, 3, curcible},
+    {&TfrmPalette::tbtObsDestruct, "tbtObsDestruct", "obsdestruct",
+     QT_TRANSLATE_NOOP("brivanto::TfrmPalette", "Obstacle destructible"), 1, 0, 4, curobs1},
+    {&TfrmPalette::tbtObsIndes, "tbtObsIndes", "obsindes",
+     QT_TRANSLATE_NOOP("brivanto::TfrmPalette", "Obstacle Indestructible"), 1, 1, 5, curobs2},
+    {&TfrmPalette::btnGomme, "btnGomme", "gomme",
+     QT_TRANSLATE_NOOP("brivanto::TfrmPalette", "Gomme"), 1, 2, 6, curgomme},
 };
 
 int curseurDe(uint8_t outil) {
@@ -62,7 +66,7 @@ TfrmPalette::TfrmPalette(TfrmEditeur& editeur, const Curseurs& curseurs)
                            Qt::WindowCloseButtonHint),
       editeur_(editeur), curseurs_(curseurs) {
     setObjectName(QStringLiteral("frmPalette"));
-    setWindowTitle(QStringLiteral("Palette d'outils"));
+    setWindowTitle(tr("Palette d'outils"));
     // The editor keeps the keyboard (its menu shortcuts) when the palette comes up.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -88,7 +92,7 @@ TfrmPalette::TfrmPalette(TfrmEditeur& editeur, const Curseurs& curseurs)
         b->setIconSize(QSize(20, 20));
         b->setIcon(iconeBouton(QLatin1String(d.image)));
         if (*d.bulle)
-            b->setToolTip(QString::fromUtf8(d.bulle));
+            b->setToolTip(tr(d.bulle));
         const uint8_t outil = d.outil;
         connect(b, &QToolButton::clicked, this,
                 [this, outil] { proteger([this, outil] { outilClick(outil); }); });

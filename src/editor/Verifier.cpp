@@ -3,6 +3,8 @@
 #include "platform/CurseurAttente.h"
 #include "platform/TraductionQt.h"
 
+#include <QCoreApplication>
+
 namespace brivanto {
 
 Verification verifierAvecAttente(const Niveau& niveau, SourceTailles& images) {
@@ -14,11 +16,17 @@ Verification verifierAvecAttente(const Niveau& niveau, SourceTailles& images) {
 QString texteVerifie(const Verification& v, const Niveau& niveau) {
     QString causes;
     if (niveau.tpsNiveau == 0)
-        causes += QStringLiteral("Le temps du niveau est de 0 seconde : donnez-lui une durée "
-                                 "dans les propriétés du niveau (F5) ; 255 = illimité.\n");
+        causes += QCoreApplication::translate("Verifier",
+                                              "Le temps du niveau est de 0 seconde : donnez-lui "
+                                              "une durée dans les propriétés du niveau (F5) ; "
+                                              "255 = illimité.") +
+                  QLatin1Char('\n');
     if (niveau.emetteur.temps == 0)
-        causes += QStringLiteral("Le temps de l'émetteur est de 0 seconde : double-cliquez "
-                                 "l'émetteur pour lui en donner ; 255 = illimité.\n");
+        causes += QCoreApplication::translate("Verifier",
+                                              "Le temps de l'émetteur est de 0 seconde : "
+                                              "double-cliquez l'émetteur pour lui en donner ; "
+                                              "255 = illimité.") +
+                  QLatin1Char('\n');
     const QString texte = traduire(phraseVerification(v, niveau)).trimmed();
     return causes.isEmpty() ? texte : causes + QStringLiteral("\n") + texte;
 }

@@ -38,13 +38,13 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
     };
     const Element elements[] = {
         {e.mnuPalette, "&Palette", QKeySequence(Qt::CTRL | Qt::Key_P), true, true, true},
-        {e.mnuGrille, "&Aligner sur la grille", QKeySequence(Qt::CTRL | Qt::Key_G), true, true,
+        {e.mnuGrille, "Aligner sur la &grille", QKeySequence(Qt::CTRL | Qt::Key_G), true, true,
          true},
         {e.mnuAffLaser, "Afficher le &Laser", QKeySequence(Qt::CTRL | Qt::Key_L), true, false,
          false},
         {e.mnuQuitter, "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), false, false, true},
         {e.mnuPrec, "&Précédent", QKeySequence(Qt::Key_F3), false, false, true},
-        {e.mnuSuivant, "&Suivant", QKeySequence(Qt::Key_F4), false, false, true},
+        {e.mnuSuivant, "S&uivant", QKeySequence(Qt::Key_F4), false, false, true},
         {e.mnuPropri, "P&ropriétés", QKeySequence(Qt::Key_F5), false, false, true},
         {e.mnuSauve, "&Sauvegarder", QKeySequence(Qt::CTRL | Qt::Key_S), false, false, true},
         {e.mnuEnregistrerSous, "Enregistrer s&ous…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -168,7 +168,7 @@ TEST(EditeurOuverture, PendantUnePartieLeNiveauJoue) {
     EXPECT_FALSE(banc.jeu().modele().horlogeEnMarche());
 }
 
-// "&Précédent" and "&Suivant" through the levels of a file: the level the play window holds
+// "&Précédent" and "S&uivant" through the levels of a file: the level the play window holds
 // when the editor opens, the moves made, and what the two items and the indicator say then.
 struct CasNavigation {
     const char* nom;
