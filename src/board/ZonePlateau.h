@@ -12,8 +12,11 @@
 #include <QCursor>
 #include <QHash>
 #include <QImage>
+#include <QStringList>
 #include <QTransform>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace brivanto {
 
@@ -48,6 +51,10 @@ public:
     // How many pictures are kept at the board's scale: at most one for each picture on show.
     int imagesEnCache() const { return static_cast<int>(images_.size()); }
 
+    // Repaints when what it shows has changed since its last painting: the board's pieces, their
+    // pictures, the beam and the helps. A level's clock ticking changes nothing here.
+    void actualiser();
+
     // Whatever holds the pointer lets it go, with no click and no release for the board.
     void lacher();
     const Pointeur& pointeur() const { return pointeur_; }
@@ -71,6 +78,15 @@ private:
     // A piece's picture at the device scale, kept while it shows at that scale.
     const QImage& imageAEchelle(const PieceJeu& piece, qreal echelleAppareil);
 
+    // What a painting shows, read from the board (not from the pixels): two equal ones paint
+    // the same.
+    struct Apercu {
+        std::vector<qint64> nombres;
+        QStringList textes;
+        bool operator==(const Apercu&) const = default;
+    };
+    Apercu apercu() const;
+
     // The piece's view that holds the pointer, if any.
     PieceJeu* pieceTenue() const;
     int angleMiroir(int indice) const;
@@ -89,6 +105,7 @@ private:
     };
     QHash<quint64, ImageAEchelle> images_; // by what the picture is (PieceJeu::cleImage)
     qreal echelleImages_ = 0;
+    std::optional<Apercu> peint_; // what the last whole painting showed
 };
 
 } // namespace brivanto
