@@ -46,6 +46,8 @@ public:
     void laisserPasser(int ms);
     // The mirror whose angle shows, or -1.
     int angleMontre() const;
+    // The time left before the angle shown goes, or -1 when none shows.
+    int resteAngleMs() const { return angleMontre_ < 0 ? -1 : resteAngleMs_; }
     // No angle shows any more (another level comes).
     void oublierAngle();
     // How many pictures are kept at the board's scale: at most one for each picture on show.
