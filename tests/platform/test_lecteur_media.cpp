@@ -450,6 +450,47 @@ TEST(SystemeSonTest, UnSystemeQuiDisparaitFermeSesLecteurs) {
     EXPECT_FALSE(fins.wait(200));
 }
 
+// Waits, a sound test, until the device has mixed with nothing to play.
+bool attendreVeille() {
+    QElapsedTimer chrono;
+    chrono.start();
+    while (!SystemeSon::enVeille() && chrono.elapsed() < 3000)
+        QTest::qWait(5);
+    return SystemeSon::enVeille();
+}
+
+// With nothing to play the device rests; an effect or a tune wakes it, is heard whole and ends
+// as before, and the device rests again.
+TEST_F(LecteurMediaTest, RienAJouerMetLePeripheriqueEnVeilleEtChaqueLectureLeReveille) {
+    ASSERT_TRUE(attendreVeille());
+    const QString effet = son("laser.wav");
+    LecteurMedia lecteur(systeme);
+    ouvrir(lecteur, effet);
+    QSignalSpy fins(&lecteur, &LecteurMedia::notification);
+    lecteur.jouer();
+    EXPECT_FALSE(SystemeSon::enVeille());
+    ASSERT_TRUE(fins.wait(3000));
+    ASSERT_TRUE(attendreVeille());
+    // Waited for, the whole sound is heard from the wake.
+    lecteur.setAttendre(true);
+    QElapsedTimer chrono;
+    chrono.start();
+    lecteur.jouer();
+    EXPECT_GE(chrono.elapsed(), (dureeWav(effet) - 40ms).count());
+    ASSERT_TRUE(attendreVeille());
+    const QString air = dossier.filePath(QStringLiteral("note.mid"));
+    ecrire(air, midiUneNote(0));
+    LecteurMedia musique(systeme);
+    ouvrir(musique, air);
+    QSignalSpy finAir(&musique, &LecteurMedia::notification);
+    musique.jouer();
+    EXPECT_FALSE(SystemeSon::enVeille());
+    ASSERT_TRUE(finAir.wait(6000));
+    EXPECT_FALSE(SystemeSon::enVeille()) << "the decoder rings out after the tune's end";
+    musique.fermer();
+    EXPECT_TRUE(attendreVeille());
+}
+
 TEST(SystemeSonTest, UnSecondSystemePartageLePeripheriqueEtSurvitAuPremier) {
     auto premier = std::make_unique<SystemeSon>();
     SystemeSon second;
