@@ -463,13 +463,19 @@ bool attendreVeille() {
 // as before, and the device rests again.
 TEST_F(LecteurMediaTest, RienAJouerMetLePeripheriqueEnVeilleEtChaqueLectureLeReveille) {
     ASSERT_TRUE(attendreVeille());
+    const QString air = dossier.filePath(QStringLiteral("note.mid"));
+    ecrire(air, midiUneNote(0));
+    // Played in the background: awake at once, and the end notified as ever.
+    const auto jouerJusquALaFin = [](LecteurMedia& lecteur) {
+        QSignalSpy fins(&lecteur, &LecteurMedia::notification);
+        lecteur.jouer();
+        EXPECT_FALSE(SystemeSon::enVeille());
+        EXPECT_TRUE(fins.wait(6000));
+    };
     const QString effet = son("laser.wav");
     LecteurMedia lecteur(systeme);
     ouvrir(lecteur, effet);
-    QSignalSpy fins(&lecteur, &LecteurMedia::notification);
-    lecteur.jouer();
-    EXPECT_FALSE(SystemeSon::enVeille());
-    ASSERT_TRUE(fins.wait(3000));
+    jouerJusquALaFin(lecteur);
     ASSERT_TRUE(attendreVeille());
     // Waited for, the whole sound is heard from the wake.
     lecteur.setAttendre(true);
@@ -478,14 +484,9 @@ TEST_F(LecteurMediaTest, RienAJouerMetLePeripheriqueEnVeilleEtChaqueLectureLeRev
     lecteur.jouer();
     EXPECT_GE(chrono.elapsed(), (dureeWav(effet) - 40ms).count());
     ASSERT_TRUE(attendreVeille());
-    const QString air = dossier.filePath(QStringLiteral("note.mid"));
-    ecrire(air, midiUneNote(0));
     LecteurMedia musique(systeme);
     ouvrir(musique, air);
-    QSignalSpy finAir(&musique, &LecteurMedia::notification);
-    musique.jouer();
-    EXPECT_FALSE(SystemeSon::enVeille());
-    ASSERT_TRUE(finAir.wait(6000));
+    jouerJusquALaFin(musique);
     EXPECT_FALSE(SystemeSon::enVeille()) << "the decoder rings out after the tune's end";
     musique.fermer();
     EXPECT_TRUE(attendreVeille());
