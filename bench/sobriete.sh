@@ -5,7 +5,7 @@
 # without it, beam on. When /usr/games/mirrormagic is installed, the same figures for it, side
 # by side, and Brivanto's figures over its. Each figure is the median of the runs.
 # Usage: sh bench/sobriete.sh [DOSSIER_DU_PROGRAMME] [ESSAIS] [SECONDES]
-#   (default: build/bin, 3 runs, 20 seconds of processor time)
+#   (default: build/bin, 3 runs, 20 seconds of processor time; ECRAN=N puts Xvfb on display :N)
 # Needs xvfb, xdotool, x11-utils and libx11-dev (for the start-up probe of bench/demarrage.sh).
 # Brivanto plays level 1 of the shipped levels (unlimited clocks: nothing ends during the
 # measure), its emitter switched on by a click. Mirror Magic starts its first level, whose beam

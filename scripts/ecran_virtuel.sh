@@ -1,11 +1,19 @@
 # Sourced by the scripts that run the real game on a virtual screen: `ecran_virtuel TAILLE`
-# starts Xvfb on a display the server picks itself (its number written in $travail/ecran),
-# exports DISPLAY and leaves the server's pid in $serveur; `attendre_jeu` waits for the play
+# starts Xvfb on a display the server picks itself (its number written in $travail/ecran), or on
+# the display number $ECRAN when it is set (a machine shared by several people), exports DISPLAY
+# and leaves the server's pid in $serveur; `attendre_jeu` waits for the play
 # window, whose id it leaves in $fenetre, and fails when it does not come.
 ecran_virtuel() {
-    exec 3>"$travail/ecran"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
-    serveur=$!
+    if [ -n "${ECRAN:-}" ]; then
+        Xvfb ":$ECRAN" -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+        serveur=$!
+        for _ in $(seq 50); do xdpyinfo -display ":$ECRAN" >/dev/null 2>&1 && break; sleep 0.1; done
+        echo "$ECRAN" >"$travail/ecran"
+    else
+        exec 3>"$travail/ecran"
+        Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+        serveur=$!
+    fi
     for _ in $(seq 50); do [ -s "$travail/ecran" ] && break; sleep 0.1; done
     DISPLAY=":$(cat "$travail/ecran")"
     export DISPLAY

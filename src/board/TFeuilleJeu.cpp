@@ -156,7 +156,7 @@ void TFeuilleJeu::actualiser() {
     for (PieceJeu* vue : ordre_)
         vue->actualiserImage();
     suivreModele();
-    zone_->update();
+    zone_->actualiser();
 }
 
 } // namespace brivanto

@@ -229,7 +229,49 @@ void ZonePlateau::peindreAides(QPainter& p) {
     }
 }
 
+ZonePlateau::Apercu ZonePlateau::apercu() const {
+    Apercu a;
+    for (const PieceJeu* piece : plateau_.ordrePieces()) {
+        a.nombres.push_back(piece->isVisible());
+        if (piece->isVisible())
+            a.nombres.insert(a.nombres.end(), {piece->pos().x(), piece->pos().y(),
+                                               static_cast<qint64>(piece->cleImage())});
+    }
+    const Plateau& pieces = plateau_.pieces();
+    a.nombres.push_back(pieces.rayonAffiche());
+    if (pieces.rayonAffiche()) {
+        const TraceRayon& rayon = pieces.rayon();
+        for (int i = 0; i < rayon.nbSegments; ++i) {
+            const Segment& s = rayon.segments[static_cast<std::size_t>(i)];
+            a.nombres.insert(a.nombres.end(), {s.depart.x, s.depart.y, s.arrivee.x, s.arrivee.y});
+        }
+    }
+    for (const TFeuilleJeu::Etiquette& e : plateau_.etiquettes()) {
+        const Boite& b = pieces.boite(e.piece);
+        a.nombres.insert(a.nombres.end(),
+                         {static_cast<qint64>(e.piece.sorte), b.gauche, b.haut, b.largeur});
+        a.textes << e.texte;
+    }
+    a.nombres.push_back(plateau_.miroirEnEvidence());
+    const int tourne = angleMontre();
+    a.nombres.push_back(tourne);
+    if (tourne >= 0 && tourne < plateau_.NbMiroirs())
+        a.nombres.push_back(angleMiroir(tourne));
+    a.textes << plateau_.texteAccueil();
+    return a;
+}
+
+void ZonePlateau::actualiser() {
+    if (!peint_ || !(*peint_ == apercu()))
+        update();
+}
+
 void ZonePlateau::paintEvent(QPaintEvent* ev) {
+    // Only a painting of the whole area tells what the whole area shows.
+    if ((QRegion(rect()) - ev->region()).isEmpty())
+        peint_ = apercu();
+    else
+        peint_.reset();
     QPainter p(this);
     p.fillRect(ev->rect(), Qt::black);
     p.setClipRect(versEcran().mapRect(QRectF(ZoneNiveau)));

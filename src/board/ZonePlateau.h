@@ -12,8 +12,11 @@
 #include <QCursor>
 #include <QHash>
 #include <QImage>
+#include <QStringList>
 #include <QTransform>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace brivanto {
 
@@ -43,10 +46,16 @@ public:
     void laisserPasser(int ms);
     // The mirror whose angle shows, or -1.
     int angleMontre() const;
+    // The time left before the angle shown goes, or -1 when none shows.
+    int resteAngleMs() const { return angleMontre_ < 0 ? -1 : resteAngleMs_; }
     // No angle shows any more (another level comes).
     void oublierAngle();
     // How many pictures are kept at the board's scale: at most one for each picture on show.
     int imagesEnCache() const { return static_cast<int>(images_.size()); }
+
+    // Repaints when what it shows has changed since its last painting: the board's pieces, their
+    // pictures, the beam and the helps. A level's clock ticking changes nothing here.
+    void actualiser();
 
     // Whatever holds the pointer lets it go, with no click and no release for the board.
     void lacher();
@@ -71,6 +80,15 @@ private:
     // A piece's picture at the device scale, kept while it shows at that scale.
     const QImage& imageAEchelle(const PieceJeu& piece, qreal echelleAppareil);
 
+    // What a painting shows, read from the board (not from the pixels): two equal ones paint
+    // the same.
+    struct Apercu {
+        std::vector<qint64> nombres;
+        QStringList textes;
+        bool operator==(const Apercu&) const = default;
+    };
+    Apercu apercu() const;
+
     // The piece's view that holds the pointer, if any.
     PieceJeu* pieceTenue() const;
     int angleMiroir(int indice) const;
@@ -89,6 +107,7 @@ private:
     };
     QHash<quint64, ImageAEchelle> images_; // by what the picture is (PieceJeu::cleImage)
     qreal echelleImages_ = 0;
+    std::optional<Apercu> peint_; // what the last whole painting showed
 };
 
 } // namespace brivanto

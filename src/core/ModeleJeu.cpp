@@ -101,7 +101,13 @@ bool ModeleJeu::enMouvement() const {
     return prochainTick() >= 0;
 }
 
-int ModeleJeu::prochainTick() const {
+int ModeleJeu::prochainChangement() const {
+    // Time left over from a call that ended on a win or a loss runs first at the next one.
+    const int delai = prochainTick(true);
+    return delai < 0 ? -1 : std::max(0, delai - enAttente_);
+}
+
+int ModeleJeu::prochainTick(bool dessinUtileSeulement) const {
     int delai = -1;
     const auto voir = [&](const Chrono& c, int periode) {
         if (c.enMarche) {
@@ -114,7 +120,10 @@ int ModeleJeu::prochainTick() const {
         voir(decomptes_[static_cast<std::size_t>(i)], IntervalleDecompteMs);
     }
     voir(horloge_, IntervalleSecondeMs);
-    voir(dessin_, IntervalleDessinMs);
+    // The redraw tick does nothing unless a trace waits (tickDessin).
+    if (!dessinUtileSeulement || (charge_ && plateau_.retracer && actif_)) {
+        voir(dessin_, IntervalleDessinMs);
+    }
     return delai;
 }
 

@@ -81,6 +81,10 @@ public:
     bool dessinEnMarche() const { return dessin_.enMarche; }
     // Whether any clock of the level runs: time passing may change something.
     bool enMouvement() const;
+    // The time until the next tick that can change something, from the last time passed: the
+    // redraw tick counts only while a trace waits for it; -1 when none. Time passed in one call
+    // or tick by tick gives the same level, so a window may wait until then.
+    int prochainChangement() const;
     // The level clock. Starting a clock that runs changes nothing; a stopped one starts a
     // fresh second.
     void demarrerHorloge();
@@ -156,7 +160,7 @@ private:
     void secondeNiveau(Evenements& e);
     void tickDessin(Evenements& e);
     // The shortest wait before a running clock ticks, or -1 when none runs.
-    int prochainTick() const;
+    int prochainTick(bool dessinUtileSeulement = false) const;
     void laisserPasser(int ms);
 
     Plateau plateau_;

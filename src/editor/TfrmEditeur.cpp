@@ -41,7 +41,7 @@ TfrmEditeur::TfrmEditeur(Environnement& environnement) : TFeuilleJeu(environneme
     creerMenus();
     creerIndicateur();
 
-    // Created running: while the editor is hidden it only keeps "Afficher le &Laser" off.
+    // Created enabled; it beats only while the editor shows (Minuterie).
     tmrDessine = new Minuterie(IntervalleDessinMs, this);
     connect(tmrDessine, &QTimer::timeout, this,
             [this] { proteger([this] { tmrDessineTimer(); }); });

@@ -40,6 +40,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brivanto {
 
@@ -69,6 +70,7 @@ TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preference
     tmrDessine = new Cadence(IntervalleDessinMs, this);
     connect(tmrDessine, &Cadence::battement, this,
             [this] { proteger([this] { tmrDessineTimer(); }); });
+    tmrDessine->planifier([this] { return prochainChangement(); });
 
     FormCreate();
 }
@@ -519,6 +521,14 @@ void TfrmBrivanto::rechargerNiveau() {
 }
 
 // --- The game -------------------------------------------------------------------------------
+
+int TfrmBrivanto::prochainChangement() const {
+    const int modele = this->modele().prochainChangement();
+    const int angle = zone()->resteAngleMs();
+    if (angle < 0 || modele < 0)
+        return std::max(angle, modele);
+    return std::min(angle, modele);
+}
 
 void TfrmBrivanto::tmrDessineTimer() {
     avancer(tmrDessine->prendreEcoule());

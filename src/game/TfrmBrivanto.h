@@ -109,6 +109,9 @@ public:
     // The game.
     // A beat of the one timer: the time since the last one.
     void tmrDessineTimer();
+    // When the next beat of the window's timer can change something (the model's clocks, the
+    // angle shown), or -1.
+    int prochainChangement() const;
     // `ms` milliseconds pass in the level on show, and the window answers what they bring.
     void avancer(int ms);
     void Gagne();

@@ -147,6 +147,7 @@ void LecteurMedia::jouer() {
             SystemeSon::abandonnerLecture(canal_);
             return;
         }
+        SystemeSon::reveiller();
         if (musique_)
             SystemeSon::chronometrerMusique(dureeAir_);
     }

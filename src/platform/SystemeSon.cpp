@@ -55,6 +55,18 @@ Registre& registre() {
 // Open systems: the hooks are set by the first one and removed by the last. UI thread only.
 int systemesOuverts = 0;
 
+// The device SDL_mixer mixes into, set before the hooks and cleared after them; 0 if unknown.
+SDL_AudioDeviceID peripherique = 0;
+
+// SDL_mixer does not tell which device it opened: the one open in this process. SDL numbers
+// the devices it opens from 2.
+SDL_AudioDeviceID peripheriqueOuvert() {
+    for (SDL_AudioDeviceID id = 2; id < 2 + 32; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    return 0;
+}
+
 } // namespace
 
 SystemeSon::SystemeSon(SansPeripherique) : silencieux_(true), raison_("son coupé à la demande") {}
@@ -105,6 +117,7 @@ SystemeSon::SystemeSon(const std::string& pilote) {
     }
     Mix_AllocateChannels(std::max<int>(CanauxMinimum, static_cast<int>(canaux)));
     if (systemesOuverts++ == 0) {
+        peripherique = peripheriqueOuvert();
         Mix_ChannelFinished(&SystemeSon::surFinCanal);
         Mix_HookMusicFinished(&SystemeSon::surFinMusique);
         Mix_SetPostMix(&SystemeSon::apresMixage, nullptr);
@@ -129,6 +142,7 @@ SystemeSon::~SystemeSon() {
         Mix_ChannelFinished(nullptr);
         Mix_HookMusicFinished(nullptr);
         Mix_SetPostMix(nullptr, nullptr);
+        peripherique = 0;
     }
     Mix_CloseAudio();
     if (systemesOuverts == 0)
@@ -253,7 +267,20 @@ void SystemeSon::surFinMusique() {
     signalerFin(r.proprietaireMusique);
 }
 
+void SystemeSon::reveiller() {
+    if (peripherique)
+        SDL_PauseAudioDevice(peripherique, 0);
+}
+
+bool SystemeSon::enVeille() {
+    return peripherique && SDL_GetAudioDeviceStatus(peripherique) == SDL_AUDIO_PAUSED;
+}
+
 void SystemeSon::apresMixage(void*, Uint8*, int octets) {
+    // Nothing left to play: the mixer need not run on silence until the next play wakes it.
+    // Called with SDL's audio lock held, as every play is: no play slips in between.
+    if (peripherique && Mix_Playing(-1) == 0 && !Mix_PlayingMusic())
+        SDL_PauseAudioDevice(peripherique, 1);
     Registre& r = registre();
     std::lock_guard verrou(r.verrou);
     if (r.proprietaireMusique < 0 || r.tramesFin < 0)

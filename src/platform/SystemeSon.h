@@ -39,6 +39,10 @@ public:
     // the soundfonts (SDL_SOUNDFONTS) or none was found.
     const std::string& policeSons() const { return police_; }
 
+    // While nothing plays, the device is paused: the mixer does not run on silence. Each play
+    // wakes it before its first buffer, so nothing is heard later than it was.
+    static bool enVeille();
+
 private:
     friend class LecteurMedia;
 
@@ -58,6 +62,7 @@ private:
     // that silence.
     static void chronometrerMusique(double duree);
     static bool lacherMusique(int canal); // true if `canal` owned the music stream
+    static void reveiller();              // a play has just started
 
     // SDL's hooks: called on SDL's audio thread, or inside a halt on the calling thread.
     static void surFinCanal(int canal);

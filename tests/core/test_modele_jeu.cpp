@@ -354,6 +354,72 @@ TEST_F(Modele, TournerSurLaMemeDroiteNeChangeRien) {
     EXPECT_TRUE(m.retracer());
 }
 
+// A window may sleep until the next tick that can change something: the redraw tick counts
+// only while a trace waits for it.
+TEST_F(Modele, LeProchainChangementNAttendLeRedessinQueSiUnTraceLAttend) {
+    EXPECT_EQ(m.prochainChangement(), -1) << "no level";
+    charger(niveauABriques());
+    EXPECT_EQ(m.prochainChangement(), IntervalleSecondeMs) << "the level's second";
+    tourner(0, 225);
+    EXPECT_EQ(m.prochainChangement(), IntervalleSecondeMs) << "the emitter off: no trace";
+    m.changerActif(true);
+    EXPECT_EQ(m.prochainChangement(), IntervalleDessinMs);
+    ASSERT_TRUE(m.avancer(IntervalleDessinMs).trace);
+    EXPECT_EQ(m.prochainChangement(), IntervalleDecompteMs) << "the brick's countdown";
+    m.avancer(10);
+    EXPECT_EQ(m.prochainChangement(), IntervalleDecompteMs - 10);
+    m.setRetracer(true);
+    EXPECT_EQ(m.prochainChangement(), IntervalleDessinMs - 10);
+    m.setDessinEnMarche(false);
+    EXPECT_EQ(m.prochainChangement(), IntervalleDecompteMs - 10) << "the board hidden";
+}
+
+// Waiting each time until that tick, or passing the time in small steps, plays the same
+// level: the same events, in the same order, to the same end; a mirror turned on the way
+// included.
+TEST_F(Modele, AttendreLeProchainChangementJoueLeMemeNiveauQuePasAPas) {
+    ModeleJeu pasAPas;
+    for (ModeleJeu* modele : {&m, &pasAPas}) {
+        modele->charger(niveauABriques().temps(60, 30), TaillesPieces{});
+        modele->setDessinEnMarche(true);
+        modele->amenerMiroir(0, 225);
+        modele->changerActif(true);
+    }
+    Evenements sauts, pas;
+    int attentes = 0;
+    for (int total = 0; !sauts.fin() && total < 60'000; ++attentes) {
+        const int delai = m.prochainChangement();
+        ASSERT_GE(delai, 0);
+        sauts.ajouter(m.avancer(delai));
+        for (int t = 0; t < delai; t += 5)
+            pas.ajouter(pasAPas.avancer(std::min(5, delai - t)));
+        total += delai;
+        ASSERT_EQ(pas.pertes, sauts.pertes);
+        ASSERT_EQ(pas.obstaclesDetruits, sauts.obstaclesDetruits);
+        ASSERT_EQ(pas.sons, sauts.sons);
+        ASSERT_EQ(pas.gagne, sauts.gagne);
+        ASSERT_EQ(pasAPas.tempsEmetteur(), m.tempsEmetteur());
+        ASSERT_EQ(pasAPas.tempsNiveauRestant(), m.tempsNiveauRestant());
+        ASSERT_EQ(pasAPas.compteur(0), m.compteur(0));
+        ASSERT_EQ(pasAPas.compteur(1), m.compteur(1));
+        ASSERT_EQ(pasAPas.dernierTir(), m.dernierTir());
+        // Once the first brick is gone the mirror is turned away, once the second is gone
+        // back to the winning angle, on both.
+        const int angle = m.plateau().miroirs[0].angle;
+        const int nouvel = m.compteur(0) == 0 && m.compteur(1) > 0 && angle == 225 ? 0
+                           : m.compteur(1) == 0 && angle == 0                      ? 225
+                                                                                   : angle;
+        if (nouvel != angle) {
+            for (ModeleJeu* modele : {&m, &pasAPas}) {
+                modele->amenerMiroir(0, nouvel);
+                modele->setRetracer(true);
+            }
+        }
+    }
+    EXPECT_TRUE(sauts.gagne);
+    EXPECT_LT(attentes, 80) << "far fewer waits than 50 ms beats";
+}
+
 TEST(Evenements, ChaqueSonUneFoisDansLOrdreSansRienPerdre) {
     Evenements e;
     for (Son s : {Son::Miroir, Son::Laser, Son::Miroir, Son::LasCasse, Son::Laser})

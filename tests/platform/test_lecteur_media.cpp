@@ -450,6 +450,48 @@ TEST(SystemeSonTest, UnSystemeQuiDisparaitFermeSesLecteurs) {
     EXPECT_FALSE(fins.wait(200));
 }
 
+// Waits, a sound test, until the device has mixed with nothing to play.
+bool attendreVeille() {
+    QElapsedTimer chrono;
+    chrono.start();
+    while (!SystemeSon::enVeille() && chrono.elapsed() < 3000)
+        QTest::qWait(5);
+    return SystemeSon::enVeille();
+}
+
+// With nothing to play the device rests; an effect or a tune wakes it, is heard whole and ends
+// as before, and the device rests again.
+TEST_F(LecteurMediaTest, RienAJouerMetLePeripheriqueEnVeilleEtChaqueLectureLeReveille) {
+    ASSERT_TRUE(attendreVeille());
+    const QString air = dossier.filePath(QStringLiteral("note.mid"));
+    ecrire(air, midiUneNote(0));
+    // Played in the background: awake at once, and the end notified as ever.
+    const auto jouerJusquALaFin = [](LecteurMedia& lecteur) {
+        QSignalSpy fins(&lecteur, &LecteurMedia::notification);
+        lecteur.jouer();
+        EXPECT_FALSE(SystemeSon::enVeille());
+        EXPECT_TRUE(fins.wait(6000));
+    };
+    const QString effet = son("laser.wav");
+    LecteurMedia lecteur(systeme);
+    ouvrir(lecteur, effet);
+    jouerJusquALaFin(lecteur);
+    ASSERT_TRUE(attendreVeille());
+    // Waited for, the whole sound is heard from the wake.
+    lecteur.setAttendre(true);
+    QElapsedTimer chrono;
+    chrono.start();
+    lecteur.jouer();
+    EXPECT_GE(chrono.elapsed(), (dureeWav(effet) - 40ms).count());
+    ASSERT_TRUE(attendreVeille());
+    LecteurMedia musique(systeme);
+    ouvrir(musique, air);
+    jouerJusquALaFin(musique);
+    EXPECT_FALSE(SystemeSon::enVeille()) << "the decoder rings out after the tune's end";
+    musique.fermer();
+    EXPECT_TRUE(attendreVeille());
+}
+
 TEST(SystemeSonTest, UnSecondSystemePartageLePeripheriqueEtSurvitAuPremier) {
     auto premier = std::make_unique<SystemeSon>();
     SystemeSon second;

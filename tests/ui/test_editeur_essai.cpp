@@ -13,8 +13,11 @@
 #include "pieces/TObstacle.h"
 #include "platform/Jauge.h"
 
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace brivanto::test {
@@ -116,6 +119,33 @@ TEST_F(Essai, UnePerteTermineLEssaiQuelleQueSoitLaReponse) {
         EXPECT_EQ(banc.dialogues().boites()[0].titre, QStringLiteral("Perdu"));
         retrouver(avant);
     }
+}
+
+// The editor hidden behind the try keeps its timer enabled but does not beat: only the play
+// window's timer runs, and the editor's beats again as soon as it shows.
+TEST_F(Essai, LEditeurCacheNeBatPlusEtReprendASonRetour) {
+    ASSERT_TRUE(e->tmrDessine->isActive());
+    essayer();
+    EXPECT_TRUE(e->tmrDessine->Enabled());
+    EXPECT_FALSE(e->tmrDessine->isActive());
+    QTest::keyClick(jeu.zone(), Qt::Key_Escape);
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_TRUE(e->tmrDessine->isActive());
+    // Minimised and restored by the window system: the same (spontaneous events, which only
+    // the window system sends, go by notify as QTest sends its own).
+    const auto parSysteme = [this](QEvent&& ev) {
+        QSpontaneKeyEvent::setSpontaneous(&ev);
+        QCoreApplication::instance()->notify(e, &ev);
+    };
+    parSysteme(QHideEvent());
+    EXPECT_FALSE(e->tmrDessine->isActive());
+    EXPECT_TRUE(e->tmrDessine->Enabled());
+    parSysteme(QShowEvent());
+    EXPECT_TRUE(e->tmrDessine->isActive());
+    // Disabled, as a closing editor does, it stays off whatever shows.
+    e->tmrDessine->setEnabled(false);
+    parSysteme(QShowEvent());
+    EXPECT_FALSE(e->tmrDessine->isActive());
 }
 
 TEST_F(Essai, UnNiveauSansEmetteurNePeutSEssayer) {

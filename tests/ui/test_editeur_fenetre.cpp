@@ -88,7 +88,8 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
     EXPECT_EQ(e.lblIndNiv->font().pixelSize(), 20);
     EXPECT_EQ(e.lblIndNiv->alignment(), Qt::AlignCenter);
     EXPECT_EQ(e.lblIndNiv->parentWidget(), e.Panel1());
-    EXPECT_TRUE(e.tmrDessine->isActive());
+    EXPECT_TRUE(e.tmrDessine->Enabled());
+    EXPECT_FALSE(e.tmrDessine->isActive()) << "a hidden editor does not beat";
     EXPECT_EQ(e.tmrDessine->interval(), 50);
     EXPECT_TRUE(e.Grille);
     EXPECT_EQ(e.Outil, 0);
