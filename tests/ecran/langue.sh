@@ -25,7 +25,15 @@ essayer() {
     shift
     "$travail/brivanto" "$@" >"$travail/sortie" 2>&1 &
     jeu=$!
-    attendre_jeu || exit 1
+    # This run's play window, not the one of the run before, which may still be closing.
+    fenetre=""
+    for _ in $(seq 300); do
+        fenetre=$(xdotool search --all --onlyvisible --pid "$jeu" --name '^Brivanto \(.*\)$' \
+            2>/dev/null | head -n 1)
+        [ -n "$fenetre" ] && break
+        sleep 0.1
+    done
+    [ -n "$fenetre" ] || { echo "avec « $* » : la fenêtre de jeu ne s'ouvre pas"; exit 1; }
     nom=$(xdotool getwindowname "$fenetre")
     kill "$jeu"
     wait "$jeu" 2>/dev/null
