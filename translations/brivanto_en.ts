@@ -904,14 +904,6 @@ Neither XDG_DATA_HOME nor HOME names a folder: the level file has no place.</tra
         <translation>The sound system is gone</translation>
     </message>
     <message>
-        <source>Fichier introuvable</source>
-        <translation>File not found</translation>
-    </message>
-    <message>
-        <source>Accès au fichier refusé</source>
-        <translation>Access to the file denied</translation>
-    </message>
-    <message>
         <source>Le fichier est vide</source>
         <translation>The file is empty</translation>
     </message>

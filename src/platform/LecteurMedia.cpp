@@ -50,14 +50,8 @@ void LecteurMedia::ouvrir() {
         donnees = QByteArray(reinterpret_cast<const char*>(octets.data()),
                              static_cast<qsizetype>(octets.size()));
     } catch (const ErreurNiveaux& e) {
-        switch (e.sorte()) {
-        case ErreurNiveaux::Sorte::Introuvable:
-            throw erreurOuverture(nomFichier_, tr("Fichier introuvable"));
-        case ErreurNiveaux::Sorte::AccesRefuse:
-            throw erreurOuverture(nomFichier_, tr("Accès au fichier refusé"));
-        default:
-            throw erreurOuverture(nomFichier_, traduire(e.phraseTexte()));
-        }
+        // The file's own reason: not found, access refused, too large...
+        throw erreurOuverture(nomFichier_, traduire(e.phraseTexte()));
     }
     if (donnees.isEmpty())
         throw erreurOuverture(nomFichier_, tr("Le fichier est vide"));
