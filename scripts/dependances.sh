@@ -7,7 +7,7 @@
 # needs `file`).
 set -e
 PAQUETS="build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
-libsdl2-mixer-dev timgm6mb-soundfont desktop-file-utils appstream file qt6-l10n-tools"
+libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont desktop-file-utils appstream file qt6-l10n-tools"
 if [ "$1" = --sans-essais ]; then
     shift
 else

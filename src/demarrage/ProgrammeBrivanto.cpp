@@ -42,13 +42,14 @@ ProgrammeBrivanto::ProgrammeBrivanto(const std::filesystem::path& repertoire,
                                      const std::filesystem::path& fichierNiveaux,
                                      const EmplacementPreferences& preferences,
                                      Dialogues& dialogues, SortieSon sortie,
-                                     std::unique_ptr<TfrmPresent> splash)
+                                     std::unique_ptr<TfrmPresent> splash,
+                                     const std::filesystem::path& dossierRendus)
     : repertoire_(repertoire), fichierNiveaux_(fichierNiveaux), dialogues_(dialogues),
       preferences_(preferences.fichier, preferences.variable),
       progression_(preferences_, fichierNiveaux_), images_(repertoire_),
       activations_(std::make_unique<SuiviActivation>()),
       son_(sortie == SortieSon::Muet ? std::make_unique<SystemeSon>(SystemeSon::SansPeripherique{})
-                                     : std::make_unique<SystemeSon>()),
+                                     : std::make_unique<SystemeSon>(std::string(), dossierRendus)),
       splash_(std::move(splash)) {
     const QIcon icone = iconeProgramme();
     frmBrivanto_ = std::make_unique<TfrmBrivanto>(*this, preferences_, *son_, progression_);

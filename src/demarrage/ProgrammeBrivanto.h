@@ -42,12 +42,14 @@ public:
     // and the editor saves; `preferences` keeps the options and the player's progress;
     // `dialogues` shows, or scripts, every box. `splash`, when given, is already on screen
     // (TfrmPresent::montrerAussitot, before the program is built): the play window's first
-    // showing waits for that one instead of showing its own.
+    // showing waits for that one instead of showing its own. `dossierRendus`, when given, keeps
+    // the tune rendered ahead of time between runs (platform/CacheAir.h).
     ProgrammeBrivanto(const std::filesystem::path& repertoire,
                       const std::filesystem::path& fichierNiveaux,
                       const EmplacementPreferences& preferences, Dialogues& dialogues,
                       SortieSon sortie = SortieSon::Peripherique,
-                      std::unique_ptr<TfrmPresent> splash = nullptr);
+                      std::unique_ptr<TfrmPresent> splash = nullptr,
+                      const std::filesystem::path& dossierRendus = {});
     ~ProgrammeBrivanto() override;
 
     // Shows the play window, opened maximised; the splash comes first.

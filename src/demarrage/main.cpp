@@ -8,6 +8,7 @@
 #include "game/TfrmPresent.h"
 #include "platform/ApplicationBrivanto.h"
 #include "platform/ArretParSignal.h"
+#include "platform/CacheAir.h"
 #include "platform/Preferences.h"
 #include "platform/TraductionQt.h"
 
@@ -132,7 +133,8 @@ int main(int argc, char** argv) {
         brivanto::preparerFichierNiveaux(e);
         programme = std::make_unique<brivanto::ProgrammeBrivanto>(
             e.donnees, e.fichierNiveaux, preferences, app.dialogues(),
-            brivanto::ProgrammeBrivanto::SortieSon::Peripherique, std::move(splash));
+            brivanto::ProgrammeBrivanto::SortieSon::Peripherique, std::move(splash),
+            brivanto::dossierRendusParDefaut());
     } catch (const std::exception& erreur) {
         // Without its level file or its play window the program cannot run.
         app.signalerErreur(erreur);

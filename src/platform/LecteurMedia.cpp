@@ -1,18 +1,26 @@
 #include "platform/LecteurMedia.h"
 
+#include "core/EnteteWav.h"
 #include "core/FichierNiveaux.h"
 #include "core/LectureMidi.h"
 #include "platform/ArretParSignal.h"
+#include "platform/CacheAir.h"
 #include "platform/Chemins.h"
 #include "platform/ErreurMedia.h"
 #include "platform/PoliceAir.h"
+#include "platform/RenduAir.h"
 #include "platform/SystemeSon.h"
 #include "platform/TraductionQt.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <malloc.h>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -28,6 +36,12 @@ ErreurMedia erreurOuverture(const std::filesystem::path& fichier, const QString&
 
 // A sound file is small: the tune and the effects are a few hundred kilobytes.
 constexpr std::size_t TailleMaxSon = 64 * 1024 * 1024;
+
+// A tune longer than this plays through the decoder: its rendering would fill the disk.
+constexpr double DureeMaxRendu = 600.0;
+// The decoder rings the last notes out and adds a grace for the reverb: a rendering holds that
+// too, up to this long after the tune's end.
+constexpr double QueueMaxRendu = 30.0;
 
 } // namespace
 
@@ -64,22 +78,15 @@ void LecteurMedia::ouvrir() {
         if (!air.defaut.empty())
             throw erreurOuverture(nomFichier_, traduire(air.phraseDefaut));
         if (!muet) {
-            const auto charger = [&donnees] {
-                SDL_RWops* flux =
-                    SDL_RWFromConstMem(donnees.constData(), static_cast<int>(donnees.size()));
-                return Mix_LoadMUSType_RW(flux, MUS_MID, SDL_TRUE);
-            };
-            {
-                const PoliceAir police(systeme_->policeSons(), air.instruments);
-                if (police.reduite())
-                    musique_ = charger();
-            }
-            if (!musique_) // the whole font, as the decoder loads it by itself
-                musique_ = charger();
-            if (!musique_)
-                throw erreurOuverture(nomFichier_, QString::fromUtf8(Mix_GetError()));
-            donnees_ = std::move(donnees);
             dureeAir_ = air.duree;
+            const std::filesystem::path dossier = systeme_->dossierRendus();
+            const std::filesystem::path rendu =
+                dossier.empty() || air.duree > DureeMaxRendu
+                    ? std::filesystem::path()
+                    : fichierAirRendu(dossier, donnees, systeme_->policeSons(),
+                                      systeme_->frequence(), SystemeSon::TramesParTampon);
+            if (rendu.empty() || !ouvrirRendu(rendu))
+                ouvrirDecodeur(donnees, air, rendu);
         }
     } else if (type == QLatin1String("wav")) {
         SDL_RWops* flux = SDL_RWFromConstMem(donnees.constData(), static_cast<int>(donnees.size()));
@@ -108,6 +115,8 @@ void LecteurMedia::fermer() noexcept {
     ouvert_ = false;
     // First forget the play, so that the halts below, which run SDL's end hooks, notify nothing.
     SystemeSon::abandonnerLecture(canal_);
+    rendu_.reset();
+    depuisRendu_ = false;
     if (musique_) {
         if (SystemeSon::lacherMusique(canal_))
             Mix_HaltMusic();
@@ -132,8 +141,10 @@ void LecteurMedia::jouer() {
     if (!musique_ && !effet_)
         return; // a silent system: nothing was loaded, nothing sounds
     if (!SystemeSon::lectureEnCours(canal_)) {
-        if (musique_)
+        if (musique_) {
             SystemeSon::prendreMusique(canal_);
+            passerAuRendu();
+        }
         SystemeSon::commencerLecture(canal_);
         const bool parti = musique_ ? Mix_PlayMusic(musique_, 1) == 0
                                     : Mix_PlayChannel(canal_, effet_, 0) == canal_;
@@ -157,6 +168,77 @@ bool LecteurMedia::enLecture() const {
 void LecteurMedia::finDeLecture(unsigned generation) {
     if (SystemeSon::generation(canal_) == generation)
         emit notification();
+}
+
+void LecteurMedia::ouvrirDecodeur(QByteArray& donnees, const LectureMidi& air,
+                                  const std::filesystem::path& rendu) {
+    const auto charger = [&donnees] {
+        SDL_RWops* flux = SDL_RWFromConstMem(donnees.constData(), static_cast<int>(donnees.size()));
+        return Mix_LoadMUSType_RW(flux, MUS_MID, SDL_TRUE);
+    };
+    {
+        const PoliceAir police(systeme_->policeSons(), air.instruments);
+        if (police.reduite())
+            musique_ = charger();
+    }
+    if (!musique_) // the whole font, as the decoder loads it by itself
+        musique_ = charger();
+    if (!musique_)
+        throw erreurOuverture(nomFichier_, QString::fromUtf8(Mix_GetError()));
+    if (!rendu.empty()) {
+        DemandeRendu demande;
+        demande.midi.assign(donnees.begin(), donnees.end());
+        demande.police = systeme_->policeSons();
+        demande.instruments = air.instruments;
+        demande.frequence = systeme_->frequence();
+        demande.tramesParAppel = SystemeSon::TramesParTampon;
+        demande.tramesMax = std::llround((air.duree + QueueMaxRendu) * demande.frequence);
+        rendu_ = std::make_unique<RenduEnFond>(std::move(demande), rendu);
+    }
+    donnees_ = std::move(donnees);
+}
+
+bool LecteurMedia::ouvrirRendu(const std::filesystem::path& fichier) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fichier, ec))
+        return false;
+    const auto taille = std::filesystem::file_size(fichier, ec);
+    std::array<char, TailleEnteteWav> entete{};
+    std::ifstream flux(fichier, std::ios::binary);
+    const bool lu = !ec && flux.read(entete.data(), entete.size()).good();
+    flux.close();
+    const auto trames = lu ? tramesWav(reinterpret_cast<const uint8_t*>(entete.data()),
+                                       entete.size(), systeme_->frequence(), 2, taille)
+                           : std::nullopt;
+    // A rendering too short for its tune is another tune's, or was cut off.
+    if (trames && *trames >= std::llround(dureeAir_ * systeme_->frequence())) {
+        // Read from disk as it plays, a buffer at a time.
+        musique_ = Mix_LoadMUSType_RW(SDL_RWFromFile(fichier.c_str(), "rb"), MUS_WAV, SDL_TRUE);
+        if (musique_) {
+            depuisRendu_ = true;
+            return true;
+        }
+    }
+    std::filesystem::remove(fichier, ec);
+    return false;
+}
+
+void LecteurMedia::passerAuRendu() {
+    if (!rendu_ || !rendu_->fini())
+        return;
+    const std::unique_ptr<RenduEnFond> rendu = std::move(rendu_);
+    if (!rendu->reussi())
+        return;
+    Mix_Music* decodeur = musique_;
+    musique_ = nullptr;
+    if (!ouvrirRendu(rendu->fichier())) {
+        musique_ = decodeur;
+        return;
+    }
+    Mix_FreeMusic(decodeur);
+    donnees_.clear();
+    // The synthesiser and its font were most of the heap.
+    malloc_trim(0);
 }
 
 void LecteurMedia::detacher() {

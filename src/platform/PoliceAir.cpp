@@ -1,76 +1,20 @@
 #include "platform/PoliceAir.h"
 
-#include "core/PoliceReduite.h"
-
 #include <SDL_mixer.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <optional>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace brivanto {
 
-namespace {
-
-// The font's bytes, mapped rather than read: once cut down, they leave the process's memory.
-std::optional<std::vector<uint8_t>> reduireFichier(const std::string& chemin,
-                                                   const std::vector<Instrument>& instruments) {
-    const int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat etat;
-    std::optional<std::vector<uint8_t>> reduite;
-    if (fstat(fd, &etat) == 0 && etat.st_size > 0) {
-        const auto taille = static_cast<std::size_t>(etat.st_size);
-        void* octets = mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (octets != MAP_FAILED) {
-            reduite = reduirePolice(static_cast<const uint8_t*>(octets), taille, instruments);
-            munmap(octets, taille);
-        }
-    }
-    close(fd);
-    return reduite;
-}
-
-bool toutEcrire(int fd, const std::vector<uint8_t>& octets) {
-    std::size_t ecrits = 0;
-    while (ecrits < octets.size()) {
-        const ssize_t n = write(fd, octets.data() + ecrits, octets.size() - ecrits);
-        if (n <= 0)
-            return false;
-        ecrits += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
-
 PoliceAir::PoliceAir(const std::string& police, const std::vector<Instrument>& instruments)
-    : police_(police) {
-    if (police.empty())
-        return;
-    const std::optional<std::vector<uint8_t>> reduite = reduireFichier(police, instruments);
-    if (!reduite)
-        return;
-    // A file with no name on any disk, which the decoder opens by the process's own path to it.
-    const int fd = memfd_create("brivanto-police-air", MFD_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (!toutEcrire(fd, *reduite)) {
-        close(fd);
-        return;
-    }
-    descripteur_ = fd;
-    Mix_SetSoundFonts(("/proc/self/fd/" + std::to_string(fd)).c_str());
+    : police_(police), fichier_(police, instruments) {
+    if (fichier_.pret())
+        Mix_SetSoundFonts(fichier_.chemin().c_str());
 }
 
 PoliceAir::~PoliceAir() {
-    if (descripteur_ < 0)
+    if (!fichier_.pret())
         return;
     Mix_SetSoundFonts(police_.c_str());
-    close(descripteur_);
     // Cutting the font down and loading it leave freed blocks amid the heap, which the
     // allocator keeps for the process unless told to give them back.
     malloc_trim(0);

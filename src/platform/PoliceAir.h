@@ -1,9 +1,9 @@
 #pragma once
 // While it lives, the MIDI decoder loads the tune's soundfont cut down to the tune's instruments
-// (core/PoliceReduite.h), held in memory, instead of the whole General MIDI font: the decoder
-// keeps every sample of the font it loads for as long as the tune is open.
+// (FichierPoliceAir), instead of the whole General MIDI font: the decoder keeps every sample of
+// the font it loads for as long as the tune is open.
 
-#include "core/LectureMidi.h"
+#include "platform/FichierPoliceAir.h"
 
 #include <string>
 #include <vector>
@@ -20,11 +20,11 @@ public:
     PoliceAir(const PoliceAir&) = delete;
     PoliceAir& operator=(const PoliceAir&) = delete;
 
-    bool reduite() const { return descripteur_ >= 0; }
+    bool reduite() const { return fichier_.pret(); }
 
 private:
     std::string police_;
-    int descripteur_ = -1;
+    FichierPoliceAir fichier_;
 };
 
 } // namespace brivanto

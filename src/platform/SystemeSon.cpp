@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace brivanto {
@@ -71,7 +72,8 @@ SDL_AudioDeviceID peripheriqueOuvert() {
 
 SystemeSon::SystemeSon(SansPeripherique) : silencieux_(true), raison_("son coupé à la demande") {}
 
-SystemeSon::SystemeSon(const std::string& pilote) {
+SystemeSon::SystemeSon(const std::string& pilote, std::filesystem::path dossierRendus)
+    : dossierRendus_(std::move(dossierRendus)) {
     // Otherwise SDL would catch SIGINT and SIGTERM for an event queue nobody reads, and the
     // program would no longer end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -85,7 +87,7 @@ SystemeSon::SystemeSon(const std::string& pilote) {
         raison_ = SDL_GetError();
         return;
     }
-    if (Mix_OpenAudio(FrequenceSortie, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(FrequenceSortie, MIX_DEFAULT_FORMAT, 2, TramesParTampon) != 0) {
         silencieux_ = true;
         raison_ = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -107,6 +109,8 @@ SystemeSon::SystemeSon(const std::string& pilote) {
     int frequence = 0, canauxSortie = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequence, &format, &canauxSortie);
+    frequence_ = frequence;
+    seize_ = format == AUDIO_S16SYS;
     std::size_t canaux;
     {
         Registre& r = registre();
@@ -148,6 +152,12 @@ SystemeSon::~SystemeSon() {
     if (systemesOuverts == 0)
         Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::filesystem::path SystemeSon::dossierRendus() const {
+    if (silencieux_ || police_.empty() || !seize_)
+        return {};
+    return dossierRendus_;
 }
 
 void SystemeSon::signalerFin(int canal) {

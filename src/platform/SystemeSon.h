@@ -11,6 +11,7 @@
 // play returns at once, and no end notification is ever produced (a tune looped on its
 // notification must not restart in a busy loop).
 
+#include <filesystem>
 #include <string>
 
 namespace brivanto {
@@ -23,7 +24,9 @@ public:
     // the first that works). Without effect while another SystemeSon holds the device open:
     // SDL has one audio device per process, which both then share. SDL is told to leave the
     // process's signals alone: the program handles SIGINT and SIGTERM itself.
-    explicit SystemeSon(const std::string& pilote = {});
+    // `dossierRendus`: where tunes rendered ahead of time are kept (CacheAir.h); empty, tunes
+    // always play through the MIDI decoder.
+    explicit SystemeSon(const std::string& pilote = {}, std::filesystem::path dossierRendus = {});
 
     // A system that does not open the device at all: silent as on a machine without sound.
     struct SansPeripherique {};
@@ -38,6 +41,14 @@ public:
     // The General MIDI soundfont the system gave the MIDI decoder; empty when the user named
     // the soundfonts (SDL_SOUNDFONTS) or none was found.
     const std::string& policeSons() const { return police_; }
+
+    // The mixer's output, and its buffer: the decoder renders that many frames per call.
+    int frequence() const { return frequence_; }
+    static constexpr int TramesParTampon = 1024;
+    // Where tunes are rendered ahead of time; empty when they cannot be: no folder given, a
+    // silent system, soundfonts the user chose (SDL_SOUNDFONTS), or an output the renderer
+    // does not write (other than 16-bit samples).
+    std::filesystem::path dossierRendus() const;
 
     // While nothing plays, the device is paused: the mixer does not run on silence. Each play
     // wakes it before its first buffer, so nothing is heard later than it was.
@@ -73,6 +84,9 @@ private:
     bool silencieux_ = false;
     std::string raison_;
     std::string police_;
+    std::filesystem::path dossierRendus_;
+    int frequence_ = 0;
+    bool seize_ = false; // 16-bit output samples
 };
 
 } // namespace brivanto

@@ -27,10 +27,15 @@ using Horloge = std::chrono::steady_clock;
 
 using brivanto::essai::DossierTemporaire;
 
-// Every file below `dossier` with its content.
-std::map<fs::path, std::string> contenus(const fs::path& dossier) {
+// Every file below `dossier` with its content, but those below `sauf`.
+std::map<fs::path, std::string> contenus(const fs::path& dossier, const fs::path& sauf = {}) {
     std::map<fs::path, std::string> fichiers;
-    for (const auto& entree : fs::recursive_directory_iterator(dossier)) {
+    for (auto it = fs::recursive_directory_iterator(dossier); it != fs::end(it); ++it) {
+        const fs::directory_entry& entree = *it;
+        if (!sauf.empty() && entree.path() == sauf) {
+            it.disable_recursion_pending();
+            continue;
+        }
         std::ostringstream contenu;
         if (entree.is_regular_file())
             contenu << std::ifstream(entree.path(), std::ios::binary).rdbuf();
@@ -73,7 +78,9 @@ TEST_P(SignalAuProgramme, SArretePromptementSansRienEcrire) {
     fs::copy(donnees / "images", programme / "images", fs::copy_options::recursive);
     fs::copy(donnees / "sons", programme / "sons", fs::copy_options::recursive);
     fs::copy_file(donnees / "niveaux-livres.dat", programme / "niveaux.dat");
-    const auto avant = contenus(dossier.chemin());
+    // The tune's rendering may be written meanwhile: it is not the player's data.
+    const fs::path cache = maison / "cache";
+    const auto avant = contenus(dossier.chemin(), cache);
     const fs::path journal =
         fs::temp_directory_path() /
         ("brivanto-signal-" + std::string(cas.nom) + "-" + std::to_string(::getpid()) + ".log");
@@ -132,7 +139,12 @@ TEST_P(SignalAuProgramme, SArretePromptementSansRienEcrire) {
     RecordProperty("arret_ms", static_cast<int>(delai));
     ASSERT_TRUE(WIFEXITED(etat)) << "tué par le signal " << WTERMSIG(etat) << " sans rien fermer";
     EXPECT_EQ(WEXITSTATUS(etat), 128 + cas.signal);
-    EXPECT_EQ(contenus(dossier.chemin()), avant) << "rien n'est écrit";
+    EXPECT_EQ(contenus(dossier.chemin(), cache), avant) << "rien n'est écrit";
+    std::error_code ec;
+    for (const auto& entree : fs::recursive_directory_iterator(cache, ec))
+        if (entree.is_regular_file())
+            EXPECT_EQ(entree.path().extension(), ".wav")
+                << "un rendu entamé est retiré : " << entree.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, SignalAuProgramme,
