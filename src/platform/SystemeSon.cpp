@@ -2,6 +2,7 @@
 
 #include "platform/LecteurMedia.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -58,6 +59,9 @@ int systemesOuverts = 0;
 
 // The device SDL_mixer mixes into, set before the hooks and cleared after them; 0 if unknown.
 SDL_AudioDeviceID peripherique = 0;
+
+// Whether the UI thread holds the device's lock to keep SDL's audio thread asleep. UI thread only.
+bool assoupi = false;
 
 // SDL_mixer does not tell which device it opened: the one open in this process. SDL numbers
 // the devices it opens from 2.
@@ -140,6 +144,11 @@ SystemeSon::~SystemeSon() {
         l->detacher();
     if (silencieux_)
         return;
+    // SDL waits for its audio thread as the device closes: the thread must not be held.
+    if (assoupi && peripherique) {
+        assoupi = false;
+        SDL_UnlockAudioDevice(peripherique);
+    }
     if (--systemesOuverts == 0) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -278,8 +287,21 @@ void SystemeSon::surFinMusique() {
 }
 
 void SystemeSon::reveiller() {
-    if (peripherique)
-        SDL_PauseAudioDevice(peripherique, 0);
+    if (!peripherique)
+        return;
+    SDL_PauseAudioDevice(peripherique, 0);
+    if (assoupi) {
+        assoupi = false;
+        SDL_UnlockAudioDevice(peripherique);
+    }
+}
+
+void SystemeSon::assoupir() {
+    // A play may have woken the device since the rest was asked for.
+    if (peripherique && !assoupi && SDL_GetAudioDeviceStatus(peripherique) == SDL_AUDIO_PAUSED) {
+        SDL_LockAudioDevice(peripherique);
+        assoupi = true;
+    }
 }
 
 bool SystemeSon::enVeille() {
@@ -289,8 +311,14 @@ bool SystemeSon::enVeille() {
 void SystemeSon::apresMixage(void*, Uint8*, int octets) {
     // Nothing left to play: the mixer need not run on silence until the next play wakes it.
     // Called with SDL's audio lock held, as every play is: no play slips in between.
-    if (peripherique && Mix_Playing(-1) == 0 && !Mix_PlayingMusic())
+    if (peripherique && Mix_Playing(-1) == 0 && !Mix_PlayingMusic()) {
         SDL_PauseAudioDevice(peripherique, 1);
+        // Paused, SDL's audio thread still wakes 43 times a second to write silence. Held on
+        // the device's lock by the UI thread, it sleeps until a play lets it go. Asked once: a
+        // paused device mixes nothing, so this hook is not called again until a play.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, &SystemeSon::assoupir, Qt::QueuedConnection);
+    }
     Registre& r = registre();
     std::lock_guard verrou(r.verrou);
     if (r.proprietaireMusique < 0 || r.tramesFin < 0)

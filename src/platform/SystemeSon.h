@@ -50,8 +50,10 @@ public:
     // does not write (other than 16-bit samples).
     std::filesystem::path dossierRendus() const;
 
-    // While nothing plays, the device is paused: the mixer does not run on silence. Each play
-    // wakes it before its first buffer, so nothing is heard later than it was.
+    // While nothing plays, the device is paused: the mixer does not run on silence. Soon after,
+    // SDL's audio thread is put to sleep too (it is held on the device's lock from the thread
+    // that plays, which must run a Qt event loop). Each play wakes both before its first
+    // buffer, so nothing is heard later than it was.
     static bool enVeille();
 
 private:
@@ -74,6 +76,7 @@ private:
     static void chronometrerMusique(double duree);
     static bool lacherMusique(int canal); // true if `canal` owned the music stream
     static void reveiller();              // a play has just started
+    static void assoupir();               // the device is paused: its thread may sleep
 
     // SDL's hooks: called on SDL's audio thread, or inside a halt on the calling thread.
     static void surFinCanal(int canal);

@@ -492,6 +492,58 @@ TEST_F(LecteurMediaTest, RienAJouerMetLePeripheriqueEnVeilleEtChaqueLectureLeRev
     EXPECT_TRUE(attendreVeille());
 }
 
+// How many times SDL's audio thread has gone to sleep and woken so far; -1 if it is not found.
+long reveilsFilAudio() {
+    const QDir taches(QStringLiteral("/proc/self/task"));
+    for (const QString& tache : taches.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nom(taches.filePath(tache + QStringLiteral("/comm")));
+        if (!nom.open(QIODevice::ReadOnly) || !nom.readAll().startsWith("SDLAudio"))
+            continue;
+        QFile etat(taches.filePath(tache + QStringLiteral("/status")));
+        if (!etat.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& ligne : etat.readAll().split('\n'))
+            if (ligne.startsWith("voluntary_ctxt_switches:"))
+                return ligne.mid(ligne.indexOf(':') + 1).trimmed().toLong();
+    }
+    return -1;
+}
+
+TEST_F(LecteurMediaTest, AuReposLeFilAudioDeSdlDortJusquALaProchaineLecture) {
+    LecteurMedia lecteur(systeme);
+    ouvrir(lecteur, son("miroir.wav"));
+    for (int tour = 0; tour < 2; ++tour) {
+        SCOPED_TRACE(tour);
+        ASSERT_TRUE(attendreVeille());
+        QTest::qWait(50); // the thread is put to sleep from the event loop
+        const long avant = reveilsFilAudio();
+        ASSERT_GE(avant, 0);
+        QTest::qWait(500);
+        EXPECT_LE(reveilsFilAudio() - avant, 2) << "merely paused, it wakes about 21 times";
+        // A play still sounds at once, whole, and ends.
+        QSignalSpy fins(&lecteur, &LecteurMedia::notification);
+        lecteur.jouer();
+        EXPECT_FALSE(SystemeSon::enVeille());
+        EXPECT_TRUE(fins.wait(2000));
+    }
+}
+
+TEST(SystemeSonTest, UnSystemeQuiSeFermeAuReposLibereLeFilAudio) {
+    // Closing waits for SDL's audio thread: held asleep, it would never come.
+    for (int i = 0; i < 2; ++i) {
+        SystemeSon systeme;
+        ASSERT_FALSE(systeme.silencieux());
+        ASSERT_TRUE(attendreVeille());
+        QTest::qWait(50);
+    }
+    SystemeSon suivant;
+    LecteurMedia lecteur(suivant);
+    ouvrir(lecteur, son("miroir.wav"));
+    QSignalSpy fins(&lecteur, &LecteurMedia::notification);
+    lecteur.jouer();
+    EXPECT_TRUE(fins.wait(2000));
+}
+
 TEST(SystemeSonTest, UnSecondSystemePartageLePeripheriqueEtSurvitAuPremier) {
     auto premier = std::make_unique<SystemeSon>();
     SystemeSon second;
