@@ -141,10 +141,12 @@ TEST_P(SignalAuProgramme, SArretePromptementSansRienEcrire) {
     EXPECT_EQ(WEXITSTATUS(etat), 128 + cas.signal);
     EXPECT_EQ(contenus(dossier.chemin(), cache), avant) << "rien n'est écrit";
     std::error_code ec;
-    for (const auto& entree : fs::recursive_directory_iterator(cache, ec))
-        if (entree.is_regular_file())
+    for (const auto& entree : fs::recursive_directory_iterator(cache, ec)) {
+        if (entree.is_regular_file()) {
             EXPECT_EQ(entree.path().extension(), ".wav")
                 << "un rendu entamé est retiré : " << entree.path();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, SignalAuProgramme,
