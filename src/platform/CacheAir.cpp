@@ -33,6 +33,8 @@ std::filesystem::path fichierAirRendu(const std::filesystem::path& dossier, cons
     if (ec)
         return {};
     const SDL_version* mixer = Mix_Linked_Version();
+    // The first line names the way this program renders and cuts the font down: a change to
+    // RenduAir or PoliceReduite that changes a byte of the rendering changes its number.
     const std::string cle =
         "brivanto-air 1\nfluidsynth " + std::string(fluid_version_str()) + "\nSDL_mixer " +
         std::to_string(mixer->major) + '.' + std::to_string(mixer->minor) + '.' +
