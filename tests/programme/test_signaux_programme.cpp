@@ -1,8 +1,10 @@
 // The real program, on a copy of its folder, ended by SIGTERM, SIGINT and SIGHUP: it leaves
 // promptly with the shell's status for that signal, asks nothing (a box would wait for ever
-// offscreen) and writes nothing, neither in its folder nor in its home.
+// offscreen) and writes nothing, neither in its folder nor in its home (its cache aside, where
+// the tune's rendering is whole or absent).
 
 #include "../core/dossier_essai.h"
+#include "programme_essai.h"
 
 #include <gtest/gtest.h>
 
@@ -69,15 +71,9 @@ class SignalAuProgramme : public testing::TestWithParam<CasSignal> {};
 TEST_P(SignalAuProgramme, SArretePromptementSansRienEcrire) {
     const CasSignal& cas = GetParam();
     DossierTemporaire dossier;
-    const fs::path programme = dossier.chemin() / "programme";
+    const fs::path programme = brivanto::essai::copierProgramme(dossier.chemin() / "programme");
     const fs::path maison = dossier.chemin() / "maison";
-    fs::create_directories(programme);
     fs::create_directories(maison);
-    const fs::path donnees = BRIVANTO_DOSSIER_DONNEES;
-    fs::copy_file(BRIVANTO_PROGRAMME, programme / "brivanto");
-    fs::copy(donnees / "images", programme / "images", fs::copy_options::recursive);
-    fs::copy(donnees / "sons", programme / "sons", fs::copy_options::recursive);
-    fs::copy_file(donnees / "niveaux-livres.dat", programme / "niveaux.dat");
     // The tune's rendering may be written meanwhile: it is not the player's data.
     const fs::path cache = maison / "cache";
     const auto avant = contenus(dossier.chemin(), cache);
@@ -85,26 +81,8 @@ TEST_P(SignalAuProgramme, SArretePromptementSansRienEcrire) {
         fs::temp_directory_path() /
         ("brivanto-signal-" + std::string(cas.nom) + "-" + std::to_string(::getpid()) + ".log");
 
-    const pid_t pid = ::fork();
+    const pid_t pid = brivanto::essai::lancerProgramme(programme, maison, journal);
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        // As from a terminal: nothing ignored or blocked on the way in.
-        sigset_t tous;
-        sigfillset(&tous);
-        sigprocmask(SIG_UNBLOCK, &tous, nullptr);
-        for (int s : {SIGTERM, SIGINT, SIGHUP})
-            std::signal(s, SIG_DFL);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::setenv("HOME", maison.c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", (maison / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (maison / "donnees").c_str(), 1);
-        ::setenv("XDG_CACHE_HOME", (maison / "cache").c_str(), 1);
-        std::freopen(journal.c_str(), "w", stdout);
-        std::freopen(journal.c_str(), "a", stderr);
-        ::execl((programme / "brivanto").c_str(), "brivanto", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
     const auto finir = [&] {
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
