@@ -54,11 +54,11 @@ void oublierAutresRendus(const std::filesystem::path& dossier, const std::filesy
     for (std::filesystem::directory_iterator it(dossier, ec), fin; !ec && it != fin;
          it.increment(ec)) {
         const std::string nom = it->path().filename().string();
-        if (nom.rfind("air-", 0) != 0 || !it->is_regular_file(ec) || it->path() == garde)
+        std::error_code e;
+        if (nom.rfind("air-", 0) != 0 || !it->is_regular_file(e) || it->path() == garde)
             continue;
         const bool rendu = nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".wav") == 0;
         const bool entame = nom.find(".wav.") != std::string::npos;
-        std::error_code e;
         if (rendu || (entame && it->last_write_time(e) < vieux && !e))
             std::filesystem::remove(it->path(), e);
     }
