@@ -18,9 +18,10 @@ trap 'rm -rf "$arbre"' EXIT
 dpkg-deb -x "$paquet" "$arbre"
 desktop-file-validate "$arbre"/usr/share/applications/*.desktop
 appstreamcli validate-tree --no-net "$arbre"
-# The libraries found from the binaries, and the soundfont the tune plays through.
+# The libraries found from the binaries (FluidSynth renders the tune), and the soundfont the tune
+# plays through.
 depend=$(dpkg-deb -f "$paquet" Depends)
-for p in libqt6widgets6 libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
+for p in libqt6widgets6 libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont; do
     case "$depend" in
     *"$p"*) ;;
     *) echo "$paquet ne dépend pas de $p : $depend" >&2; exit 1 ;;
