@@ -5,16 +5,7 @@
 # Usage: editeur_sans_gestionnaire.sh DOSSIER_DU_PROGRAMME
 set -u
 programme=$1
-for outil in Xvfb xdotool; do
-    command -v "$outil" >/dev/null 2>&1 || { echo "sans $outil : essai sauté"; exit 77; }
-done
-travail=$(mktemp -d)
-trap 'kill -9 "$jeu" "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
-cp -r "$programme/images" "$programme/sons" "$programme/brivanto" "$travail/"
-cp "$programme/niveaux-livres.dat" "$travail/niveaux.dat"
-
-. "$(dirname "$0")/../../scripts/ecran_virtuel.sh"
-ecran_virtuel 1024x768x24
+. "$(dirname "$0")/essai_ecran.sh"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb HOME="$travail"
 
 "$travail/brivanto" >"$travail/sortie" 2>&1 &

@@ -4,18 +4,7 @@
 # Usage: langue.sh DOSSIER_DU_PROGRAMME
 set -u
 programme=$1
-for outil in Xvfb xdotool; do
-    command -v "$outil" >/dev/null 2>&1 || { echo "sans $outil : essai sauté"; exit 77; }
-done
-travail=$(mktemp -d)
-jeu=""
-trap 'kill -9 $jeu "$serveur" 2>/dev/null; rm -rf "$travail"' EXIT
-cp -r "$programme/images" "$programme/sons" "$programme/traductions" "$programme/brivanto" \
-    "$travail/"
-cp "$programme/niveaux-livres.dat" "$travail/niveaux.dat"
-
-. "$(dirname "$0")/../../scripts/ecran_virtuel.sh"
-ecran_virtuel 1024x768x24
+. "$(dirname "$0")/essai_ecran.sh"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb HOME="$travail" LANG=en_US.UTF-8 \
     LC_ALL=en_US.UTF-8 LANGUAGE=en
 
