@@ -426,6 +426,201 @@ Neither XDG_DATA_HOME nor HOME names a folder: the level file has no place.</tra
     </message>
 </context>
 <context>
+    <name>Partie</name>
+    <message>
+        <source>illimité</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Facile</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Difficile</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>C&apos;est gagné
+Voulez-vous passer au niveau suivant ?</source>
+        <translation>You won
+Do you want to go on to the next level?</translation>
+    </message>
+    <message>
+        <source>Niveau suivant</source>
+        <translation>Next level</translation>
+    </message>
+    <message>
+        <source>C&apos;est gagné</source>
+        <translation>You won</translation>
+    </message>
+    <message>
+        <source>Essai</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>BRAVO !!!!
+Vous avez réussi tous les niveaux.</source>
+        <translation>WELL DONE!!!!
+You have solved every level.</translation>
+    </message>
+    <message>
+        <source>
+Le rayon est revenu dans l&apos;émetteur.</source>
+        <translation>
+The beam came back into the emitter.</translation>
+    </message>
+    <message>
+        <source>
+L&apos;émetteur n&apos;a plus d&apos;énergie.</source>
+        <translation>
+The emitter has no energy left.</translation>
+    </message>
+    <message>
+        <source>
+Le temps du niveau est écoulé.</source>
+        <translation>
+The level time is up.</translation>
+    </message>
+    <message>
+        <source>C&apos;est perdu
+Voulez vous recommencer ce niveau ?</source>
+        <translation>You lost
+Do you want to restart this level?</translation>
+    </message>
+    <message>
+        <source>Perdu</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr(e) de vouloir recommencer ce niveau ?</source>
+        <translation>Are you sure you want to restart this level?</translation>
+    </message>
+    <message>
+        <source>Nouvelle partie</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr(e) de vouloir quitter ?</source>
+        <translation>Are you sure you want to quit?</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tous les miroirs sont en place : allumez l&apos;émetteur.</source>
+        <translation>Every mirror is in place: switch the emitter on.</translation>
+    </message>
+    <message>
+        <source>Plus aucune solution ne tient dans le temps qui reste.
+Recommencez le niveau (Ctrl+R).</source>
+        <translation>No solution fits in the time left any more.
+Restart the level (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Aucun niveau n&apos;a pu être proposé pour la graine %1.
+Essayez-en une autre.</source>
+        <translation>No level could be made from seed %1.
+Try another one.</translation>
+    </message>
+    <message>
+        <source>Niveau inédit</source>
+        <translation>Fresh level</translation>
+    </message>
+    <message>
+        <source>C&apos;est gagné
+Enregistrer ce niveau dans vos niveaux ?</source>
+        <translation>You won
+Save this level to your levels?</translation>
+    </message>
+    <message>
+        <source>Enregistrer dans mes niveaux</source>
+        <translation>Save to my levels</translation>
+    </message>
+    <message>
+        <source>C&apos;est gagné
+</source>
+        <translation>You won
+</translation>
+    </message>
+    <message>
+        <source>Un autre niveau inédit de la même difficulté ?</source>
+        <translation>Another fresh level of the same difficulty?</translation>
+    </message>
+    <message>
+        <source>Ce niveau est déjà le niveau %1 de « %2 ».</source>
+        <translation>This level is already level %1 of “%2”.</translation>
+    </message>
+    <message>
+        <source>Niveau enregistré : c&apos;est le niveau %1 de « %2 ».</source>
+        <translation>Level saved: it is level %1 of “%2”.</translation>
+    </message>
+    <message>
+        <source>
+Son mot de passe : %1</source>
+        <translation>
+Its password: %1</translation>
+    </message>
+    <message>
+        <source>Le niveau n&apos;a pas pu être enregistré dans « %1 ».
+%2</source>
+        <translation>The level could not be saved to “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ajouter un niveau.</source>
+        <translation>Cannot add a level.</translation>
+    </message>
+    <message>
+        <source>%1 : le niveau %2 n&apos;existe pas, le fichier en compte %3.</source>
+        <translation>%1: level %2 does not exist, the file holds %3.</translation>
+    </message>
+    <message>
+        <source>Niveau %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Niveau inédit %1, graine %2</source>
+        <translation>Fresh level %1, seed %2</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » — temps du niveau : %3 — émetteur : %4</source>
+        <translation>%1 “%2” — level time: %3 — emitter: %4</translation>
+    </message>
+    <message>
+        <source>Temps du niveau : illimité</source>
+        <translation>Level time: unlimited</translation>
+    </message>
+    <message>
+        <source>Temps du niveau : %1 s sur %2 ; à 0, le niveau est perdu.</source>
+        <translation>Level time: %1 s of %2; at 0, the level is lost.</translation>
+    </message>
+    <message>
+        <source>Énergie de l&apos;émetteur : illimitée</source>
+        <translation>Emitter energy: unlimited</translation>
+    </message>
+    <message>
+        <source>Énergie de l&apos;émetteur : %1 s sur %2, dépensée tant qu&apos;il est allumé ; à 0, le niveau est perdu.</source>
+        <translation>Emitter energy: %1 s of %2, spent while it is on; at 0, the level is lost.</translation>
+    </message>
+</context>
+<context>
     <name>TempsSaisi</name>
     <message>
         <source>« %1 » n&apos;est pas une valeur entière correcte.</source>
@@ -1156,104 +1351,8 @@ The game goes on, but the progress and options of this game will not be kept for
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <source>illimité</source>
-        <translation>unlimited</translation>
-    </message>
-    <message>
-        <source>Temps du niveau : illimité</source>
-        <translation>Level time: unlimited</translation>
-    </message>
-    <message>
-        <source>Temps du niveau : %1 s sur %2 ; à 0, le niveau est perdu.</source>
-        <translation>Level time: %1 s of %2; at 0, the level is lost.</translation>
-    </message>
-    <message>
-        <source>Énergie de l&apos;émetteur : illimitée</source>
-        <translation>Emitter energy: unlimited</translation>
-    </message>
-    <message>
-        <source>Énergie de l&apos;émetteur : %1 s sur %2, dépensée tant qu&apos;il est allumé ; à 0, le niveau est perdu.</source>
-        <translation>Emitter energy: %1 s of %2, spent while it is on; at 0, the level is lost.</translation>
-    </message>
-    <message>
-        <source>Niveau %1</source>
-        <translation>Level %1</translation>
-    </message>
-    <message>
-        <source>Essai</source>
-        <translation>Try</translation>
-    </message>
-    <message>
-        <source>Niveau inédit %1, graine %2</source>
-        <translation>Fresh level %1, seed %2</translation>
-    </message>
-    <message>
-        <source>%1 « %2 » — temps du niveau : %3 — émetteur : %4</source>
-        <translation>%1 “%2” — level time: %3 — emitter: %4</translation>
-    </message>
-    <message>
-        <source>Êtes-vous sûr(e) de vouloir quitter ?</source>
-        <translation>Are you sure you want to quit?</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
         <source>F2 : nouvelle partie</source>
         <translation>F2: new game</translation>
-    </message>
-    <message>
-        <source>%1 : le niveau %2 n&apos;existe pas, le fichier en compte %3.</source>
-        <translation>%1: level %2 does not exist, the file holds %3.</translation>
-    </message>
-    <message>
-        <source>C&apos;est gagné</source>
-        <translation>You won</translation>
-    </message>
-    <message>
-        <source>C&apos;est gagné
-Voulez-vous passer au niveau suivant ?</source>
-        <translation>You won
-Do you want to go on to the next level?</translation>
-    </message>
-    <message>
-        <source>Niveau suivant</source>
-        <translation>Next level</translation>
-    </message>
-    <message>
-        <source>BRAVO !!!!
-Vous avez réussi tous les niveaux.</source>
-        <translation>WELL DONE!!!!
-You have solved every level.</translation>
-    </message>
-    <message>
-        <source>C&apos;est perdu
-Voulez vous recommencer ce niveau ?</source>
-        <translation>You lost
-Do you want to restart this level?</translation>
-    </message>
-    <message>
-        <source>
-Le rayon est revenu dans l&apos;émetteur.</source>
-        <translation>
-The beam came back into the emitter.</translation>
-    </message>
-    <message>
-        <source>
-L&apos;émetteur n&apos;a plus d&apos;énergie.</source>
-        <translation>
-The emitter has no energy left.</translation>
-    </message>
-    <message>
-        <source>
-Le temps du niveau est écoulé.</source>
-        <translation>
-The level time is up.</translation>
-    </message>
-    <message>
-        <source>Perdu</source>
-        <translation>Lost</translation>
     </message>
     <message>
         <source>Ouvrir des niveaux</source>
@@ -1262,82 +1361,6 @@ The level time is up.</translation>
     <message>
         <source>Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)</source>
         <translation>Brivanto levels (*.brivanto *.niv *.dat);;All files (*)</translation>
-    </message>
-    <message>
-        <source>Êtes-vous sûr(e) de vouloir recommencer ce niveau ?</source>
-        <translation>Are you sure you want to restart this level?</translation>
-    </message>
-    <message>
-        <source>Nouvelle partie</source>
-        <translation>New game</translation>
-    </message>
-    <message>
-        <source>Tous les miroirs sont en place : allumez l&apos;émetteur.</source>
-        <translation>Every mirror is in place: switch the emitter on.</translation>
-    </message>
-    <message>
-        <source>Indice</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Plus aucune solution ne tient dans le temps qui reste.
-Recommencez le niveau (Ctrl+R).</source>
-        <translation>No solution fits in the time left any more.
-Restart the level (Ctrl+R).</translation>
-    </message>
-    <message>
-        <source>Aucun niveau n&apos;a pu être proposé pour la graine %1.
-Essayez-en une autre.</source>
-        <translation>No level could be made from seed %1.
-Try another one.</translation>
-    </message>
-    <message>
-        <source>Niveau inédit</source>
-        <translation>Fresh level</translation>
-    </message>
-    <message>
-        <source>C&apos;est gagné
-</source>
-        <translation>You won
-</translation>
-    </message>
-    <message>
-        <source>C&apos;est gagné
-Enregistrer ce niveau dans vos niveaux ?</source>
-        <translation>You won
-Save this level to your levels?</translation>
-    </message>
-    <message>
-        <source>Enregistrer dans mes niveaux</source>
-        <translation>Save to my levels</translation>
-    </message>
-    <message>
-        <source>Un autre niveau inédit de la même difficulté ?</source>
-        <translation>Another fresh level of the same difficulty?</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ajouter un niveau.</source>
-        <translation>Cannot add a level.</translation>
-    </message>
-    <message>
-        <source>Le niveau n&apos;a pas pu être enregistré dans « %1 ».
-%2</source>
-        <translation>The level could not be saved to “%1”.
-%2</translation>
-    </message>
-    <message>
-        <source>Ce niveau est déjà le niveau %1 de « %2 ».</source>
-        <translation>This level is already level %1 of “%2”.</translation>
-    </message>
-    <message>
-        <source>Niveau enregistré : c&apos;est le niveau %1 de « %2 ».</source>
-        <translation>Level saved: it is level %1 of “%2”.</translation>
-    </message>
-    <message>
-        <source>
-Son mot de passe : %1</source>
-        <translation>
-Its password: %1</translation>
     </message>
     <message>
         <source>Langue</source>
@@ -1350,6 +1373,14 @@ Its password: %1</translation>
     <message>
         <source>Brivanto parlera anglais à son prochain démarrage.</source>
         <translation>Brivanto will speak English from its next start.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,8 @@ public:
     // Loads level N (from 1) of the level file onto this board. The whole record and every
     // picture it needs are read before anything on the board changes, so a failure leaves the
     // previous level on show. A level number beyond the file's count changes only the count.
-    void ChargeNiveau(int N);
+    // A board whose mid-end loads levels itself passes it on.
+    virtual void ChargeNiveau(int N);
     // Erases the beam on show.
     virtual void EffaceRayon() = 0;
 
@@ -110,6 +111,8 @@ public:
     virtual int miroirEnEvidence() const { return -1; }
     // A word shown on the empty board.
     virtual QString texteAccueil() const { return {}; }
+    // The board is hidden (the game paused): only that word shows.
+    virtual bool plateauCache() const { return false; }
     // Small labels shown beside pieces (the numbers a check names them by).
     struct Etiquette {
         RefPiece piece;
@@ -128,15 +131,17 @@ protected:
     // The steps where the play window and the editor differ in a load: the old level's pieces
     // leave the board, the new level's texts are read (before any piece shows), the model
     // takes the level (numbered N of a file of `nombre`), and once the pieces are placed.
-    virtual void masquerAncien() = 0;
+    virtual void masquerAncien() {}
     // The level file as a load has just read it, before anything else.
     virtual void fichierLu(const Octets& octets) { (void)octets; }
     virtual void niveauLu(const Niveau& niveau) { (void)niveau; }
     virtual void installerNiveau(int N, int nombre, const Niveau& niveau,
-                                 const TaillesPieces& tailles) = 0;
+                                 const TaillesPieces& tailles) {
+        (void)N, (void)nombre, (void)niveau, (void)tailles;
+    }
     virtual void niveauCharge() {}
     // The file holds fewer levels than the N asked: its count is `nombre`.
-    virtual void niveauAbsent(int N, int nombre) = 0;
+    virtual void niveauAbsent(int N, int nombre) { (void)N, (void)nombre; }
     // What else follows the model: the bars, the palette, the menus.
     virtual void suivreModele() {}
 

@@ -17,7 +17,6 @@ namespace brivanto {
 
 namespace {
 
-constexpr int DureeAngleMs = 1200;
 // One notch of an ordinary mouse wheel.
 constexpr int CranRoue = 120;
 
@@ -77,40 +76,22 @@ PieceJeu* ZonePlateau::pieceEn(QPoint p) const {
     return nullptr;
 }
 
-void ZonePlateau::montrerAngle(int indice) {
-    angleMontre_ = indice;
-    resteAngleMs_ = DureeAngleMs;
-    update();
-}
-
-void ZonePlateau::laisserPasser(int ms) {
-    if (angleMontre_ < 0)
-        return;
-    resteAngleMs_ -= ms;
-    if (resteAngleMs_ <= 0)
-        oublierAngle();
-}
-
 int ZonePlateau::angleMontre() const {
+    if (entrees_)
+        return entrees_->angleEnVue();
     // A mirror held and turned shows its angle while it turns.
     if (const std::optional<RefPiece> tenue = pointeur_.piece();
         tenue && tenue->sorte == SortePiece::Miroir && angleMiroir(tenue->indice) != angleSaisie_)
         return tenue->indice;
-    return angleMontre_;
+    return -1;
 }
 
 int ZonePlateau::angleMiroir(int indice) const {
     return plateau_.pieces().miroirs[static_cast<std::size_t>(indice)].angle;
 }
 
-void ZonePlateau::oublierAngle() {
-    angleMontre_ = -1;
-    resteAngleMs_ = 0;
-    update();
-}
-
 PieceJeu* ZonePlateau::pieceTenue() const {
-    const std::optional<RefPiece> ref = pointeur_.piece();
+    const std::optional<RefPiece> ref = entrees_ ? entrees_->tenue() : pointeur_.piece();
     if (!ref)
         return nullptr;
     for (PieceJeu* piece : plateau_.ordrePieces())
@@ -120,6 +101,10 @@ PieceJeu* ZonePlateau::pieceTenue() const {
 }
 
 void ZonePlateau::lacher() {
+    if (entrees_) {
+        proteger([this] { entrees_->lacher(); });
+        return;
+    }
     if (pointeur_.lacher()) {
         update(); // the angle shown while turning goes
         proteger([this] { plateau_.finGeste(); });
@@ -219,6 +204,10 @@ void ZonePlateau::peindreAides(QPainter& p) {
         const QRect texte(m.Left() + m.Width() + 4, m.Top() + m.Height() / 2 - 10, 50, 20);
         p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1°").arg(angle));
     }
+    peindreAccueil(p);
+}
+
+void ZonePlateau::peindreAccueil(QPainter& p) {
     const QString accueil = plateau_.texteAccueil();
     if (!accueil.isEmpty()) {
         QFont police = font();
@@ -231,6 +220,7 @@ void ZonePlateau::peindreAides(QPainter& p) {
 
 ZonePlateau::Apercu ZonePlateau::apercu() const {
     Apercu a;
+    a.nombres.push_back(plateau_.plateauCache());
     for (const PieceJeu* piece : plateau_.ordrePieces()) {
         a.nombres.push_back(piece->isVisible());
         if (piece->isVisible())
@@ -275,6 +265,13 @@ void ZonePlateau::paintEvent(QPaintEvent* ev) {
     QPainter p(this);
     p.fillRect(ev->rect(), Qt::black);
     p.setClipRect(versEcran().mapRect(QRectF(ZoneNiveau)));
+    if (plateau_.plateauCache()) {
+        // Nothing of the board shows, not even the beam: a pause is no free look at it.
+        p.setTransform(versEcran());
+        p.setRenderHint(QPainter::Antialiasing, true);
+        peindreAccueil(p);
+        return;
+    }
     peindrePieces(p);
     p.setTransform(versEcran());
     // At 1:1 the beam is the game's own pixels; scaled, it is drawn smooth.
@@ -316,8 +313,19 @@ void ZonePlateau::suivreCurseur(PieceJeu* survolee) {
         unsetCursor();
 }
 
+namespace {
+std::optional<RefPiece> refDe(const PieceJeu* piece) {
+    return piece ? std::optional<RefPiece>(piece->ref()) : std::nullopt;
+}
+} // namespace
+
 void ZonePlateau::mousePressEvent(QMouseEvent* ev) {
     const QPoint p = versNiveau(ev->position());
+    if (entrees_) {
+        const std::optional<RefPiece> sous = refDe(pieceEn(p));
+        proteger([&] { entrees_->appui(boutonDepuis(ev->button()), sous); });
+        return;
+    }
     if (!pointeur_.tenu()) {
         proteger([this] { plateau_.debutGeste(); });
         PieceJeu* sous = pieceEn(p);
@@ -332,6 +340,15 @@ void ZonePlateau::mousePressEvent(QMouseEvent* ev) {
 }
 
 void ZonePlateau::mouseMoveEvent(QMouseEvent* ev) {
+    if (entrees_) {
+        const QPoint p = versNiveau(ev->position());
+        PieceJeu* sous = pieceEn(p);
+        const EtatsPointeur etats = etatsDepuis(*ev);
+        proteger([&] { entrees_->mouvement(etats, p, refDe(sous)); });
+        PieceJeu* tenue = pieceTenue();
+        suivreCurseur(tenue ? tenue : sous);
+        return;
+    }
     // A hold whose buttons are all up lost its release (to a box, another window): it is over.
     if (pointeur_.tenu() && ev->buttons() == Qt::NoButton)
         lacher();
@@ -347,6 +364,11 @@ void ZonePlateau::mouseMoveEvent(QMouseEvent* ev) {
 
 void ZonePlateau::mouseReleaseEvent(QMouseEvent* ev) {
     const QPoint p = versNiveau(ev->position());
+    if (entrees_) {
+        const bool resteTenu = ev->buttons() != Qt::NoButton;
+        proteger([&] { entrees_->relachement(boutonDepuis(ev->button()), p, resteTenu); });
+        return;
+    }
     PieceJeu* piece = pieceTenue();
     const bool surLaPiece = piece && piece->isVisible() && piece->geometry().contains(p);
     const Pointeur::Relachement r =
@@ -367,6 +389,11 @@ void ZonePlateau::mouseReleaseEvent(QMouseEvent* ev) {
 void ZonePlateau::mouseDoubleClickEvent(QMouseEvent* ev) {
     // The second press of a double click.
     const QPoint p = versNiveau(ev->position());
+    if (entrees_) {
+        const std::optional<RefPiece> sous = refDe(pieceEn(p));
+        proteger([&] { entrees_->doubleClic(boutonDepuis(ev->button()), sous); });
+        return;
+    }
     const bool neuf = !pointeur_.tenu();
     if (neuf)
         proteger([this] { plateau_.debutGeste(); });

@@ -7,6 +7,7 @@
 // to the piece under the pointer. Releases and double clicks on the free board, and the keys,
 // go to the board.
 
+#include "board/EntreesPlateau.h"
 #include "core/Pointeur.h"
 
 #include <QCursor>
@@ -40,16 +41,12 @@ public:
 
     // The topmost piece on the board at `p` (level pixels), or none.
     PieceJeu* pieceEn(QPoint p) const;
-    // Shows a mirror's angle beside it for a moment (a turn by key or wheel); the window's
-    // timer tells it when the moment is over.
-    void montrerAngle(int indice);
-    void laisserPasser(int ms);
-    // The mirror whose angle shows, or -1.
+    // The mirror whose angle shows beside it, or -1.
     int angleMontre() const;
-    // The time left before the angle shown goes, or -1 when none shows.
-    int resteAngleMs() const { return angleMontre_ < 0 ? -1 : resteAngleMs_; }
-    // No angle shows any more (another level comes).
-    void oublierAngle();
+
+    // The pointer's events, in level pixels with the piece shown under the pointer, go to
+    // `entrees` instead, which holds the pointer itself (none: this area holds it).
+    void confierPointeur(EntreesPlateau* entrees) { entrees_ = entrees; }
     // How many pictures are kept at the board's scale: at most one for each picture on show.
     int imagesEnCache() const { return static_cast<int>(images_.size()); }
 
@@ -77,6 +74,7 @@ private:
     void peindrePieces(QPainter& p);
     void peindreRayon(QPainter& p);
     void peindreAides(QPainter& p);
+    void peindreAccueil(QPainter& p);
     // A piece's picture at the device scale, kept while it shows at that scale.
     const QImage& imageAEchelle(const PieceJeu& piece, qreal echelleAppareil);
 
@@ -98,8 +96,7 @@ private:
     int angleSaisie_ = -1; // a held mirror's angle when pressed
     QCursor curseur_;
     bool curseurDefini_ = false;
-    int angleMontre_ = -1; // a mirror turned by key or wheel, for a moment
-    int resteAngleMs_ = 0;
+    EntreesPlateau* entrees_ = nullptr;
     int roue_ = 0; // wheel turn not yet a whole notch
     struct ImageAEchelle {
         QImage image;

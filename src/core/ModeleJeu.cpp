@@ -31,6 +31,14 @@ void Evenements::ajouter(const Evenements& autres) {
     for (Son son : autres.sons) {
         jouer(son);
     }
+    if (autres.refus != Refus::Aucun) {
+        refus = autres.refus;
+    }
+    essaiFini |= autres.essaiFini;
+    quitter |= autres.quitter;
+    if (autres.editeur >= 0) {
+        editeur = autres.editeur;
+    }
 }
 
 Evenements ModeleJeu::charger(const Niveau& niveau, const TaillesPieces& tailles) {
@@ -53,7 +61,6 @@ Evenements ModeleJeu::charger(const Niveau& niveau, const TaillesPieces& tailles
     motDePasse_ = cp1252VersUtf8(niveau.motDePasse);
     tempsNiveau_ = niveau.tpsNiveau;
     tempsRestant_ = niveau.tpsNiveau;
-    tempsEmetteurAffiche_ = niveau.emetteur.temps;
     horloge_ = {};
     horloge_.demarrer();
     Evenements e;
@@ -200,8 +207,6 @@ void ModeleJeu::secondeNiveau(Evenements& e) {
     if (tempsRestant_ == 0) {
         e.pertes.push_back(CausePerte::TempsEcoule);
     }
-    // The emitter counts its own time down; its gauge follows it once a second.
-    tempsEmetteurAffiche_ = plateau_.tempsEmetteur;
     if (emetteurEpuise()) {
         e.pertes.push_back(CausePerte::EmetteurEpuise);
     }
@@ -216,7 +221,8 @@ Evenements ModeleJeu::changerActif(bool actif) {
     actif_ = plateau_.tempsEmetteur > 0 && actif;
     Evenements e;
     if (actif_) {
-        emetteur_.demarrer();
+        // Its time is spent while it is on: a tap shorter than a second still spends it.
+        emetteur_.enMarche = true;
         e.jouer(Son::Laser);
         plateau_.retracer = true;
     } else {

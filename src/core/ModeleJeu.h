@@ -20,11 +20,24 @@ enum class CausePerte : uint8_t {
     TempsEcoule,    // the level's time is up
 };
 
-// The sounds the model's changes make (the win and loss sequences have their own).
+// The game's sound effects: those the model's changes make, and those of a level's start, win
+// and loss.
 enum class Son : uint8_t {
     Miroir,   // a mirror drawn at a new angle
     Laser,    // the emitter switched on
     LasCasse, // the beam broke the emitter: heard to its end before the loss
+    Debut,    // a level starts: heard to its end before play
+    Cheer,    // a level won
+    Perdu,    // a level lost
+};
+
+// Why the mid-end refused an input, a command or an answer; nothing changed then.
+enum class Refus : uint8_t {
+    Aucun,
+    TempsRecule,  // an instant earlier than the last one passed
+    PieceAbsente, // a piece that is not on the board
+    Indisponible, // not in the current state (no level, a box open, the pause...)
+    SansRequete,  // an answer to no request, or of the wrong kind
 };
 
 // What one call made happen, in the order it happened.
@@ -39,6 +52,13 @@ struct Evenements {
     // Each sound once, in the order first asked: a sound already playing is not started again
     // within one call, and no sound is ever dropped.
     std::vector<Son> sons;
+    // The mid-end's: the call was refused; a try has ended (the editor comes back); the player
+    // confirmed the end of the program; the editor is asked for, on this level of the set (0:
+    // none played yet).
+    Refus refus = Refus::Aucun;
+    bool essaiFini = false;
+    bool quitter = false;
+    int editeur = -1;
 
     void jouer(Son son);
     bool joue(Son son) const;
@@ -71,14 +91,19 @@ public:
     // --- Time ------------------------------------------------------------------------------
     // `ms` milliseconds have passed. Every clock of the level runs here, each from its own
     // start: the redraw tick every 50 ms while the board is on show, each running countdown
-    // every 100 ms, the emitter's seconds while it is on (a fresh second at each switching
-    // on), the level's seconds while its clock runs. Ticks due at one instant come emitter
+    // every 100 ms, the emitter's seconds while it is on (counted over its time on: the part
+    // of a second spent before it was switched off carries over to its next switching on),
+    // the level's seconds while its clock runs. Ticks due at one instant come emitter
     // first, then the countdowns, the level clock and the redraw. A win or a loss stops the
     // level clock and ends the call at once; the time left over runs at the next call.
     Evenements avancer(int ms);
     // The redraw tick runs while the board is on show.
     void setDessinEnMarche(bool enMarche);
     bool dessinEnMarche() const { return dessin_.enMarche; }
+    // Time passed that a call ending on a win or a loss has not run yet: it runs first at the
+    // next call, unless forgotten (the game held while a sound is heard to its end).
+    int resteEnAttente() const { return enAttente_; }
+    void oublierReste() { enAttente_ = 0; }
     // Whether any clock of the level runs: time passing may change something.
     bool enMouvement() const;
     // The time until the next tick that can change something, from the last time passed: the
@@ -94,9 +119,6 @@ public:
     // --- The emitter -----------------------------------------------------------------------
     bool actif() const { return actif_; }
     uint8_t tempsEmetteur() const { return plateau_.tempsEmetteur; }
-    // The emitter's time as its gauge shows it: what the level clock last read (once a second),
-    // or the level's at the load.
-    uint8_t tempsEmetteurAffiche() const { return tempsEmetteurAffiche_; }
     // Switching on is refused while the emitter's time is 0; switching off erases the beam.
     Evenements changerActif(bool actif);
     bool emetteurEpuise() const { return plateau_.tempsEmetteur == 0; }
@@ -178,7 +200,6 @@ private:
     int enAttente_ = 0; // time not run yet, after a call that ended on a win or a loss
     uint8_t tempsNiveau_ = 0;
     int tempsRestant_ = 0;
-    uint8_t tempsEmetteurAffiche_ = 0;
     TResultatRayon dernierTir_ = rrSortie;
 };
 

@@ -2,13 +2,6 @@
 
 #include "board/Environnement.h"
 #include "board/ZonePlateau.h"
-#include "core/Angles.h"
-#include "core/CleNiveau.h"
-#include "core/Cp1252.h"
-#include "core/FichierNiveaux.h"
-#include "core/Indice.h"
-#include "core/JeuNiveaux.h"
-#include "core/Regles.h"
 #include "game/TfrmAide.h"
 #include "game/TfrmInedit.h"
 #include "game/TfrmNiveau.h"
@@ -21,7 +14,6 @@
 #include "platform/CurseurAttente.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
-#include "platform/FichierPlein.h"
 #include "platform/Jauge.h"
 #include "platform/LecteurMedia.h"
 #include "platform/Menus.h"
@@ -31,7 +23,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -40,14 +31,14 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace brivanto {
 
 TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preferences, SystemeSon& son,
                            Progression& progression)
-    : TFeuilleJeu(environnement), preferences_(preferences), progression_(progression),
-      partie_(&progression) {
+    : TFeuilleJeu(environnement), preferences_(preferences),
+      partie_(environnement.images(), progression, environnement.fichierNiveaux(),
+              [] { return TfrmInedit::nouvelleGraine(); }) {
     setObjectName(QStringLiteral("frmBrivanto"));
     setWindowTitle(tr("Brivanto (par l'équipe Brivanto)"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -56,6 +47,7 @@ TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preference
     setAcceptDrops(true);
     creerMenus();
     creerJauges();
+    zone()->confierPointeur(this);
 
     PlayerMidi = new LecteurMedia(son, this);
     PlayerWav = new LecteurMedia(son, this);
@@ -67,12 +59,13 @@ TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preference
     PlayerMiroir->setNomFichier(RepertoireJeu() / "sons/miroir.wav");
     PlayerMiroir->ouvrir();
 
-    tmrDessine = new Cadence(IntervalleDessinMs, this);
+    tmrDessine = new Cadence(this);
     connect(tmrDessine, &Cadence::battement, this,
             [this] { proteger([this] { tmrDessineTimer(); }); });
-    tmrDessine->planifier([this] { return prochainChangement(); });
+    tmrDessine->planifier([this] { return partie_.prochainChangement(); });
 
     FormCreate();
+    suivreModele();
 }
 
 TfrmBrivanto::~TfrmBrivanto() = default;
@@ -90,16 +83,16 @@ void TfrmBrivanto::creerMenus() {
                                 [this] { mnuNouvelleClick(); });
     mnuRecom = ajouterAction(mnuPartie, tr("&Recommencer le niveau"),
                              QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { mnuRecomClick(); });
-    mnuRecom->setEnabled(false);
     mnuIndice = ajouterAction(mnuPartie, tr("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
                               [this] { mnuIndiceClick(); });
-    mnuIndice->setEnabled(false);
+    mnuPause = ajouterAction(mnuPartie, tr("&Pause"), Qt::Key_P, this, [this] { mnuPauseClick(); });
+    mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    mnuPause->setCheckable(true);
     mnuPartie->addSeparator();
     mnuInedit = ajouterAction(mnuPartie, tr("Ni&veau inédit…"), QKeySequence(Qt::CTRL | Qt::Key_U),
                               this, [this] { mnuIneditClick(); });
     mnuGarderInedit = ajouterAction(mnuPartie, tr("Enregistrer dans &mes niveaux"), QKeySequence(),
                                     this, [this] { mnuGarderIneditClick(); });
-    mnuGarderInedit->setEnabled(false);
     mnuPartie->addSeparator();
     mnuOuvrir =
         ajouterAction(mnuPartie, tr("&Ouvrir des niveaux…"), QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -181,42 +174,138 @@ void TfrmBrivanto::creerJauges() {
     ajouterSousPanel(lblStatut);
 }
 
-namespace {
-QString secondes(int reste, uint8_t total) {
-    return total == TempsIllimite ? TfrmBrivanto::tr("illimité")
-                                  : QStringLiteral("%1 s").arg(reste);
-}
-} // namespace
+// --- Talking to the mid-end ----------------------------------------------------------------
 
-void TfrmBrivanto::ecrireStatut(bool jauges) {
-    const ModeleJeu& m = modele();
-    const uint8_t tempsNiveau = m.tempsNiveau();
-    const uint8_t tempsLaser = m.niveau().emetteur.temps;
-    gauTpsNiveau->setToolTip(tempsNiveau == TempsIllimite
-                                 ? tr("Temps du niveau : illimité")
-                                 : tr("Temps du niveau : %1 s sur %2 ; à 0, le niveau est perdu.")
-                                       .arg(m.tempsNiveauRestant())
-                                       .arg(tempsNiveau));
-    gauTpsLaser->setToolTip(tempsLaser == TempsIllimite
-                                ? tr("Énergie de l'émetteur : illimitée")
-                                : tr("Énergie de l'émetteur : %1 s sur %2, dépensée tant qu'il est "
-                                     "allumé ; à 0, le niveau est perdu.")
-                                      .arg(m.tempsEmetteur())
-                                      .arg(tempsLaser));
-    if (!jauges) {
-        lblStatut->clear();
+Instant TfrmBrivanto::maintenant() const {
+    return tmrDessine->maintenant();
+}
+
+void TfrmBrivanto::suivre(const Evenements& e) {
+    actualiser();
+    try {
+        for (Son son : e.sons)
+            jouer(son);
+    } catch (...) {
+        // The sequence that wanted the sound stops there: nothing it would have asked is asked.
+        if (partie_.requete())
+            suivre(partie_.abandonner(maintenant()));
+        throw;
+    }
+    if (e.essaiFini) {
+        hide();
+        emit essaiFini();
+    }
+    if (e.editeur >= 0) {
+        emit editeurDemande(e.editeur);
+        hide();
+    }
+    if (e.quitter)
+        quitter_ = true;
+    montrerRequetes();
+}
+
+void TfrmBrivanto::montrerRequetes() {
+    if (enRequete_)
+        return;
+    enRequete_ = true;
+    struct Fin {
+        bool& drapeau;
+        ~Fin() { drapeau = false; }
+    } fin{enRequete_};
+    while (const std::optional<Requete> r = partie_.requete())
+        montrerRequete(*r);
+}
+
+template <class F> auto TfrmBrivanto::afficher(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (...) {
+        suivre(partie_.abandonner(maintenant()));
+        throw;
+    }
+}
+
+void TfrmBrivanto::montrerRequete(const Requete& r) {
+    Dialogues& boites = environnement().dialogues();
+    switch (r.dialogue) {
+    case Dialogue::EcranNiveau:
+        afficher([&] {
+            frmNiveau_->lblTitre->setText(QString::fromStdString(r.titreNiveau));
+            frmNiveau_->lblPasse->setText(QString::fromStdString(r.motDePasse));
+            frmNiveau_->exec();
+        });
+        suivre(partie_.repondre(maintenant(), true));
+        return;
+    case Dialogue::NouvellePartie: {
+        // The list is the set's, even over a proposed level.
+        const int niveau = afficher([&] { return frmNouvPart_->choisir(partie_.joueur()); });
+        suivre(partie_.choisirNiveau(maintenant(), niveau));
         return;
     }
-    QString niveau = tr("Niveau %1").arg(session().numNiveau());
-    if (session().estEssai())
-        niveau = tr("Essai");
-    else if (const auto& ref = session().reference())
-        niveau = tr("Niveau inédit %1, graine %2")
-                     .arg(TfrmInedit::nomAffiche(ref->degre))
-                     .arg(ref->graine);
-    lblStatut->setText(tr("%1 « %2 » — temps du niveau : %3 — émetteur : %4")
-                           .arg(niveau, Titre(), secondes(m.tempsNiveauRestant(), tempsNiveau),
-                                secondes(m.tempsEmetteur(), tempsLaser)));
+    case Dialogue::NiveauInedit: {
+        const std::optional<ReferenceProposition> choix =
+            afficher([&] { return frmInedit_->choisir(); });
+        // Up to about a second for the hardest levels.
+        const CurseurAttente attente;
+        suivre(partie_.choisirInedit(maintenant(), choix));
+        return;
+    }
+    case Dialogue::OuvrirJeu: {
+        const std::optional<std::filesystem::path> chemin = afficher([&] {
+            return boites.fichier(
+                this, Dialogues::SorteFichier::Ouvrir, tr("Ouvrir des niveaux"),
+                tr("Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)"),
+                fichierNiveaux().parent_path());
+        });
+        suivre(partie_.repondre(maintenant(), chemin.has_value()));
+        if (chemin)
+            ouvrirEtProposer(*chemin);
+        return;
+    }
+    case Dialogue::Aide:
+        afficher([&] {
+            TfrmAide aide(images(), this);
+            aide.exec();
+        });
+        suivre(partie_.repondre(maintenant(), true));
+        return;
+    case Dialogue::APropos:
+        afficher([&] {
+            if (!frmPresent)
+                frmPresent = new TfrmPresent(this);
+            frmPresent->montrerAPropos();
+        });
+        suivre(partie_.repondre(maintenant(), true));
+        return;
+    case Dialogue::SonAttendu:
+        afficher([&] { jouer(r.son); });
+        suivre(partie_.repondre(maintenant(), true));
+        return;
+    default:
+        break;
+    }
+    const QString texte = traduire(r.texte);
+    const QString titre = traduire(r.titre);
+    bool oui = true;
+    afficher([&] {
+        switch (r.genre) {
+        case Requete::Genre::Question:
+            oui = boites.question(this, texte, titre, r.ouiParDefaut);
+            break;
+        case Requete::Genre::Erreur:
+            boites.erreur(this, texte, titre);
+            break;
+        case Requete::Genre::Information:
+        case Requete::Genre::Aucun:
+            boites.information(this, texte, titre);
+            break;
+        }
+    });
+    // Another proposed level is made for a Yes: up to about a second.
+    std::optional<CurseurAttente> attente;
+    if (r.dialogue == Dialogue::AutreInedit && oui)
+        attente.emplace();
+    suivre(partie_.repondre(maintenant(), oui));
 }
 
 // --- Start-up and the window's life ---------------------------------------------------------
@@ -225,6 +314,7 @@ void TfrmBrivanto::FormCreate() {
     // The options as the player last left them.
     mnuMusique->setChecked(preferences_.musique());
     mnuBruitages->setChecked(preferences_.bruitages());
+    partie_.setBruitages(mnuBruitages->isChecked());
     if (mnuMusique->isChecked()) {
         // Start-up goes on without music when the tune cannot be played.
         proteger([this] { demarrerMusique(); });
@@ -240,9 +330,7 @@ void TfrmBrivanto::setVisible(bool visible) {
 }
 
 void TfrmBrivanto::FormShow() {
-    montree_ = true;
-    session().modele().setDessinEnMarche(true);
-    suivreModele();
+    suivre(partie_.montrer(maintenant(), true));
     if (!frmPresent) {
         frmPresent = new TfrmPresent(this);
         frmPresent->exec();
@@ -255,33 +343,29 @@ void TfrmBrivanto::hideEvent(QHideEvent* ev) {
     TFeuilleJeu::hideEvent(ev);
 }
 
+void TfrmBrivanto::changeEvent(QEvent* ev) {
+    // A game left minimised waits for the player: every clock stands.
+    if (ev->type() == QEvent::WindowStateChange && isMinimized() && !partie_.enPause() &&
+        partie_.disponible(Commande::Pause) && !partie_.requete())
+        proteger([this] { suivre(partie_.commande(maintenant(), Commande::Pause)); });
+    TFeuilleJeu::changeEvent(ev);
+}
+
 void TfrmBrivanto::FormHide() {
     // No beam is traced while the window is hidden; the emitter and the obstacles go on.
-    montree_ = false;
-    session().modele().setDessinEnMarche(false);
-    suivreModele();
+    suivre(partie_.montrer(maintenant(), false));
 }
 
 void TfrmBrivanto::FormActivate() {
-    session().retourFenetre();
-    suivreModele();
+    suivre(partie_.retourFenetre(maintenant()));
 }
 
 bool TfrmBrivanto::FormCloseQuery() {
     if (avantDeQuitter && !avantDeQuitter())
         return false;
-    const bool emetteur = modele().charge();
-    bool etaitActif = false;
-    if (emetteur) {
-        EffaceRayon();
-        etaitActif = modele().actif();
-        changerActif(false);
-    }
-    const bool oui = environnement().dialogues().question(
-        this, tr("Êtes-vous sûr(e) de vouloir quitter ?"), tr("Quitter"), false);
-    if (emetteur)
-        changerActif(etaitActif);
-    return oui;
+    quitter_ = false;
+    suivre(partie_.commande(maintenant(), Commande::Quitter));
+    return quitter_;
 }
 
 void TfrmBrivanto::FormClose() {
@@ -293,11 +377,7 @@ void TfrmBrivanto::mnuQuitterClick() {
 }
 
 void TfrmBrivanto::mnuEditeurClick() {
-    // The level clock does not run while the editor is open; the emitter keeps its state.
-    session().modele().arreterHorloge();
-    // A proposed level is not in the set: the editor opens on the set's level last played.
-    emit editeurDemande(partie_.numNiveau());
-    hide();
+    suivre(partie_.commande(maintenant(), Commande::Editeur));
 }
 
 void TfrmBrivanto::revenirDeLEditeur() {
@@ -306,20 +386,11 @@ void TfrmBrivanto::revenirDeLEditeur() {
 }
 
 void TfrmBrivanto::mnuAideClick() {
-    const bool enMarche = session().suspendre();
-    TfrmAide aide(images(), this);
-    aide.exec();
-    session().reprendre(enMarche);
-    suivreModele();
+    suivre(partie_.commande(maintenant(), Commande::Aide));
 }
 
 void TfrmBrivanto::mnuAProposClick() {
-    if (modele().charge())
-        changerActif(false);
-    if (!frmPresent)
-        frmPresent = new TfrmPresent(this);
-    frmPresent->montrerAPropos();
-    FormActivate();
+    suivre(partie_.commande(maintenant(), Commande::APropos));
 }
 
 // --- The board's model ---------------------------------------------------------------------
@@ -332,319 +403,150 @@ QString TfrmBrivanto::MotDePasse() const {
     return QString::fromStdString(modele().motDePasse());
 }
 
-void TfrmBrivanto::jouer(const Evenements& e) {
-    for (Son son : e.sons) {
-        switch (son) {
-        case Son::Miroir:
-            jouerMiroir();
-            break;
-        case Son::Laser:
-            jouerEffet(QStringLiteral("sons/laser.wav"), false);
-            break;
-        case Son::LasCasse:
-            jouerEffet(QStringLiteral("sons/LasCasse.wav"), true);
-            break;
-        }
-    }
-}
-
 void TfrmBrivanto::EffaceRayon() {
     session().modele().effacerRayon();
     actualiser();
 }
 
 void TfrmBrivanto::pointeurSurPiece(RefPiece piece, EtatsPointeur etats, int x, int y) {
-    // In play only a mirror answers the pointer.
-    if (piece.sorte != SortePiece::Miroir)
-        return;
-    const Evenements e = session().modele().pointeurSurMiroir(piece.indice, etats, x, y);
-    actualiser();
-    jouer(e);
+    suivre(partie_.survoler(maintenant(), piece, etats, x, y));
 }
 
 void TfrmBrivanto::clicPiece(RefPiece piece) {
-    if (piece.sorte == SortePiece::Emetteur)
-        changerActif(!modele().actif());
+    suivre(partie_.cliquer(maintenant(), piece));
 }
 
 void TfrmBrivanto::tournerMiroir(int indice, int angle) {
-    const Evenements e = session().modele().tournerMiroir(indice, angle);
-    actualiser();
-    jouer(e);
+    suivre(partie_.tournerMiroir(maintenant(), indice, angle));
 }
 
 void TfrmBrivanto::changerActif(bool actif) {
-    const Evenements e = session().modele().changerActif(actif);
-    actualiser();
-    jouer(e);
+    suivre(partie_.changerActif(maintenant(), actif));
+}
+
+void TfrmBrivanto::appui(Bouton bouton, std::optional<RefPiece> sous) {
+    suivre(partie_.appuyer(maintenant(), bouton, sous));
+}
+
+void TfrmBrivanto::mouvement(EtatsPointeur etats, QPoint p, std::optional<RefPiece> sous) {
+    suivre(partie_.deplacer(maintenant(), etats, p.x(), p.y(), sous));
+}
+
+void TfrmBrivanto::relachement(Bouton bouton, QPoint p, bool resteTenu) {
+    suivre(partie_.relacher(maintenant(), bouton, p.x(), p.y(), resteTenu));
+}
+
+void TfrmBrivanto::doubleClic(Bouton bouton, std::optional<RefPiece> sous) {
+    suivre(partie_.doubleCliquer(maintenant(), bouton, sous));
+}
+
+void TfrmBrivanto::lacher() {
+    suivre(partie_.lacher(maintenant()));
 }
 
 void TfrmBrivanto::suivreModele() {
     const ModeleJeu& m = modele();
+    // The mirrors of the play board show the turning cursor.
+    for (PieceJeu* miroir : Miroirs)
+        if (miroir)
+            miroir->setCurseur(curtrnMir);
     // The bars show with the level's pieces: not before a level, nor during the next one's
     // password screen, nor once all are won.
     const bool jauges = m.charge() && m.plateau().emetteur.visible;
     gauTpsLaser->setMaxValue(m.niveau().emetteur.temps);
-    gauTpsLaser->setProgress(m.tempsEmetteurAffiche());
+    gauTpsLaser->setProgress(m.tempsEmetteur());
     gauTpsNiveau->setMaxValue(m.tempsNiveau());
     gauTpsNiveau->setProgress(m.tempsNiveauRestant());
     gauTpsLaser->setVisible(jauges);
     gauTpsNiveau->setVisible(jauges);
-    ecrireStatut(jauges);
-    mnuRecom->setEnabled(session().dejaJoue());
-    mnuIndice->setEnabled(session().enJeu());
-    // A try plays the editor's level: its set stays the one on show.
-    mnuOuvrir->setEnabled(!enEssai());
-    mnuInedit->setEnabled(!enEssai());
-    mnuGarderInedit->setEnabled(!enEssai() && enInedit());
-    mnuRecents->setEnabled(!enEssai() && !mnuRecents->isEmpty());
-    // The one timer beats while any clock of the level on show runs.
-    tmrDessine->setEnabled(m.enMouvement());
-}
-
-// --- Keys and wheel ------------------------------------------------------------------------
-
-QString TfrmBrivanto::texteAccueil() const {
-    const bool vide = !session().estEssai() && !session().enJeu();
-    return vide ? tr("F2 : nouvelle partie") : QString();
-}
-
-bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
-    if (touche == Qt::Key_Escape && enEssai()) {
-        finirEssai();
-        return true;
-    }
-    if (!session().enJeu())
-        return false;
-    switch (touche) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        session().choisirMiroir(touche == Qt::Key_Tab ? 1 : -1);
-        zone()->update();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        const int choisi = session().miroirChoisi();
-        if (choisi < 0)
-            return false;
-        const int pas = modificateurs & Qt::ShiftModifier ? 45 : 5;
-        tournerAuClavier(choisi, touche == Qt::Key_Left ? pas : -pas);
-        return true;
-    }
-    case Qt::Key_Space:
-        if (modele().plateau().emetteur.visible)
-            clicPiece({SortePiece::Emetteur, 0});
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TfrmBrivanto::roueSurMiroir(int indice, int crans) {
-    if (!session().enJeu())
-        return;
-    tournerAuClavier(indice, 5 * crans);
-}
-
-// A turn by key or wheel is a drag's turn: the mirror's turning operation with the angle
-// `ecart` degrees away, then the beam marked for tracing, as every move over a mirror does.
-void TfrmBrivanto::tournerAuClavier(int indice, int ecart) {
-    const MiroirRayon& m = modele().plateau().miroirs[static_cast<std::size_t>(indice)];
-    if (indice >= modele().plateau().nbMiroirs || !m.boite.visible)
-        return;
-    tournerMiroir(indice, normaliserAngle(m.angle + ecart));
-    setRetracer(true);
-    zone()->montrerAngle(indice);
-}
-
-// --- Level loading --------------------------------------------------------------------------
-
-void TfrmBrivanto::masquerAncien() {
-    // The level being left must not run out while its successor's password is on show: a loss
-    // reported then would reload a level inside this load.
-    session().quitterNiveau();
-    zone()->oublierAngle();
-    // A level of the set comes in: the proposed level on show is over.
-    inedit_.reset();
-}
-
-void TfrmBrivanto::fichierLu(const Octets& octets) {
-    if (!enEssai())
-        partie_.connaitreNiveaux(clesDesNiveaux(octets));
-}
-
-void TfrmBrivanto::niveauLu(const Niveau& niveau) {
-    frmNiveau_->lblTitre->setText(QString::fromStdString(cp1252VersUtf8(niveau.titre)));
-    frmNiveau_->lblPasse->setText(QString::fromStdString(cp1252VersUtf8(niveau.motDePasse)));
-    frmNiveau_->exec();
-}
-
-void TfrmBrivanto::installerNiveau(int N, int nombre, const Niveau& niveau,
-                                   const TaillesPieces& tailles) {
-    (void)nombre; // the session has counted the file's levels as it was read
-    const Evenements e = session().charger(N, niveau, tailles);
-    session().modele().setDessinEnMarche(montree_);
-    jouer(e);
-}
-
-void TfrmBrivanto::niveauAbsent(int N, int nombre) {
-    partie_.compterNiveaux(nombre);
-    // The file changed under the game (another program, the editor of another run): the level
-    // asked is no longer there. The board keeps what it shows.
-    throw ErreurNiveaux(ErreurNiveaux::Sorte::FinDeFichier,
-                        tr("%1 : le niveau %2 n'existe pas, le fichier en compte %3.")
-                            .arg(cheminLisible(fichierNiveaux()))
-                            .arg(N)
-                            .arg(nombre)
-                            .toStdString());
-}
-
-void TfrmBrivanto::niveauCharge() {
-    lancerNiveau();
-}
-
-void TfrmBrivanto::lancerNiveau() {
-    for (int i = 0; i < modele().plateau().nbMiroirs; ++i)
-        Miroirs[static_cast<std::size_t>(i)]->setCurseur(curtrnMir);
-    suivreModele();
-    jouerEffet(QStringLiteral("sons/Debut.wav"), true);
-}
-
-void TfrmBrivanto::rechargerNiveau() {
-    changerActif(false);
-    if (enEssai())
-        installerEssai();
-    else if (enInedit())
-        installerSeul(*inedit_, true);
+    gauTpsNiveau->setToolTip(traduire(partie_.bulleTempsNiveau()));
+    gauTpsLaser->setToolTip(traduire(partie_.bulleTempsEmetteur()));
+    if (jauges)
+        lblStatut->setText(traduire(partie_.ligneEtat()));
     else
-        ChargeNiveau(NumNiveau());
+        lblStatut->clear();
+    // The menus say what the mid-end takes now.
+    const auto suivreCommande = [this](QAction* action, Commande c) {
+        action->setEnabled(partie_.disponible(c));
+    };
+    suivreCommande(mnuNouvelle, Commande::NouvellePartie);
+    suivreCommande(mnuRecom, Commande::Recommencer);
+    suivreCommande(mnuIndice, Commande::Indice);
+    suivreCommande(mnuPause, Commande::Pause);
+    mnuPause->setChecked(partie_.enPause());
+    suivreCommande(mnuInedit, Commande::NiveauInedit);
+    suivreCommande(mnuGarderInedit, Commande::GarderInedit);
+    suivreCommande(mnuOuvrir, Commande::OuvrirJeu);
+    suivreCommande(mnuEditeur, Commande::Editeur);
+    mnuRecents->setEnabled(partie_.disponible(Commande::OuvrirJeu) && !mnuRecents->isEmpty());
 }
 
 // --- The game -------------------------------------------------------------------------------
 
-int TfrmBrivanto::prochainChangement() const {
-    const int modele = this->modele().prochainChangement();
-    const int angle = zone()->resteAngleMs();
-    if (angle < 0 || modele < 0)
-        return std::max(angle, modele);
-    return std::min(angle, modele);
-}
-
 void TfrmBrivanto::tmrDessineTimer() {
-    avancer(tmrDessine->prendreEcoule());
+    suivre(partie_.avancer(maintenant()));
 }
 
 void TfrmBrivanto::avancer(int ms) {
-    zone()->laisserPasser(ms);
-    repondre(session().modele().avancer(ms));
+    tmrDessine->passer(ms);
+    suivre(partie_.avancer(maintenant()));
 }
 
-void TfrmBrivanto::repondre(const Evenements& e) {
-    if (e.affichage)
-        actualiser();
-    if (e.perdu(CausePerte::RayonRenvoye))
-        zone()->repaint(); // the beam that broke the emitter shows before its sound holds all
-    jouer(e);
-    if (e.gagne) {
-        Gagne();
-        return;
-    }
-    // A second loss of the same instant is told after the first, if it still holds: a restart
-    // answered to the first has put it right.
-    const SessionJeu* s = &session();
-    for (CausePerte cause : e.pertes) {
-        if (&session() != s || !session().modele().perteTient(cause))
-            break;
-        Perdu(cause);
-    }
+void TfrmBrivanto::ChargeNiveau(int N) {
+    lacherPointeur();
+    suivre(partie_.chargerNiveau(maintenant(), N));
 }
 
 void TfrmBrivanto::Gagne() {
-    const SessionJeu::Suite suite = session().gagner();
-    suivreModele();
-    Dialogues& boites = environnement().dialogues();
-    switch (suite) {
-    case SessionJeu::Suite::FinEssai:
-        changerActif(false);
-        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        boites.information(this, tr("C'est gagné"), tr("Essai"));
-        finirEssai();
-        return;
-    case SessionJeu::Suite::Question:
-        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        if (boites.question(this, tr("C'est gagné\nVoulez-vous passer au niveau suivant ?"),
-                            tr("Niveau suivant"), true)) {
-            changerActif(false);
-            ChargeNiveau(session().niveauSuivant());
-        }
-        break;
-    case SessionJeu::Suite::TousGagnes:
-        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        changerActif(false);
-        boites.information(this, tr("BRAVO !!!!\nVous avez réussi tous les niveaux."),
-                           QStringLiteral("Brivanto"));
-        session().viderPlateau();
-        break;
-    case SessionJeu::Suite::Inedit:
-        // The winning beam stays on show while the player answers, as after a level of the set.
-        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        gagneInedit();
-        break;
-    }
-    EffaceRayon();
+    suivre(partie_.gagner(maintenant()));
 }
 
 void TfrmBrivanto::Perdu(CausePerte cause) {
-    const SessionJeu::Suite suite = session().perdre();
-    suivreModele();
-    jouerEffet(QStringLiteral("sons/perdu.wav"), false);
-    QString texte = tr("C'est perdu\nVoulez vous recommencer ce niveau ?");
-    switch (cause) {
-    case CausePerte::RayonRenvoye:
-        texte += tr("\nLe rayon est revenu dans l'émetteur.");
-        break;
-    case CausePerte::EmetteurEpuise:
-        texte += tr("\nL'émetteur n'a plus d'énergie.");
-        break;
-    case CausePerte::TempsEcoule:
-        texte += tr("\nLe temps du niveau est écoulé.");
-        break;
-    }
-    const bool recommencer = environnement().dialogues().question(this, texte, tr("Perdu"), true);
-    EffaceRayon();
-    // A try ends with its loss, whatever the answer.
-    if (suite == SessionJeu::Suite::FinEssai)
-        finirEssai();
-    else if (recommencer)
-        rechargerNiveau();
+    suivre(partie_.perdre(maintenant(), cause));
 }
 
 void TfrmBrivanto::mnuNouvelleClick() {
-    const bool enMarche = session().suspendre();
-    // The list is the set's, even over a proposed level.
-    const int niveau = frmNouvPart_->choisir(partie_);
-    session().reprendre(enMarche);
-    if (niveau > 0) {
-        // Every way into a level starts with the emitter off.
-        if (modele().charge())
-            changerActif(false);
-        ChargeNiveau(niveau);
-    }
-    suivreModele();
+    suivre(partie_.commande(maintenant(), Commande::NouvellePartie));
+}
+
+void TfrmBrivanto::mnuRecomClick() {
+    suivre(partie_.commande(maintenant(), Commande::Recommencer));
+}
+
+void TfrmBrivanto::mnuIndiceClick() {
+    const CurseurAttente attente;
+    suivre(partie_.commande(maintenant(), Commande::Indice));
+}
+
+void TfrmBrivanto::mnuPauseClick() {
+    suivre(partie_.commande(maintenant(), Commande::Pause));
+}
+
+void TfrmBrivanto::mnuIneditClick() {
+    suivre(partie_.commande(maintenant(), Commande::NiveauInedit));
+}
+
+void TfrmBrivanto::commencerInedit(ReferenceProposition reference) {
+    const CurseurAttente attente;
+    suivre(partie_.commencerInedit(maintenant(), reference));
+}
+
+void TfrmBrivanto::mnuGarderIneditClick() {
+    suivre(partie_.commande(maintenant(), Commande::GarderInedit));
+}
+
+void TfrmBrivanto::commencerEssai(const Niveau& niveau, const TaillesPieces& tailles) {
+    montrerAgrandie();
+    raise();
+    activateWindow();
+    lacherPointeur();
+    suivre(partie_.commencerEssai(maintenant(), niveau, tailles));
 }
 
 // --- Level sets -----------------------------------------------------------------------------
 
 void TfrmBrivanto::mnuOuvrirClick() {
-    const bool enMarche = session().suspendre();
-    const std::optional<std::filesystem::path> chemin = environnement().dialogues().fichier(
-        this, Dialogues::SorteFichier::Ouvrir, tr("Ouvrir des niveaux"),
-        tr("Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)"),
-        fichierNiveaux().parent_path());
-    session().reprendre(enMarche);
-    if (chemin)
-        ouvrirEtProposer(*chemin);
-    suivreModele();
+    suivre(partie_.commande(maintenant(), Commande::OuvrirJeu));
 }
 
 void TfrmBrivanto::ouvrirEtProposer(const std::filesystem::path& chemin) {
@@ -670,16 +572,8 @@ void TfrmBrivanto::actualiserRecents() {
 
 void TfrmBrivanto::changerDeJeu() {
     lacherPointeur();
-    if (modele().charge())
-        changerActif(false);
-    session().quitterNiveau();
-    inedit_.reset();
-    partie_ = SessionJeu(&progression_);
-    zone()->oublierAngle();
-    EffaceRayon();
-    actualiser();
+    suivre(partie_.changerDeJeu(maintenant(), fichierNiveaux()));
     actualiserRecents();
-    suivreModele();
     zone()->update();
 }
 
@@ -701,192 +595,71 @@ void TfrmBrivanto::dropEvent(QDropEvent* ev) {
         Qt::QueuedConnection);
 }
 
-void TfrmBrivanto::mnuRecomClick() {
-    const bool enMarche = session().suspendre();
-    if (environnement().dialogues().question(
-            this, tr("Êtes-vous sûr(e) de vouloir recommencer ce niveau ?"), tr("Nouvelle partie"),
-            false)) {
-        EffaceRayon();
-        rechargerNiveau();
-    } else {
-        session().reprendre(enMarche);
-    }
-    suivreModele();
+// --- Keys and wheel ------------------------------------------------------------------------
+
+QString TfrmBrivanto::texteAccueil() const {
+    if (partie_.enPause())
+        return tr("Pause");
+    return partie_.plateauVide() ? tr("F2 : nouvelle partie") : QString();
 }
 
-// --- The hint -------------------------------------------------------------------------------
-
-void TfrmBrivanto::mnuIndiceClick() {
-    if (!session().enJeu())
-        return;
-    Indice indice;
-    {
-        const CurseurAttente attente;
-        indice = indiceDepuis(modele());
-    }
-    switch (indice.sorte) {
-    case Indice::Sorte::Tourner: {
-        const int i = indice.reglage.miroir;
-        const Evenements e = session().modele().amenerMiroir(i, indice.reglage.angle);
-        session().setMiroirChoisi(i);
-        setRetracer(true);
-        zone()->montrerAngle(i);
-        actualiser();
-        jouer(e);
+bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
+    Touche t;
+    switch (touche) {
+    case Qt::Key_Tab:
+        t = Touche::Suivant;
         break;
-    }
-    case Indice::Sorte::Allumer:
-        environnement().dialogues().information(
-            this, tr("Tous les miroirs sont en place : allumez l'émetteur."), tr("Indice"));
+    case Qt::Key_Backtab:
+        t = Touche::Precedent;
         break;
-    case Indice::Sorte::Impossible:
-        environnement().dialogues().information(
-            this,
-            tr("Plus aucune solution ne tient dans le temps qui reste.\n"
-               "Recommencez le niveau (Ctrl+R)."),
-            tr("Indice"));
+    case Qt::Key_Left:
+        t = Touche::Gauche;
         break;
+    case Qt::Key_Right:
+        t = Touche::Droite;
+        break;
+    case Qt::Key_Space:
+        t = Touche::Espace;
+        break;
+    case Qt::Key_Escape:
+        t = Touche::Echap;
+        break;
+    default:
+        return false;
     }
+    const Evenements e = partie_.touche(maintenant(), t, modificateurs.testFlag(Qt::ShiftModifier));
+    suivre(e);
+    return e.refus == Refus::Aucun;
 }
 
-// --- Trying the editor's level --------------------------------------------------------------
-
-void TfrmBrivanto::commencerEssai(const Niveau& niveau, const TaillesPieces& tailles) {
-    essai_.emplace(SessionJeu::essai(niveau, tailles));
-    // The try plays one level: no other game begins meanwhile.
-    mnuNouvelle->setEnabled(false);
-    mnuEditeur->setEnabled(false);
-    montrerAgrandie();
-    raise();
-    activateWindow();
-    installerEssai();
-}
-
-void TfrmBrivanto::installerEssai() {
-    installerSeul(*essai_, false);
-}
-
-void TfrmBrivanto::installerSeul(SessionJeu& seul, bool ecran) {
-    lacherPointeur();
-    zone()->oublierAngle();
-    if (ecran) {
-        // As a load from the set: the level left goes before the new one's password shows.
-        seul.quitterNiveau();
-        actualiser();
-        niveauLu(*seul.niveauSeul());
-    }
-    const Evenements e = seul.rechargerSeul();
-    seul.modele().setDessinEnMarche(montree_);
-    actualiser();
-    jouer(e);
-    lancerNiveau();
-}
-
-void TfrmBrivanto::finirEssai() {
-    lacherPointeur();
-    zone()->oublierAngle();
-    essai_.reset();
-    mnuNouvelle->setEnabled(true);
-    mnuEditeur->setEnabled(true);
-    actualiser();
-    hide();
-    emit essaiFini();
-}
-
-// --- Proposed levels -----------------------------------------------------------------------
-
-void TfrmBrivanto::mnuIneditClick() {
-    const bool enMarche = session().suspendre();
-    const std::optional<ReferenceProposition> choix = frmInedit_->choisir();
-    session().reprendre(enMarche);
-    if (choix)
-        commencerInedit(*choix);
-    suivreModele();
-}
-
-void TfrmBrivanto::commencerInedit(ReferenceProposition reference) {
-    std::optional<Proposition> proposition;
-    try {
-        // Up to about a second for the hardest levels.
-        const CurseurAttente attente;
-        proposition = proposer(reference.degre, reference.graine);
-    } catch (const ErreurProposition&) {
-        environnement().dialogues().erreur(
-            this,
-            tr("Aucun niveau n'a pu être proposé pour la graine %1.\n"
-               "Essayez-en une autre.")
-                .arg(reference.graine),
-            tr("Niveau inédit"));
-        return;
-    }
-    // Everything that can fail is done before the level on show goes.
-    const TaillesPieces tailles = taillesDuNiveau(images(), proposition->niveau);
-    if (modele().charge())
-        changerActif(false);
-    session().quitterNiveau();
-    inedit_.emplace(SessionJeu::inedit(reference, proposition->niveau, tailles));
-    installerSeul(*inedit_, true);
-}
-
-void TfrmBrivanto::gagneInedit() {
-    Dialogues& boites = environnement().dialogues();
-    QString debut = tr("C'est gagné\n");
-    // Keeping a level is a choice: Enter plays on without writing to the set.
-    if (boites.question(this, tr("C'est gagné\nEnregistrer ce niveau dans vos niveaux ?"),
-                        tr("Enregistrer dans mes niveaux"), false)) {
-        const std::optional<Garde> garde = garderInedit();
-        debut = garde ? texteGarde(*garde) + QLatin1Char('\n') : QString();
-    }
-    const DegreDifficulte degre = inedit_->reference()->degre;
-    if (boites.question(this, debut + tr("Un autre niveau inédit de la même difficulté ?"),
-                        tr("Niveau inédit"), true))
-        commencerInedit({degre, TfrmInedit::nouvelleGraine()});
-}
-
-void TfrmBrivanto::mnuGarderIneditClick() {
-    if (!enInedit() || enEssai())
-        return;
-    const bool enMarche = session().suspendre();
-    if (const std::optional<Garde> garde = garderInedit())
-        environnement().dialogues().information(this, texteGarde(*garde),
-                                                tr("Enregistrer dans mes niveaux"));
-    session().reprendre(enMarche);
-    suivreModele();
-}
-
-std::optional<TfrmBrivanto::Garde> TfrmBrivanto::garderInedit() {
-    Dialogues& boites = environnement().dialogues();
-    const Niveau& niveau = *inedit_->niveauSeul();
-    const std::filesystem::path chemin = fichierNiveaux();
-    try {
-        // The set as it is now, whoever wrote it last, written back whole in its own form.
-        JeuNiveaux jeu = lireJeu(chemin);
-        // The same level twice would only make its password lead to the first.
-        if (const int deja = numeroDuNiveau(jeu.octets, niveau); deja > 0)
-            return Garde{deja, true};
-        int numero = 0;
-        if (!siFichierPlein(boites, this, tr("Impossible d'ajouter un niveau."),
-                            [&] { numero = ajouterNiveauALaFin(jeu.octets, niveau); }))
-            return std::nullopt;
-        ecrireJeu(chemin, jeu);
-        return Garde{numero, false};
-    } catch (const ErreurNiveaux& e) {
-        boites.erreur(this,
-                      tr("Le niveau n'a pas pu être enregistré dans « %1 ».\n%2")
-                          .arg(cheminLisible(chemin), texteErreur(e)),
-                      tr("Enregistrer dans mes niveaux"));
-        return std::nullopt;
-    }
-}
-
-QString TfrmBrivanto::texteGarde(const Garde& garde) const {
-    const QString jeu = cheminLisible(fichierNiveaux().filename());
-    const QString texte = garde.deja ? tr("Ce niveau est déjà le niveau %1 de « %2 ».")
-                                     : tr("Niveau enregistré : c'est le niveau %1 de « %2 ».");
-    return texte.arg(garde.numero).arg(jeu) + tr("\nSon mot de passe : %1").arg(MotDePasse());
+void TfrmBrivanto::roueSurMiroir(int indice, int crans) {
+    suivre(partie_.roue(maintenant(), indice, crans));
 }
 
 // --- Sound ----------------------------------------------------------------------------------
+
+void TfrmBrivanto::jouer(Son son) {
+    switch (son) {
+    case Son::Miroir:
+        jouerMiroir();
+        break;
+    case Son::Laser:
+        jouerEffet(QStringLiteral("sons/laser.wav"), false);
+        break;
+    case Son::LasCasse:
+        jouerEffet(QStringLiteral("sons/LasCasse.wav"), true);
+        break;
+    case Son::Debut:
+        jouerEffet(QStringLiteral("sons/Debut.wav"), true);
+        break;
+    case Son::Cheer:
+        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
+        break;
+    case Son::Perdu:
+        jouerEffet(QStringLiteral("sons/perdu.wav"), false);
+        break;
+    }
+}
 
 void TfrmBrivanto::demarrerMusique() {
     PlayerMidi->setNomFichier(RepertoireJeu() / "sons/movra.mid");
@@ -935,6 +708,7 @@ void TfrmBrivanto::PlayerMidiNotify() {
 
 void TfrmBrivanto::mnuBruitagesClick() {
     preferences_.setBruitages(mnuBruitages->isChecked());
+    partie_.setBruitages(mnuBruitages->isChecked());
     if (!mnuBruitages->isChecked())
         PlayerWav->fermer();
 }
@@ -947,9 +721,6 @@ void TfrmBrivanto::jouerEffet(const QString& nom, bool attendre) {
     if (attendre)
         PlayerWav->setAttendre(true);
     PlayerWav->jouer();
-    // Nothing ran while the sound held the thread: the clocks do not count that time.
-    if (attendre)
-        tmrDessine->oublierAttente();
 }
 
 void TfrmBrivanto::jouerMiroir() {

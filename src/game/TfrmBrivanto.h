@@ -1,13 +1,13 @@
 #pragma once
 // The play window: a board with its menus and the two time bars, and all of the program's
-// sound. The level flow is the core's session (the player's, a proposed level's, or a try of
-// the editor's level), the level being played its game model; the window owns the one timer that
-// tells the model how much time has passed, shows the boxes, and shows what the model says.
+// sound. The game's flow is the core's mid-end (Partie): the window passes it every input, menu
+// command and beat of its one timer with the clock's time, shows what it answers (the board,
+// the bars, the boxes and dialogs it asks for) and plays the sounds it names.
 
+#include "board/EntreesPlateau.h"
 #include "board/TFeuilleJeu.h"
 #include "core/Langue.h"
-#include "core/Proposeur.h"
-#include "core/SessionJeu.h"
+#include "core/Partie.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,7 +29,7 @@ class TfrmNiveau;
 class TfrmNouvPart;
 class TfrmPresent;
 
-class TfrmBrivanto : public TFeuilleJeu {
+class TfrmBrivanto : public TFeuilleJeu, private EntreesPlateau {
     Q_OBJECT
 public:
     // `progression` keeps what the player reaches and wins on the level file.
@@ -45,6 +45,7 @@ public:
     QAction* mnuNouvelle = nullptr;
     QAction* mnuRecom = nullptr;
     QAction* mnuIndice = nullptr;
+    QAction* mnuPause = nullptr;
     QAction* mnuInedit = nullptr;
     // The proposed level on show, kept at the end of the level set on show.
     QAction* mnuGarderInedit = nullptr;
@@ -71,7 +72,7 @@ public:
     LecteurMedia* PlayerMidi = nullptr;
     LecteurMedia* PlayerWav = nullptr;
     LecteurMedia* PlayerMiroir = nullptr;
-    // The one timer: each beat tells the model how much time has passed.
+    // The window's clock and its one timer, which beats when the mid-end's next change is due.
     Cadence* tmrDessine = nullptr;
     TfrmPresent* frmPresent = nullptr; // created at the first showing
     // Asked before the program may end (work of the editor not saved during a try); false keeps
@@ -81,20 +82,22 @@ public:
     // the set on show; otherwise the program has said why.
     std::function<bool(const std::filesystem::path&)> ouvrirJeu;
 
+    Partie& partie() { return partie_; }
+    const Partie& partie() const { return partie_; }
     // The session on show: a try of the editor's level while one runs, else a proposed level
     // while one is on show, else the player's game on the level set.
-    SessionJeu& session() { return essai_ ? *essai_ : inedit_ ? *inedit_ : partie_; }
-    const SessionJeu& session() const { return essai_ ? *essai_ : inedit_ ? *inedit_ : partie_; }
-    const ModeleJeu& modele() const { return session().modele(); }
-    bool enEssai() const { return essai_.has_value(); }
-    bool enInedit() const { return inedit_.has_value(); }
+    SessionJeu& session() { return partie_.session(); }
+    const SessionJeu& session() const { return partie_.session(); }
+    const ModeleJeu& modele() const { return partie_.modele(); }
+    bool enEssai() const { return partie_.enEssai(); }
+    bool enInedit() const { return partie_.enInedit(); }
 
     // Start-up and the window's life.
     void FormCreate();
     void FormShow();
     void FormHide();
-    // Back from another of the program's windows (a dialog, the editor): the level clock runs
-    // again while a level is in play.
+    // Back from another of the program's windows (the editor): the level clock runs again
+    // while a level is in play.
     void FormActivate();
     bool FormCloseQuery() override;
     void FormClose() override;
@@ -107,24 +110,22 @@ public:
     void revenirDeLEditeur();
 
     // The game.
-    // A beat of the one timer: the time since the last one.
+    // A beat of the one timer.
     void tmrDessineTimer();
-    // When the next beat of the window's timer can change something (the model's clocks, the
-    // angle shown), or -1.
-    int prochainChangement() const;
-    // `ms` milliseconds pass in the level on show, and the window answers what they bring.
+    // `ms` milliseconds more pass in the game, and the window shows what they bring (tests
+    // drive the clock by hand this way).
     void avancer(int ms);
+    void ChargeNiveau(int N) override;
     void Gagne();
     void Perdu(CausePerte cause);
     void mnuNouvelleClick();
     void mnuRecomClick();
     // The next mirror to turn, turned to its angle in the cheapest win left; or why not.
     void mnuIndiceClick();
+    // Every clock of the level stands and the board hides, or play resumes.
+    void mnuPauseClick();
     // A proposed level: its difficulty and seed asked, then played at once.
     void mnuIneditClick();
-    // The proposer's level for `reference`, with its password screen, in a session of its own
-    // that notes nothing in the level set's progress. A loss offers it again, a win offers to
-    // keep it and to play another of its difficulty; a level of the set (F2) ends it.
     void commencerInedit(ReferenceProposition reference);
     void mnuGarderIneditClick();
     // A level set from the file dialog; its new-game list follows.
@@ -134,8 +135,8 @@ public:
     // Another level set is on show: the board empties, the game starts over on it.
     void changerDeJeu();
 
-    // The editor's level played as it stands, without its password screen, in a session of its
-    // own; a win, a loss or Escape ends the try, and the player's game is as it was.
+    // The editor's level played as it stands, without its password screen; a win, a loss or
+    // Escape ends the try, and the player's game is as it was.
     void commencerEssai(const Niveau& niveau, const TaillesPieces& tailles);
 
     // The language the program speaks in this run, and where its translations are: ticks its
@@ -167,7 +168,7 @@ public:
     void setRetracer(bool retracer) override { session().modele().setRetracer(retracer); }
     void EffaceRayon() override;
 
-    // What the pieces ask.
+    // What the pieces ask, and their events, passed on to the mid-end.
     bool enEdition() const override { return false; }
     bool emetteurActif() const override { return modele().actif(); }
     int compteurObstacle(int indice) const override { return modele().compteur(indice); }
@@ -182,6 +183,7 @@ public:
     void roueSurMiroir(int indice, int crans) override;
     int miroirEnEvidence() const override { return session().miroirChoisi(); }
     QString texteAccueil() const override;
+    bool plateauCache() const override { return partie_.enPause(); }
 
 signals:
     // The player asks for the editor, on the level on show (0: none yet).
@@ -192,59 +194,46 @@ signals:
     void essaiFini();
 
 protected:
-    void masquerAncien() override;
-    void fichierLu(const Octets& octets) override;
-    void niveauLu(const Niveau& niveau) override;
-    void installerNiveau(int N, int nombre, const Niveau& niveau,
-                         const TaillesPieces& tailles) override;
-    void niveauCharge() override;
-    void niveauAbsent(int N, int nombre) override;
     void suivreModele() override;
     void hideEvent(QHideEvent* ev) override;
+    void changeEvent(QEvent* ev) override;
     // A level set dropped on the window opens.
     void dragEnterEvent(QDragEnterEvent* ev) override;
     void dropEvent(QDropEvent* ev) override;
 
 private:
+    // EntreesPlateau: the board's pointer, held by the mid-end.
+    void appui(Bouton bouton, std::optional<RefPiece> sous) override;
+    void mouvement(EtatsPointeur etats, QPoint p, std::optional<RefPiece> sous) override;
+    void relachement(Bouton bouton, QPoint p, bool resteTenu) override;
+    void doubleClic(Bouton bouton, std::optional<RefPiece> sous) override;
+    void lacher() override;
+    std::optional<RefPiece> tenue() const override { return partie_.pieceTenue(); }
+    int angleEnVue() const override { return partie_.angleEnVue(); }
+
     void creerMenus();
     void creerJauges();
-    // The status line and the bars' tooltips from the model.
-    void ecrireStatut(bool jauges);
-    // What a change of the model or a beat brought: sounds, a win, losses in their order.
-    void repondre(const Evenements& evenements);
-    // Plays the sounds the model's change made.
-    void jouer(const Evenements& evenements);
-    void tournerAuClavier(int indice, int ecart);
-    // The level on show again from its start, the emitter off.
-    void rechargerNiveau();
-    // The mirrors' cursor, the start sound of a level just loaded.
-    void lancerNiveau();
-    void installerEssai();
-    void finirEssai();
-    // The one level of `seul` from its start; `ecran`: after its password screen.
-    void installerSeul(SessionJeu& seul, bool ecran);
-    // What a proposed level's win leads to: keep it, play another.
-    void gagneInedit();
-    // Where the proposed level on show stands in the level set once kept: its number, and
-    // whether it was there already. Nothing when the set refused it (the player has been told).
-    struct Garde {
-        int numero = 0;
-        bool deja = false;
-    };
-    std::optional<Garde> garderInedit();
-    QString texteGarde(const Garde& garde) const;
+    Instant maintenant() const;
+    // Every answer of the mid-end ends here: the board, the bars and the menus follow it, its
+    // sounds play, and the request it opened is shown (unless one is on show already: its
+    // answer comes first).
+    void suivre(const Evenements& evenements);
+    void montrerRequetes();
+    void montrerRequete(const Requete& requete);
+    // What shows a request to the player: if it fails (a sound that cannot be played), the
+    // request is given up, and the error goes on to the program's box.
+    template <class F> auto afficher(F&& f) -> decltype(f());
+    void jouer(Son son);
     // Opens `chemin` through `ouvrirJeu`, then offers its levels.
     void ouvrirEtProposer(const std::filesystem::path& chemin);
 
     Preferences& preferences_;
-    Progression& progression_;
     TfrmNouvPart* frmNouvPart_ = nullptr;
     TfrmNiveau* frmNiveau_ = nullptr;
     TfrmInedit* frmInedit_ = nullptr;
-    SessionJeu partie_;
-    std::optional<SessionJeu> inedit_;
-    std::optional<SessionJeu> essai_;
-    bool montree_ = false; // the board is on show: its redraw tick runs
+    Partie partie_;
+    bool enRequete_ = false; // a request of the mid-end is on show
+    bool quitter_ = false;   // the quit question was answered Yes
     Langue langue_ = Langue::Francais;
     std::filesystem::path dossierTraductions_;
 };

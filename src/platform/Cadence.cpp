@@ -3,14 +3,13 @@
 #include <QAbstractEventDispatcher>
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace brivanto {
 
-Cadence::Cadence(int intervalleMs, QObject* parent)
-    : QObject(parent), minuterie_(this), intervalleMs_(intervalleMs) {
-    minuterie_.setInterval(intervalleMs);
-    // A coarse timer may beat 5 % late, every beat: the clocks would lag behind the wall.
+Cadence::Cadence(QObject* parent) : QObject(parent), minuterie_(this) {
+    horloge_.start();
+    minuterie_.setSingleShot(true);
+    // A coarse timer may beat 5 % late: a second of the level would end late on screen.
     minuterie_.setTimerType(Qt::PreciseTimer);
     connect(&minuterie_, &QTimer::timeout, this, [this] {
         emit battement();
@@ -18,74 +17,42 @@ Cadence::Cadence(int intervalleMs, QObject* parent)
     });
 }
 
-void Cadence::setEnabled(bool actif) {
-    if (!actif) {
-        actif_ = false;
-        minuterie_.stop();
-    } else if (!actif_) {
-        actif_ = true;
-        ecoule_.start();
-        reprendre();
-    }
+Instant Cadence::maintenant() const {
+    return (manuelle_ ? 0 : horloge_.elapsed()) + decalage_;
 }
 
 void Cadence::setManuelle(bool manuelle) {
-    manuelle_ = manuelle;
-    if (manuelle)
-        minuterie_.stop();
-    else if (actif_)
-        reprendre();
-}
-
-void Cadence::reprendre() {
-    if (manuelle_)
+    if (manuelle == manuelle_)
         return;
-    if (delaiUtile_)
-        replanifier();
-    else
-        minuterie_.start(intervalleMs_);
+    // The clock goes on from where it stands, whichever way it runs now.
+    decalage_ = maintenant();
+    horloge_.restart();
+    manuelle_ = manuelle;
+    replanifier();
 }
 
-void Cadence::planifier(std::function<int()> delaiUtile) {
-    delaiUtile_ = std::move(delaiUtile);
-    minuterie_.setSingleShot(true);
+void Cadence::passer(int ms) {
+    decalage_ += std::max(0, ms);
+}
+
+void Cadence::planifier(std::function<Instant()> prochain) {
+    prochain_ = std::move(prochain);
     if (QAbstractEventDispatcher* boucle = QAbstractEventDispatcher::instance(thread()))
         connect(boucle, &QAbstractEventDispatcher::aboutToBlock, this, &Cadence::replanifier);
+    replanifier();
 }
 
 void Cadence::replanifier() {
-    if (!actif_ || manuelle_ || !delaiUtile_)
-        return;
-    echeance_ = delaiUtile_();
-    if (echeance_ < 0) {
+    const Instant prochain = prochain_ && !manuelle_ ? prochain_() : -1;
+    if (prochain < 0) {
         minuterie_.stop();
         return;
     }
-    const int reste = static_cast<int>(std::max<qint64>(0, echeance_ - ecoule_.elapsed()));
+    const int reste = static_cast<int>(std::clamp<Instant>(prochain - maintenant(), 0, 1 << 30));
     // The same beat planned again: the timer goes on (a restart costs a system call).
     if (minuterie_.isActive() && std::abs(minuterie_.remainingTime() - reste) <= 1)
         return;
     minuterie_.start(reste);
-}
-
-void Cadence::oublierAttente() {
-    ecoule_.start();
-}
-
-int Cadence::prendreEcoule() {
-    if (!ecoule_.isValid()) {
-        ecoule_.start();
-        return 0;
-    }
-    const qint64 ms = ecoule_.restart();
-    const int plafond = delaiUtile_ ? plafondPas(echeance_, intervalleMs_) : PasMaxMs;
-    return static_cast<int>(std::clamp<qint64>(ms, 0, plafond));
-}
-
-int Cadence::plafondPas(int echeanceMs, int intervalleMs) {
-    if (echeanceMs < 0)
-        return std::numeric_limits<int>::max();
-    return std::max(PasMaxMs, echeanceMs + PasMaxMs - intervalleMs);
 }
 
 } // namespace brivanto

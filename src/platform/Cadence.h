@@ -1,11 +1,10 @@
 #pragma once
-// A window's one timer: it beats every `intervalleMs` and tells how much time has passed since
-// its last beat, so that a model runs every clock of its own from that. Time the thread spent
-// blocked (a sound played to its end) or that a late beat would dump at once is not passed on:
-// the clocks then wait, as timers that fire late do.
-//
-// Planned, it leaves out the beats that would change nothing: each time the thread is about to
-// sleep it asks how long after its last beat the next one matters, and sleeps until then.
+// A window's clock and its one timer. The clock is monotonic, in milliseconds from the cadence's
+// making; the window passes it to its mid-end with every call. The timer beats at the instant
+// the mid-end says its next change is, and sleeps while nothing can change: each time the
+// thread is about to sleep it asks, so whatever a handler changed is seen.
+
+#include "core/Requete.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -16,50 +15,34 @@ namespace brivanto {
 class Cadence : public QObject {
     Q_OBJECT
 public:
-    explicit Cadence(int intervalleMs, QObject* parent = nullptr);
+    explicit Cadence(QObject* parent = nullptr);
 
-    // Starting a cadence that runs changes nothing; a stopped one starts from now.
-    void setEnabled(bool actif);
-    bool Enabled() const { return actif_; }
-    // Test seam: a cadence driven by hand beats only when told, so that a test passes the time
-    // it means to and no more. The program never drives one by hand.
+    Instant maintenant() const;
+    // Test seam: a clock moved by hand stands still until told (passer), and its timer never
+    // beats, so that a test passes the time it means to and no more. The program never moves
+    // one by hand.
     void setManuelle(bool manuelle);
-    // The time until now is not to be passed on (the thread was blocked).
-    void oublierAttente();
-    // The time since the last beat, taken: the next beat counts from now. At most
-    // PasMaxMs.
-    int prendreEcoule();
+    bool manuelle() const { return manuelle_; }
+    // `ms` more have passed, whichever way the clock runs.
+    void passer(int ms);
 
-    // `delaiUtile`: the time after the last beat when the next one can change something, or -1
-    // when none can for now. Without it the cadence beats at every interval.
-    void planifier(std::function<int()> delaiUtile);
-    // Plans the next beat from `delaiUtile` now; the thread's event loop calls it before it
-    // sleeps, so whatever a handler changed is seen.
+    // `prochain`: the instant of the next beat that can change something, or -1 while none can.
+    void planifier(std::function<Instant()> prochain);
+    // Plans the next beat now; the thread's event loop calls it before it sleeps.
     void replanifier();
     // The time until the next beat, or -1 when none is coming.
     int delaiAvantBattement() const {
         return minuterie_.isActive() ? minuterie_.remainingTime() : -1;
     }
 
-    // The most one beat passes on: a late beat does not make the clocks jump.
-    static constexpr int PasMaxMs = 250;
-    // The most a beat passes on when it was planned `echeanceMs` after the last one (-1: none
-    // was planned, nothing waited for it) on a cadence of `intervalleMs`: a beat is late only
-    // past its own time, by as much as an unplanned one may be.
-    static int plafondPas(int echeanceMs, int intervalleMs);
-
 signals:
     void battement();
 
 private:
-    void reprendre(); // the beat starts again, the cadence running
-
     QTimer minuterie_;
-    const int intervalleMs_;
-    QElapsedTimer ecoule_;
-    std::function<int()> delaiUtile_;
-    int echeance_ = -1; // the planned beat's time after the last one
-    bool actif_ = false;
+    QElapsedTimer horloge_;
+    Instant decalage_ = 0; // added to the clock: the time passed by hand
+    std::function<Instant()> prochain_;
     bool manuelle_ = false;
 };
 

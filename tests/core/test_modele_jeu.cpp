@@ -104,14 +104,15 @@ TEST_F(Modele, LEmetteurNeDepenseSonTempsQueAllumeEtSecondeParSeconde) {
     EXPECT_EQ(m.tempsEmetteur(), 1);
     m.avancer(5000);
     EXPECT_EQ(m.tempsEmetteur(), 1);
-    // Each switching on starts a fresh second: what was left of one is not carried over.
+    // The part of a second spent before a switching off counts at the next switching on.
     m.changerActif(true);
     m.avancer(900);
     m.changerActif(false);
+    m.avancer(5000);
     m.changerActif(true);
-    m.avancer(900);
+    m.avancer(99);
     EXPECT_EQ(m.tempsEmetteur(), 1);
-    m.avancer(100);
+    m.avancer(1);
     EXPECT_EQ(m.tempsEmetteur(), 0);
     m.avancer(3000);
     EXPECT_EQ(m.tempsEmetteur(), 0) << "never below 0";
@@ -121,13 +122,25 @@ TEST_F(Modele, LEmetteurNeDepenseSonTempsQueAllumeEtSecondeParSeconde) {
     EXPECT_FALSE(m.actif());
 }
 
+// Switched on and off faster than once a second, the emitter still spends its time: 0.4 s
+// on at a time, five taps are two seconds of beam.
+TEST_F(Modele, DesAllumagesPlusCourtsQuUneSecondeDepensentLeTemps) {
+    charger(niveauAMiroir().temps(TempsIllimite, 3));
+    for (int tape = 0; tape < 5; ++tape) {
+        m.changerActif(true);
+        m.avancer(400);
+        m.changerActif(false);
+        m.avancer(300);
+    }
+    EXPECT_EQ(m.tempsEmetteur(), 1);
+}
+
 TEST_F(Modele, UnTempsIllimiteNeSEcouleJamais) {
     charger(niveauAMiroir().temps(TempsIllimite, TempsIllimite));
     m.changerActif(true);
     EXPECT_FALSE(attendre(600'000, 1000).fin());
     EXPECT_EQ(m.tempsEmetteur(), TempsIllimite);
     EXPECT_EQ(m.tempsNiveauRestant(), TempsIllimite);
-    EXPECT_EQ(m.tempsEmetteurAffiche(), TempsIllimite);
 }
 
 TEST_F(Modele, LeTempsDuNiveauSEcouleDepuisLeChargement) {
@@ -157,11 +170,9 @@ TEST_F(Modele, LEmetteurVideSeDitALaSecondeDuNiveauApresLeTempsDuNiveau) {
     Evenements e = m.avancer(1000);
     EXPECT_TRUE(e.pertes.empty());
     EXPECT_EQ(m.tempsEmetteur(), 0);
-    EXPECT_EQ(m.tempsEmetteurAffiche(), 1) << "the gauge follows at the level's second";
     e = m.avancer(500);
     EXPECT_EQ(e.pertes,
               (std::vector<CausePerte>{CausePerte::TempsEcoule, CausePerte::EmetteurEpuise}));
-    EXPECT_EQ(m.tempsEmetteurAffiche(), 0);
 
     // With the level clock stopped, an empty emitter is not told.
     charger(niveauAMiroir().temps(TempsIllimite, 1));

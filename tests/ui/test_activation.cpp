@@ -115,6 +115,8 @@ TEST_F(Activation, LEditeurFermeParOuiSeRouvreAvecSaPalette) {
     }
 }
 
+// A loss that comes while the about window is up is told once it has closed, as its box would
+// have come over it: answered No, the level clock still runs again for the window's return.
 TEST_F(Activation, UnePerteRefuseePendantLAProposNEmpechePasLHorlogeDeRepartir) {
     banc.fermerPresentations = false;
     banc.dialogues().arreterScript();
@@ -122,20 +124,20 @@ TEST_F(Activation, UnePerteRefuseePendantLAProposNEmpechePasLHorlogeDeRepartir) 
     banc.ecrireNiveaux({court});
     jeu.ChargeNiveau(1);
     focaliser(jeu);
-    int boites = 0;
+    RepondreALaBoite non(QStringLiteral("Non"));
+    int boitesPendant = -1;
     PendantModale<TfrmPresent> aPropos([&](TfrmPresent& fenetre) {
         focaliser(fenetre);
-        // The level's time runs out while the about window is up; the loss is answered No.
-        RepondreALaBoite non(QStringLiteral("Non"));
+        // The level's time runs out while the about window is up.
         jeu.avancer(1000);
-        boites = non.vue();
+        boitesPendant = non.vue();
         focaliser(fenetre);
         fenetre.tmrAttendTimer();
     });
     jeu.mnuAProposClick();
     ASSERT_EQ(aPropos.vue(), 1);
-    ASSERT_EQ(boites, 1);
-    // The about window closed: the clock runs again, whatever focus the window system gives.
+    EXPECT_EQ(boitesPendant, 0) << "no box over the about window";
+    ASSERT_EQ(non.vue(), 1) << "the loss, told after it";
     EXPECT_TRUE(jeu.modele().horlogeEnMarche());
 }
 

@@ -62,7 +62,6 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     EXPECT_FALSE(jeuVisibleSousLeSplash);
     EXPECT_EQ(banc.splashs, 1);
     EXPECT_TRUE(p.jeu().isVisible());
-    EXPECT_TRUE(p.jeu().tmrDessine->Enabled());
     EXPECT_TRUE(p.jeu().modele().dessinEnMarche());
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Brivanto"));
     EXPECT_EQ(p.jeu().frmPresent->tmrAttend->interval(), 3500);
@@ -71,7 +70,7 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     p.jeu().mnuEditeur->trigger();
     EXPECT_TRUE(p.editeur().isVisible());
     EXPECT_FALSE(p.jeu().isVisible());
-    EXPECT_FALSE(p.jeu().tmrDessine->Enabled()) << "nothing runs: no level yet";
+    EXPECT_EQ(p.jeu().partie().prochainChangement(), -1) << "nothing runs: no level yet";
     EXPECT_FALSE(p.jeu().modele().dessinEnMarche());
     p.editeur().hide();
     p.jeu().revenirDeLEditeur();
@@ -99,6 +98,7 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
         {jeu.mnuNouvelle, {"&Nouvelle partie", QKeySequence(Qt::Key_F2), true, false, false}},
         {jeu.mnuRecom,
          {"&Recommencer le niveau", QKeySequence(Qt::CTRL | Qt::Key_R), false, false, false}},
+        {jeu.mnuPause, {"&Pause", QKeySequence(Qt::Key_P), false, true, false}},
         {jeu.mnuInedit,
          {"Ni&veau inédit…", QKeySequence(Qt::CTRL | Qt::Key_U), true, false, false}},
         {jeu.mnuGarderInedit,
@@ -121,7 +121,9 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
     }
     EXPECT_EQ(jeu.mnuSons->title(), QStringLiteral("&Son"));
     // With the three separators and the recent sets, empty at first.
-    EXPECT_EQ(jeu.mnuPartie->actions().size(), 11);
+    EXPECT_EQ(jeu.mnuPartie->actions().size(), 12);
+    EXPECT_EQ(jeu.mnuPause->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
     EXPECT_EQ(jeu.mnuRecents->title(), QStringLiteral("Récemmen&t ouverts"));
     EXPECT_FALSE(jeu.mnuRecents->isEnabled());
     EXPECT_EQ(jeu.mnuIndice->text(), QStringLiteral("&Indice"));

@@ -51,7 +51,7 @@ TEST_F(Minuteries, SeuleLaFenetreDeJeuALHeure) {
     briqueSousLeRayon();
     jeu.avancer(300); // an explosion and the emitter under way
     miroir(jeu, 0)->MAJAngle(5);
-    jeu.zone()->montrerAngle(0);
+    jeu.roueSurMiroir(0, 1); // its angle on show for a moment
     QList<QTimer*> actives;
     for (QTimer* t : jeu.findChildren<QTimer*>())
         if (t->isActive())
