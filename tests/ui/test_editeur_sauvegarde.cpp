@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <csignal>
+#include <deque>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -494,6 +495,61 @@ INSTANTIATE_TEST_SUITE_P(
                       CasPlein{"enregistrementAuDelaDe65535", presqueSeizeBits, true,
                                "Impossible d'enregistrer."}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// Every objection in its box, in order: the set changed on disk, the password, the level no
+// player could win, then the full file; a No stops at once.
+TEST(EditeurSauvegarde, LesObjectionsSeSuiventDansLeurOrdreEtUnNonArreteTout) {
+    Banc banc({niveauSimple("Provisoire")});
+    banc.ecrireNiveaux(presqueSeizeBits());
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    ASSERT_EQ(e.NumNiveau(), 1);
+    // Another program writes a byte between the records.
+    Octets change = presqueSeizeBits();
+    change[600] = 0x55;
+    banc.ecrireNiveaux(change);
+    const std::string autre = lireNiveau(change, 2).motDePasse;
+    e.niveau().motDePasse = QString::fromStdString(autre).toLower().toStdString();
+    e.niveau().plateau().cible.haut = 450;                // off the beam
+    placer(e, banc, &TfrmPalette::tbtMiroir, {300, 300}); // the record grows: no room for it
+
+    struct Attendue {
+        BoiteMessage::Genre genre;
+        const char* titre;
+        const char* fin;
+    };
+    const Attendue changee{BoiteMessage::Genre::Question, "Fichier modifié",
+                           "Les autres niveaux restent tels que l'autre programme les a laissés."};
+    const Attendue passe{BoiteMessage::Genre::Question, "Enregistrer",
+                         "est déjà celui du niveau 2.\n\nEnregistrer quand même ?"};
+    const Attendue perdu{BoiteMessage::Genre::Question, "Enregistrer", "Enregistrer quand même ?"};
+    const Attendue plein{BoiteMessage::Genre::Erreur, "Fichier de niveaux plein",
+                         "Impossible d'enregistrer."};
+    struct Cas {
+        std::deque<ReponseScriptee> reponses;
+        std::vector<Attendue> boites;
+    };
+    const Cas cas[] = {
+        {{{true, {}}, {false, {}}}, {changee, passe}},
+        {{{true, {}}, {true, {}}, {false, {}}}, {changee, passe, perdu}},
+        {{{true, {}}, {true, {}}, {true, {}}, {true, {}}}, {changee, passe, perdu, plein}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.boites.size());
+        banc.dialogues().oublierBoites();
+        banc.dialogues().scripter(c.reponses);
+        e.mnuSauve->trigger();
+        const auto& boites = banc.dialogues().boites();
+        ASSERT_EQ(boites.size(), c.boites.size());
+        for (size_t i = 0; i < boites.size(); ++i) {
+            EXPECT_EQ(boites[i].genre, c.boites[i].genre) << i;
+            EXPECT_EQ(boites[i].titre, QString::fromUtf8(c.boites[i].titre)) << i;
+            EXPECT_TRUE(boites[i].texte.endsWith(QString::fromUtf8(c.boites[i].fin)))
+                << boites[i].texte.toStdString();
+            EXPECT_FALSE(boites[i].ouiParDefaut) << i;
+        }
+        EXPECT_EQ(banc.lireNiveaux(), change);
+    }
+}
 
 // --- A write that fails half-way -------------------------------------------------------------
 
