@@ -6,15 +6,15 @@
 
 #include "dossier_essai.h"
 #include "fabrique_niveau.h"
+#include "limite_fichiers.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace brivanto {
 namespace {
 
 using essai::DossierTemporaire;
+using essai::LimiteTailleFichiers;
 using S = SorteObjection;
 
 // The sizes of the shipped pictures, by name.
@@ -400,27 +400,6 @@ TEST(EcritureNiveau, UnNiveauGardeDejaLaOuDansUnFichierPleinNEcritRien) {
 }
 
 // --- A write that fails ----------------------------------------------------------------------
-
-// Files of this process may not grow beyond `octets` (root included): a write past it fails
-// with EFBIG instead of ending the process.
-class LimiteTailleFichiers {
-public:
-    explicit LimiteTailleFichiers(rlim_t octets) {
-        getrlimit(RLIMIT_FSIZE, &ancienne_);
-        ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = ancienne_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTailleFichiers() {
-        setrlimit(RLIMIT_FSIZE, &ancienne_);
-        std::signal(SIGXFSZ, ancienSignal_);
-    }
-
-private:
-    rlimit ancienne_{};
-    void (*ancienSignal_)(int) = nullptr;
-};
 
 TEST(EcritureNiveau, UneEcritureQuiEchoueLaisseLAncienFichier) {
     Banc banc(troisNiveaux());

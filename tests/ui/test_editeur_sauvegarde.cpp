@@ -1,6 +1,7 @@
 // Saving the edited level and adding levels: the checks before a save, the exact bytes
 // written, records that grow, a full file, a failed write, and the life of an added level.
 
+#include "limite_fichiers.h"
 #include "test_editeur_commun.h"
 
 #include "core/FichierNiveaux.h"
@@ -14,10 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <csignal>
 #include <deque>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace brivanto::test {
 namespace {
@@ -553,26 +552,7 @@ TEST(EditeurSauvegarde, LesObjectionsSeSuiventDansLeurOrdreEtUnNonArreteTout) {
 
 // --- A write that fails half-way -------------------------------------------------------------
 
-// Files of this process may not grow beyond `octets` (root included): a write past it fails
-// with EFBIG instead of ending the process.
-class LimiteTailleFichiers {
-public:
-    explicit LimiteTailleFichiers(rlim_t octets) {
-        getrlimit(RLIMIT_FSIZE, &ancienne_);
-        ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = ancienne_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTailleFichiers() {
-        setrlimit(RLIMIT_FSIZE, &ancienne_);
-        std::signal(SIGXFSZ, ancienSignal_);
-    }
-
-private:
-    rlimit ancienne_{};
-    void (*ancienSignal_)(int) = nullptr;
-};
+using essai::LimiteTailleFichiers;
 
 class EcritureInterrompue : public ::testing::TestWithParam<bool> {};
 
