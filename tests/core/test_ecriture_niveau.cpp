@@ -6,6 +6,7 @@
 
 #include "dossier_essai.h"
 #include "fabrique_niveau.h"
+#include "fichier_presque_plein.h"
 #include "limite_fichiers.h"
 
 #include <gtest/gtest.h>
@@ -47,14 +48,7 @@ Octets troisNiveaux() {
 // Level 2 moved near the end of the 16-bit positions: a record of level 1 that grows can go
 // nowhere.
 Octets presquePlein() {
-    Octets f = fichierDe({gagnable("Un", "UN"), gagnable("Deux", "DEUX")});
-    const Octets deux = encoderNiveau(lireNiveau(f, 2));
-    const size_t position = 65500;
-    f.resize(position, 0);
-    f.insert(f.end(), deux.begin(), deux.end());
-    f[3] = static_cast<uint8_t>(position / 256);
-    f[4] = static_cast<uint8_t>(position % 256);
-    return f;
+    return essai::deuxiemeNiveauAuBout(fichierDe({gagnable("Un", "UN"), gagnable("Deux", "DEUX")}));
 }
 
 std::vector<std::pair<S, int>> sortes(const EcritureNiveau& e) {

@@ -1,6 +1,7 @@
 // Saving the edited level and adding levels: the checks before a save, the exact bytes
 // written, records that grow, a full file, a failed write, and the life of an added level.
 
+#include "fichier_presque_plein.h"
 #include "limite_fichiers.h"
 #include "test_editeur_commun.h"
 
@@ -438,14 +439,7 @@ Octets indexPlein() {
 
 // Level 2 moved near the end of the 16-bit positions: whatever grows can go nowhere.
 Octets presqueSeizeBits() {
-    Octets f = fichierDe({niveauSimple("Un"), niveauSimple("Deux")});
-    const Octets deux = encoderNiveau(niveauSimple("Deux"));
-    const size_t position = 65500;
-    f.resize(position, 0);
-    f.insert(f.end(), deux.begin(), deux.end());
-    f[3] = static_cast<uint8_t>(position / 256);
-    f[4] = static_cast<uint8_t>(position % 256);
-    return f;
+    return essai::deuxiemeNiveauAuBout(fichierDe({niveauSimple("Un"), niveauSimple("Deux")}));
 }
 
 struct CasPlein {
