@@ -1,5 +1,7 @@
 #include "core/Cp1252.h"
 
+#include "core/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -14,70 +16,6 @@ constexpr std::array<char32_t, 32> TableC1 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-void ajouterUtf8(std::string& sortie, char32_t c) {
-    if (c < 0x80) {
-        sortie += static_cast<char>(c);
-    } else if (c < 0x800) {
-        sortie += static_cast<char>(0xC0 | (c >> 6));
-        sortie += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        sortie += static_cast<char>(0xE0 | (c >> 12));
-        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        sortie += static_cast<char>(0xF0 | (c >> 18));
-        sortie += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes the code point starting at `i` and moves `i` past it; returns false (and skips one
-// byte) on a malformed sequence.
-bool lireUtf8(const std::string& texte, size_t& i, char32_t& c) {
-    const auto octet = [&](size_t j) { return static_cast<uint8_t>(texte[j]); };
-    const uint8_t premier = octet(i);
-    int suite = 0;
-    char32_t minimum = 0;
-    if (premier < 0x80) {
-        c = premier;
-        ++i;
-        return true;
-    } else if ((premier & 0xE0) == 0xC0) {
-        c = premier & 0x1F;
-        suite = 1;
-        minimum = 0x80;
-    } else if ((premier & 0xF0) == 0xE0) {
-        c = premier & 0x0F;
-        suite = 2;
-        minimum = 0x800;
-    } else if ((premier & 0xF8) == 0xF0) {
-        c = premier & 0x07;
-        suite = 3;
-        minimum = 0x10000;
-    } else {
-        ++i;
-        return false;
-    }
-    if (i + suite >= texte.size()) {
-        ++i;
-        return false;
-    }
-    for (int n = 1; n <= suite; ++n) {
-        if ((octet(i + n) & 0xC0) != 0x80) {
-            ++i;
-            return false;
-        }
-        c = (c << 6) | (octet(i + n) & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return false;
-    }
-    i += suite + 1;
-    return true;
-}
 
 int octetCp1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace brivanto {
 
+class EcritureNiveau;
 class Minuterie;
 class TfrmChoixLaser;
 class TfrmConfNiv;
@@ -186,13 +187,14 @@ private:
     TfrmPalette* palette_ = nullptr;
     TfrmChoixLaser* frmChoixLaser_ = nullptr;
     TfrmConfNiv* frmConfNiv_ = nullptr;
-    int niveauAuMemeMotDePasse(const Octets& octets) const;
     // The level on show written into the set on show, or (`ailleurs`) into a copy of the set
     // at that path.
     bool ecrireLeNiveau(const std::optional<std::filesystem::path>& ailleurs);
-    // Whether the set as read now is as this editor last read or wrote it; otherwise asks
-    // `question` (whether to go on all the same).
-    bool jeuInchangeSurDisque(const JeuNiveaux& jeu, const QString& question);
+    // Tells what stands against a write, in order, each in its box: true when nothing blocks it
+    // and the designer accepted every question. `question` ends the question on a set changed
+    // on disk, `suite` the box of a full file.
+    bool accepterObjections(const EcritureNiveau& ecriture, const QString& question,
+                            const QString& suite);
     // The set on show is this editor's while it is open: a lock beside the file tells another
     // program's editor, which then opens it read-only, as it does a file this user may not
     // write. Says so when the set opens read-only.

@@ -5,6 +5,7 @@
 #include "core/Cp1252.h"
 #include "core/FichierNiveaux.h"
 #include "core/JeuNiveaux.h"
+#include "core/Majuscules.h"
 #include "core/SessionJeu.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
@@ -153,7 +154,7 @@ void TfrmNouvPart::btnOkClick() {
     if (!env_.dialogues().saisie(this, tr("Mot de passe"),
                                  tr("Entrez le mot de passe pour ce niveau"), saisie))
         return;
-    if (saisie.toUpper() == motsDePasse_.value(i).toUpper()) {
+    if (memeMotDePasse(saisie.toStdString(), motsDePasse_.value(i).toStdString())) {
         resultat_ = i + 1;
         done(resultat_);
     } else {

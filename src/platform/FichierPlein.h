@@ -12,6 +12,16 @@
 
 namespace brivanto {
 
+// Tells a full file: what is full (`detail`, when there is one), then `suite` as the last line.
+inline void direFichierPlein(Dialogues& dialogues, QWidget* parent, const Phrase& detail,
+                             const QString& suite) {
+    QString texte = traduire(detail);
+    if (!texte.isEmpty())
+        texte += QLatin1Char('\n');
+    dialogues.erreur(parent, texte + suite,
+                     QCoreApplication::translate("FichierPlein", "Fichier de niveaux plein"));
+}
+
 // Runs `f`; true when it went through, false once a full file has been told, with `suite` as
 // the last line of the box.
 template <class F>
@@ -22,11 +32,7 @@ bool siFichierPlein(Dialogues& dialogues, QWidget* parent, const QString& suite,
     } catch (const ErreurNiveaux& e) {
         if (e.sorte() != ErreurNiveaux::Sorte::CapaciteDepassee)
             throw;
-        QString texte = traduire(e.phraseDetail());
-        if (!texte.isEmpty())
-            texte += QLatin1Char('\n');
-        dialogues.erreur(parent, texte + suite,
-                         QCoreApplication::translate("FichierPlein", "Fichier de niveaux plein"));
+        direFichierPlein(dialogues, parent, e.phraseDetail(), suite);
         return false;
     }
 }

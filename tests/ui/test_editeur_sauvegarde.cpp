@@ -1,6 +1,8 @@
 // Saving the edited level and adding levels: the checks before a save, the exact bytes
 // written, records that grow, a full file, a failed write, and the life of an added level.
 
+#include "fichier_presque_plein.h"
+#include "limite_fichiers.h"
 #include "test_editeur_commun.h"
 
 #include "core/FichierNiveaux.h"
@@ -14,9 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <csignal>
+#include <deque>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace brivanto::test {
 namespace {
@@ -438,14 +439,7 @@ Octets indexPlein() {
 
 // Level 2 moved near the end of the 16-bit positions: whatever grows can go nowhere.
 Octets presqueSeizeBits() {
-    Octets f = fichierDe({niveauSimple("Un"), niveauSimple("Deux")});
-    const Octets deux = encoderNiveau(niveauSimple("Deux"));
-    const size_t position = 65500;
-    f.resize(position, 0);
-    f.insert(f.end(), deux.begin(), deux.end());
-    f[3] = static_cast<uint8_t>(position / 256);
-    f[4] = static_cast<uint8_t>(position % 256);
-    return f;
+    return essai::deuxiemeNiveauAuBout(fichierDe({niveauSimple("Un"), niveauSimple("Deux")}));
 }
 
 struct CasPlein {
@@ -495,28 +489,64 @@ INSTANTIATE_TEST_SUITE_P(
                                "Impossible d'enregistrer."}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// Every objection in its box, in order: the set changed on disk, the password, the level no
+// player could win, then the full file; a No stops at once.
+TEST(EditeurSauvegarde, LesObjectionsSeSuiventDansLeurOrdreEtUnNonArreteTout) {
+    Banc banc({niveauSimple("Provisoire")});
+    banc.ecrireNiveaux(presqueSeizeBits());
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    ASSERT_EQ(e.NumNiveau(), 1);
+    // Another program writes a byte between the records.
+    Octets change = presqueSeizeBits();
+    change[600] = 0x55;
+    banc.ecrireNiveaux(change);
+    const std::string autre = lireNiveau(change, 2).motDePasse;
+    e.niveau().motDePasse = QString::fromStdString(autre).toLower().toStdString();
+    e.niveau().plateau().cible.haut = 450;                // off the beam
+    placer(e, banc, &TfrmPalette::tbtMiroir, {300, 300}); // the record grows: no room for it
+
+    struct Attendue {
+        BoiteMessage::Genre genre;
+        const char* titre;
+        const char* fin;
+    };
+    const Attendue changee{BoiteMessage::Genre::Question, "Fichier modifié",
+                           "Les autres niveaux restent tels que l'autre programme les a laissés."};
+    const Attendue passe{BoiteMessage::Genre::Question, "Enregistrer",
+                         "est déjà celui du niveau 2.\n\nEnregistrer quand même ?"};
+    const Attendue perdu{BoiteMessage::Genre::Question, "Enregistrer", "Enregistrer quand même ?"};
+    const Attendue plein{BoiteMessage::Genre::Erreur, "Fichier de niveaux plein",
+                         "Impossible d'enregistrer."};
+    struct Cas {
+        std::deque<ReponseScriptee> reponses;
+        std::vector<Attendue> boites;
+    };
+    const Cas cas[] = {
+        {{{true, {}}, {false, {}}}, {changee, passe}},
+        {{{true, {}}, {true, {}}, {false, {}}}, {changee, passe, perdu}},
+        {{{true, {}}, {true, {}}, {true, {}}, {true, {}}}, {changee, passe, perdu, plein}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.boites.size());
+        banc.dialogues().oublierBoites();
+        banc.dialogues().scripter(c.reponses);
+        e.mnuSauve->trigger();
+        const auto& boites = banc.dialogues().boites();
+        ASSERT_EQ(boites.size(), c.boites.size());
+        for (size_t i = 0; i < boites.size(); ++i) {
+            EXPECT_EQ(boites[i].genre, c.boites[i].genre) << i;
+            EXPECT_EQ(boites[i].titre, QString::fromUtf8(c.boites[i].titre)) << i;
+            EXPECT_TRUE(boites[i].texte.endsWith(QString::fromUtf8(c.boites[i].fin)))
+                << boites[i].texte.toStdString();
+            EXPECT_FALSE(boites[i].ouiParDefaut) << i;
+        }
+        EXPECT_EQ(banc.lireNiveaux(), change);
+    }
+}
+
 // --- A write that fails half-way -------------------------------------------------------------
 
-// Files of this process may not grow beyond `octets` (root included): a write past it fails
-// with EFBIG instead of ending the process.
-class LimiteTailleFichiers {
-public:
-    explicit LimiteTailleFichiers(rlim_t octets) {
-        getrlimit(RLIMIT_FSIZE, &ancienne_);
-        ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = ancienne_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTailleFichiers() {
-        setrlimit(RLIMIT_FSIZE, &ancienne_);
-        std::signal(SIGXFSZ, ancienSignal_);
-    }
-
-private:
-    rlimit ancienne_{};
-    void (*ancienSignal_)(int) = nullptr;
-};
+using essai::LimiteTailleFichiers;
 
 class EcritureInterrompue : public ::testing::TestWithParam<bool> {};
 
