@@ -3,6 +3,7 @@
 #include "core/Angles.h"
 #include "core/CleNiveau.h"
 #include "core/Cp1252.h"
+#include "core/EcritureNiveau.h"
 #include "core/Indice.h"
 #include "core/JeuNiveaux.h"
 #include "core/TableDialogues.h"
@@ -963,26 +964,24 @@ void Partie::apresGagneInedit(bool garderLe, Evenements& e) {
 }
 
 std::optional<Partie::Garde> Partie::garder(Suite apresErreur, Evenements& e) {
-    const Niveau& niveau = *session().niveauSeul();
+    debutAutreInedit_ = Phrase();
     try {
         // The set as it is now, whoever wrote it last, written back whole in its own form.
-        JeuNiveaux jeu = lireJeu(jeu_);
-        // The same level twice would only make its password lead to the first.
-        if (const int deja = numeroDuNiveau(jeu.octets, niveau); deja > 0)
-            return Garde{deja, true};
-        const int numero = ajouterNiveauALaFin(jeu.octets, niveau);
-        ecrireJeu(jeu_, jeu);
-        return Garde{numero, false};
+        const EcritureNiveau ecriture = EcritureNiveau::ajoutEnFin(jeu_, *session().niveauSeul());
+        if (const Objection* o = ecriture.bloquante()) {
+            // The same level twice would only make its password lead to the first.
+            if (o->sorte == SorteObjection::DejaDansLeJeu)
+                return Garde{o->numero, true};
+            ouvrirBoite(Dialogue::Erreur, Requete::Genre::Erreur, textes::fichierPlein(o->detail),
+                        textes::titreFichierPlein(), false, e, apresErreur);
+            return std::nullopt;
+        }
+        ecriture.ecrire();
+        return Garde{ecriture.numero(), false};
     } catch (const ErreurNiveaux& erreur) {
-        debutAutreInedit_ = Phrase();
-        if (erreur.sorte() == ErreurNiveaux::Sorte::CapaciteDepassee)
-            ouvrirBoite(Dialogue::Erreur, Requete::Genre::Erreur,
-                        textes::fichierPlein(erreur.phraseDetail()), textes::titreFichierPlein(),
-                        false, e, apresErreur);
-        else
-            ouvrirBoite(Dialogue::Erreur, Requete::Genre::Erreur,
-                        textes::gardeImpossible(jeu_, erreur.phrase()), textes::titreGarder(),
-                        false, e, apresErreur);
+        ouvrirBoite(Dialogue::Erreur, Requete::Genre::Erreur,
+                    textes::gardeImpossible(jeu_, erreur.phrase()), textes::titreGarder(), false, e,
+                    apresErreur);
         return std::nullopt;
     }
 }
