@@ -51,8 +51,7 @@ bool Partie::arriverA(Instant t, Evenements& e) {
         e.refus = Refus::TempsRecule;
         return false;
     }
-    executer(static_cast<int>(std::min<Instant>(t - maintenant_, 1'000'000'000)), e);
-    maintenant_ = t;
+    executer(t, e);
     if (angleMontre_ >= 0 && maintenant_ >= finAngle_) {
         angleMontre_ = -1;
         e.affichage = true;
@@ -64,20 +63,24 @@ bool Partie::fige() const {
     return pause_ || (requete_ && effetDialogue(requete_->dialogue).toutSArrete);
 }
 
-void Partie::executer(int ms, Evenements& e) {
+void Partie::executer(Instant t, Evenements& e) {
+    // Time runs in one call as long as the level runs on; a win or a loss stops the model at
+    // its own instant, what it leads to is decided there, and the rest runs under it.
+    const int ms = static_cast<int>(std::min<Instant>(t - maintenant_, 1'000'000'000));
+    Evenements m = fige() ? Evenements() : session().modele().avancer(ms);
     for (;;) {
-        // Held, time passes and nothing runs: what the level had not run yet is dropped too.
+        maintenant_ = t - session().modele().resteEnAttente();
+        recevoir(m, e);
+        if (session().modele().resteEnAttente() == 0)
+            break;
+        // Held, time passes and nothing runs: what the level had not run yet is dropped.
         if (fige()) {
             session().modele().oublierReste();
-            return;
+            break;
         }
-        const Evenements m = session().modele().avancer(ms);
-        ms = 0;
-        recevoir(m, e);
-        // A win or a loss stops the model at its instant; the rest runs under what it led to.
-        if (!m.fin() || session().modele().resteEnAttente() == 0)
-            return;
+        m = session().modele().avancer(0);
     }
+    maintenant_ = t;
 }
 
 Evenements Partie::avancer(Instant t) {

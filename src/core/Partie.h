@@ -158,7 +158,7 @@ private:
     bool arriverA(Instant t, Evenements& e);
     // Whether time stands (the pause, a sound heard to its end).
     bool fige() const;
-    void executer(int ms, Evenements& e);
+    void executer(Instant t, Evenements& e);
     void recevoir(const Evenements& modele, Evenements& e);
     bool accepte(Evenements& e) const; // an input on the board applies now
     bool miroirVisible(int indice) const;

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -85,6 +86,51 @@ TEST_F(Minuteries, LActivationNeDecalePasLHorlogeDuNiveau) {
     jeu.FormActivate();
     jeu.avancer(400);
     EXPECT_EQ(jeu.modele().tempsNiveauRestant(), 59) << "the level clock's second restarted";
+}
+
+// The window's own timer beats only at the instants the mid-end names; between two beats it
+// sleeps. What comes between (a click, a box) is passed on at its own instant.
+struct Cadencee : Minuteries {
+    Cadence& cadence() { return *jeu.tmrDessine; }
+    // The clock moves on by `ms`, the timer beating at each planned instant on the way.
+    void laisserBattre(int ms) {
+        const Instant fin = cadence().maintenant() + ms;
+        for (;;) {
+            const Instant prochain = jeu.partie().prochainChangement();
+            if (prochain < 0 || prochain > fin)
+                break;
+            cadence().passer(static_cast<int>(prochain - cadence().maintenant()));
+            jeu.tmrDessineTimer();
+        }
+        cadence().passer(static_cast<int>(fin - cadence().maintenant()));
+    }
+};
+
+TEST_F(Cadencee, UnClicPendantQueLaMinuterieDortCompteASonInstant) {
+    // The level's start was the last beat; 730 ms later, with nothing to beat for, a click.
+    cadence().passer(730);
+    QTest::mouseClick(jeu.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(laser(jeu), {20, 20}));
+    ASSERT_TRUE(jeu.modele().actif());
+    // Traced at the redraw tick of 750 ms, the brick goes two seconds later, not earlier.
+    laisserBattre(2019);
+    EXPECT_TRUE(obstacle(jeu, 0)->isVisible());
+    laisserBattre(1);
+    EXPECT_FALSE(obstacle(jeu, 0)->isVisible());
+}
+
+TEST_F(Cadencee, ApresUneBoiteLaSecondeDuNiveauEstEntiere) {
+    laisserBattre(900);
+    // Ctrl+R, and the box up for three seconds before its No.
+    banc.dialogues().scripter({{false, {}}});
+    banc.dialogues().setSurBoite([this](const BoiteMessage&) { laisserBattre(3000); });
+    jeu.mnuRecom->trigger();
+    banc.dialogues().setSurBoite({});
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_EQ(jeu.modele().tempsNiveauRestant(), 60);
+    laisserBattre(999);
+    EXPECT_EQ(jeu.modele().tempsNiveauRestant(), 60);
+    laisserBattre(1);
+    EXPECT_EQ(jeu.modele().tempsNiveauRestant(), 59);
 }
 
 // The ways a level is loaded again while a countdown runs.

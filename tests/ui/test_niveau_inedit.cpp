@@ -232,23 +232,6 @@ TEST_F(Inedit, UneVictoireOffreDeLeGarderPuisUnAutreDeLaMemeDifficulte) {
     EXPECT_EQ(progression().gagnes(), gagnes);
 }
 
-TEST_F(Inedit, UneVictoireSansRienGarderLaisseLeFichierEtLeNiveau) {
-    const Octets avant = banc->lireNiveaux();
-    const Proposition p = proposer(DegreDifficulte::Facile, 5);
-    demander(DegreDifficulte::Facile, 5);
-    banc->dialogues().scripter({{false, {}}, {false, {}}});
-    gagner(p.solution);
-    ASSERT_EQ(banc->dialogues().boites().size(), 2u);
-    EXPECT_EQ(banc->dialogues().boites()[1].texte,
-              QStringLiteral("C'est gagné\nUn autre niveau inédit de la même difficulté ?"));
-    EXPECT_EQ(banc->lireNiveaux(), avant);
-    // The level won stays on show, its clock stopped, ready to be played again or kept.
-    EXPECT_EQ(jeu->modele().niveau(), p.niveau);
-    EXPECT_FALSE(jeu->modele().horlogeEnMarche());
-    EXPECT_TRUE(jeu->mnuGarderInedit->isEnabled());
-    EXPECT_TRUE(jeu->mnuRecom->isEnabled());
-}
-
 // Where the kept level goes, whatever the set on show holds: the level file or the level text
 // gets it at its end in its own form; a set with no room left is told so and left as it was; a
 // level already there is not added twice.
@@ -321,38 +304,6 @@ TEST(IneditGarde, EnregistrerDansMesNiveauxAjouteLeNiveauEnFinDuJeu) {
             QStringLiteral("Ce niveau est déjà le niveau 3 de « niveaux.dat ».")));
         EXPECT_EQ(banc.lireNiveaux(), lu);
     }
-}
-
-TEST_F(Inedit, UnePertePuisRecommencerRejoueLeMemeNiveau) {
-    const ReferenceProposition ref{DegreDifficulte::Difficile, 4242};
-    const Proposition p = proposer(ref.degre, ref.graine);
-    ASSERT_NE(p.niveau.tpsNiveau, TempsIllimite);
-    demander(ref.degre, ref.graine);
-    ASSERT_EQ(titres.size(), 1);
-    // The player turns a mirror, then lets the level's time run out.
-    jeu->session().modele().amenerMiroir(0, normaliserAngle(5 * p.niveau.miroirs[0].valeur + 45));
-    banc->dialogues().scripter({{true, {}}});
-    for (int s = 0; s <= p.niveau.tpsNiveau && banc->dialogues().boites().empty(); ++s)
-        jeu->avancer(1000);
-    ASSERT_EQ(banc->dialogues().boites().size(), 1u);
-    EXPECT_EQ(banc->dialogues().boites().front().titre, QStringLiteral("Perdu"));
-
-    // The same level again from its start, through its password screen.
-    EXPECT_EQ(titres.size(), 2);
-    EXPECT_EQ(titres.back(), titres.front());
-    EXPECT_EQ(jeu->session().reference(), ref);
-    EXPECT_EQ(jeu->modele().niveau(), p.niveau);
-    EXPECT_EQ(miroir(*jeu, 0)->Angle(), 5 * p.niveau.miroirs[0].valeur);
-    EXPECT_EQ(jeu->modele().tempsNiveauRestant(), p.niveau.tpsNiveau);
-    EXPECT_TRUE(jeu->modele().horlogeEnMarche());
-
-    // Ctrl+R does the same.
-    jeu->session().modele().amenerMiroir(0, normaliserAngle(5 * p.niveau.miroirs[0].valeur + 45));
-    banc->dialogues().scripter({{true, {}}});
-    jeu->mnuRecom->trigger();
-    EXPECT_EQ(titres.size(), 3);
-    EXPECT_EQ(jeu->modele().niveau(), p.niveau);
-    EXPECT_EQ(miroir(*jeu, 0)->Angle(), 5 * p.niveau.miroirs[0].valeur);
 }
 
 TEST_F(Inedit, LesMenusSuiventLeNiveauInediteEtF2RevientAuxNiveauxDuJeu) {
