@@ -1048,6 +1048,17 @@ Its password: %1</translation>
     </message>
 </context>
 <context>
+    <name>brivanto::AffichageRequetes</name>
+    <message>
+        <source>Ouvrir des niveaux</source>
+        <translation>Open levels</translation>
+    </message>
+    <message>
+        <source>Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)</source>
+        <translation>Brivanto levels (*.brivanto *.niv *.dat);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>brivanto::Dialogues</name>
     <message>
         <source>Oui</source>
@@ -1353,14 +1364,6 @@ The game goes on, but the progress and options of this game will not be kept for
     <message>
         <source>F2 : nouvelle partie</source>
         <translation>F2: new game</translation>
-    </message>
-    <message>
-        <source>Ouvrir des niveaux</source>
-        <translation>Open levels</translation>
-    </message>
-    <message>
-        <source>Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)</source>
-        <translation>Brivanto levels (*.brivanto *.niv *.dat);;All files (*)</translation>
     </message>
     <message>
         <source>Langue</source>

@@ -2,10 +2,10 @@
 
 #include "board/Environnement.h"
 #include "board/ZonePlateau.h"
-#include "game/TfrmAide.h"
+#include "game/AffichageRequetes.h"
+#include "game/PanneauJeu.h"
+#include "game/SonJeu.h"
 #include "game/TfrmInedit.h"
-#include "game/TfrmNiveau.h"
-#include "game/TfrmNouvPart.h"
 #include "game/TfrmPresent.h"
 #include "pieces/PieceJeu.h"
 #include "platform/BanqueImages.h"
@@ -14,7 +14,6 @@
 #include "platform/CurseurAttente.h"
 #include "platform/Curseurs.h"
 #include "platform/Dialogues.h"
-#include "platform/Jauge.h"
 #include "platform/LecteurMedia.h"
 #include "platform/Menus.h"
 #include "platform/Preferences.h"
@@ -25,12 +24,10 @@
 #include <QActionGroup>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace brivanto {
 
@@ -46,18 +43,23 @@ TfrmBrivanto::TfrmBrivanto(Environnement& environnement, Preferences& preference
     resize(572, 329 + 20);
     setAcceptDrops(true);
     creerMenus();
-    creerJauges();
+    panneau_ = std::make_unique<PanneauJeu>(*this);
+    gauTpsLaser = panneau_->gauTpsLaser;
+    gauTpsNiveau = panneau_->gauTpsNiveau;
+    lblStatut = panneau_->lblStatut;
     zone()->confierPointeur(this);
 
-    PlayerMidi = new LecteurMedia(son, this);
-    PlayerWav = new LecteurMedia(son, this);
-    PlayerMiroir = new LecteurMedia(son, this);
+    son_ = std::make_unique<SonJeu>(son, RepertoireJeu(), *mnuMusique, *mnuBruitages, this);
+    PlayerMidi = son_->midi;
+    PlayerWav = son_->wav;
+    PlayerMiroir = son_->miroir;
     connect(PlayerMidi, &LecteurMedia::notification, this,
             [this] { proteger([this] { PlayerMidiNotify(); }); });
-    // Opened once for the whole run, from the program's folder like every other sound; if it
-    // cannot be opened the window cannot be created and the program ends.
-    PlayerMiroir->setNomFichier(RepertoireJeu() / "sons/miroir.wav");
-    PlayerMiroir->ouvrir();
+    requetes_ = std::make_unique<AffichageRequetes>(*this, *son_, [this]() -> TfrmPresent& {
+        if (!frmPresent)
+            frmPresent = new TfrmPresent(this);
+        return *frmPresent;
+    });
 
     tmrDessine = new Cadence(this);
     connect(tmrDessine, &Cadence::battement, this,
@@ -72,31 +74,34 @@ TfrmBrivanto::~TfrmBrivanto() = default;
 
 void TfrmBrivanto::brancher(TfrmNouvPart& nouvellePartie, TfrmNiveau& ecranNiveau,
                             TfrmInedit& inedit) {
-    frmNouvPart_ = &nouvellePartie;
-    frmNiveau_ = &ecranNiveau;
-    frmInedit_ = &inedit;
+    requetes_->brancher(nouvellePartie, ecranNiveau, inedit);
 }
 
 void TfrmBrivanto::creerMenus() {
     mnuPartie = menuBar()->addMenu(tr("&Partie"));
-    mnuNouvelle = ajouterAction(mnuPartie, tr("&Nouvelle partie"), Qt::Key_F2, this,
-                                [this] { mnuNouvelleClick(); });
-    mnuRecom = ajouterAction(mnuPartie, tr("&Recommencer le niveau"),
-                             QKeySequence(Qt::CTRL | Qt::Key_R), this, [this] { mnuRecomClick(); });
-    mnuIndice = ajouterAction(mnuPartie, tr("&Indice"), QKeySequence(Qt::CTRL | Qt::Key_I), this,
-                              [this] { mnuIndiceClick(); });
-    mnuPause = ajouterAction(mnuPartie, tr("&Pause"), Qt::Key_P, this, [this] { mnuPauseClick(); });
+    // The game's commands: each goes to the mid-end, which says when it is available.
+    struct Item {
+        QAction*& action;
+        QString texte;
+        QKeySequence raccourci;
+        Commande commande;
+    };
+    const auto ajouter = [this](std::initializer_list<Item> items) {
+        for (const Item& i : items)
+            i.action = ajouterAction(mnuPartie, i.texte, i.raccourci, this,
+                                     [this, c = i.commande] { commande(c); });
+    };
+    ajouter({{mnuNouvelle, tr("&Nouvelle partie"), Qt::Key_F2, Commande::NouvellePartie},
+             {mnuRecom, tr("&Recommencer le niveau"), Qt::CTRL | Qt::Key_R, Commande::Recommencer},
+             {mnuIndice, tr("&Indice"), Qt::CTRL | Qt::Key_I, Commande::Indice},
+             {mnuPause, tr("&Pause"), Qt::Key_P, Commande::Pause}});
     mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     mnuPause->setCheckable(true);
     mnuPartie->addSeparator();
-    mnuInedit = ajouterAction(mnuPartie, tr("Ni&veau inédit…"), QKeySequence(Qt::CTRL | Qt::Key_U),
-                              this, [this] { mnuIneditClick(); });
-    mnuGarderInedit = ajouterAction(mnuPartie, tr("Enregistrer dans &mes niveaux"), QKeySequence(),
-                                    this, [this] { mnuGarderIneditClick(); });
+    ajouter({{mnuInedit, tr("Ni&veau inédit…"), Qt::CTRL | Qt::Key_U, Commande::NiveauInedit},
+             {mnuGarderInedit, tr("Enregistrer dans &mes niveaux"), {}, Commande::GarderInedit}});
     mnuPartie->addSeparator();
-    mnuOuvrir =
-        ajouterAction(mnuPartie, tr("&Ouvrir des niveaux…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                      this, [this] { mnuOuvrirClick(); });
+    ajouter({{mnuOuvrir, tr("&Ouvrir des niveaux…"), Qt::CTRL | Qt::Key_O, Commande::OuvrirJeu}});
     mnuRecents = mnuPartie->addMenu(tr("Récemmen&t ouverts"));
     mnuRecents->setToolTipsVisible(true);
     actualiserRecents();
@@ -108,12 +113,12 @@ void TfrmBrivanto::creerMenus() {
     mnuSons = mnuOptions->addMenu(tr("&Son"));
     mnuMusique = ajouterAction(mnuSons, tr("&Musique"), QKeySequence(Qt::CTRL | Qt::Key_M), this,
                                [this] { mnuMusiqueClick(); });
-    mnuMusique->setCheckable(true);
-    mnuMusique->setChecked(true);
     mnuBruitages = ajouterAction(mnuSons, tr("&Bruitages"), QKeySequence(Qt::CTRL | Qt::Key_B),
                                  this, [this] { mnuBruitagesClick(); });
-    mnuBruitages->setCheckable(true);
-    mnuBruitages->setChecked(true);
+    for (QAction* a : {mnuMusique, mnuBruitages}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
     mnuOptions->addSeparator();
     mnuEditeur =
         ajouterAction(mnuOptions, tr("&Editeur de niveaux"), QKeySequence(Qt::CTRL | Qt::Key_E),
@@ -134,44 +139,10 @@ void TfrmBrivanto::creerMenus() {
 
     mnuAideMenu = menuBar()->addMenu(tr("Ai&de"));
     mnuAide = ajouterAction(mnuAideMenu, tr("&Pièces et touches"), Qt::Key_F1, this,
-                            [this] { mnuAideClick(); });
-
+                            [this] { commande(Commande::Aide); });
     mnuAPropos = menuBar()->addAction(tr("&A Propos de..."));
     connect(mnuAPropos, &QAction::triggered, this,
             [this] { proteger([this] { mnuAProposClick(); }); });
-}
-
-void TfrmBrivanto::creerJauges() {
-    auto* colonne = new QVBoxLayout(Panel1());
-    colonne->setContentsMargins(0, 1, 0, 0);
-    colonne->setSpacing(0);
-    gauTpsLaser = new Jauge(QColor(255, 255, 0), false, Panel1());
-    gauTpsLaser->setObjectName(QStringLiteral("gauTpsLaser"));
-    gauTpsLaser->setFixedHeight(9);
-    gauTpsLaser->setMaxValue(255);
-    gauTpsLaser->setProgress(255);
-    gauTpsNiveau = new Jauge(QColor(255, 0, 0), true, Panel1());
-    gauTpsNiveau->setObjectName(QStringLiteral("gauTpsNiveau"));
-    gauTpsNiveau->setFixedHeight(10);
-    gauTpsNiveau->setMaxValue(15);
-    gauTpsNiveau->setProgress(15);
-    colonne->addWidget(gauTpsLaser);
-    colonne->addWidget(gauTpsNiveau);
-    // Kept in the layout while hidden, so the bars do not jump when they appear.
-    for (Jauge* j : {gauTpsLaser, gauTpsNiveau}) {
-        QSizePolicy p = j->sizePolicy();
-        p.setRetainSizeWhenHidden(true);
-        j->setSizePolicy(p);
-        j->hide();
-    }
-    lblStatut = new QLabel;
-    lblStatut->setObjectName(QStringLiteral("lblStatut"));
-    lblStatut->setFixedHeight(18);
-    lblStatut->setContentsMargins(6, 0, 6, 0);
-    QFont police = lblStatut->font();
-    police.setPixelSize(12);
-    lblStatut->setFont(police);
-    ajouterSousPanel(lblStatut);
 }
 
 // --- Talking to the mid-end ----------------------------------------------------------------
@@ -180,11 +151,18 @@ Instant TfrmBrivanto::maintenant() const {
     return tmrDessine->maintenant();
 }
 
+void TfrmBrivanto::commande(Commande c) {
+    std::optional<CurseurAttente> attente;
+    if (c == Commande::Indice)
+        attente.emplace(); // the solver may think for a moment
+    suivre(partie_.commande(maintenant(), c));
+}
+
 void TfrmBrivanto::suivre(const Evenements& e) {
     actualiser();
     try {
         for (Son son : e.sons)
-            jouer(son);
+            son_->jouer(son);
     } catch (...) {
         // The sequence that wanted the sound stops there: nothing it would have asked is asked.
         if (partie_.requete())
@@ -226,86 +204,38 @@ template <class F> auto TfrmBrivanto::afficher(F&& f) -> decltype(f()) {
 }
 
 void TfrmBrivanto::montrerRequete(const Requete& r) {
-    Dialogues& boites = environnement().dialogues();
-    switch (r.dialogue) {
-    case Dialogue::EcranNiveau:
-        afficher([&] {
-            frmNiveau_->lblTitre->setText(QString::fromStdString(r.titreNiveau));
-            frmNiveau_->lblPasse->setText(QString::fromStdString(r.motDePasse));
-            frmNiveau_->exec();
-        });
-        suivre(partie_.repondre(maintenant(), true));
-        return;
-    case Dialogue::NouvellePartie: {
-        // The list is the set's, even over a proposed level.
-        const int niveau = afficher([&] { return frmNouvPart_->choisir(partie_.joueur()); });
-        suivre(partie_.choisirNiveau(maintenant(), niveau));
-        return;
-    }
-    case Dialogue::NiveauInedit: {
-        const std::optional<ReferenceProposition> choix =
-            afficher([&] { return frmInedit_->choisir(); });
-        // Up to about a second for the hardest levels.
-        const CurseurAttente attente;
-        suivre(partie_.choisirInedit(maintenant(), choix));
-        return;
-    }
-    case Dialogue::OuvrirJeu: {
-        const std::optional<std::filesystem::path> chemin = afficher([&] {
-            return boites.fichier(
-                this, Dialogues::SorteFichier::Ouvrir, tr("Ouvrir des niveaux"),
-                tr("Niveaux de Brivanto (*.brivanto *.niv *.dat);;Tous les fichiers (*)"),
-                fichierNiveaux().parent_path());
-        });
-        suivre(partie_.repondre(maintenant(), chemin.has_value()));
-        if (chemin)
-            ouvrirEtProposer(*chemin);
-        return;
-    }
-    case Dialogue::Aide:
-        afficher([&] {
-            TfrmAide aide(images(), this);
-            aide.exec();
-        });
-        suivre(partie_.repondre(maintenant(), true));
-        return;
-    case Dialogue::APropos:
-        afficher([&] {
-            if (!frmPresent)
-                frmPresent = new TfrmPresent(this);
-            frmPresent->montrerAPropos();
-        });
-        suivre(partie_.repondre(maintenant(), true));
-        return;
-    case Dialogue::SonAttendu:
-        afficher([&] { jouer(r.son); });
-        suivre(partie_.repondre(maintenant(), true));
-        return;
-    default:
-        break;
-    }
-    const QString texte = traduire(r.texte);
-    const QString titre = traduire(r.titre);
-    bool oui = true;
-    afficher([&] {
-        switch (r.genre) {
-        case Requete::Genre::Question:
-            oui = boites.question(this, texte, titre, r.ouiParDefaut);
-            break;
-        case Requete::Genre::Erreur:
-            boites.erreur(this, texte, titre);
-            break;
-        case Requete::Genre::Information:
-        case Requete::Genre::Aucun:
-            boites.information(this, texte, titre);
-            break;
-        }
-    });
-    // Another proposed level is made for a Yes: up to about a second.
+    const ReponseRequete reponse =
+        afficher([&] { return requetes_->montrer(r, partie_.joueur()); });
+    // A proposed level is made for the answer: up to about a second for the hardest.
     std::optional<CurseurAttente> attente;
-    if (r.dialogue == Dialogue::AutreInedit && oui)
+    if (reponse.inedit || (r.dialogue == Dialogue::AutreInedit && reponse.oui))
         attente.emplace();
-    suivre(partie_.repondre(maintenant(), oui));
+    if (r.dialogue == Dialogue::NouvellePartie)
+        suivre(partie_.choisirNiveau(maintenant(), reponse.niveau));
+    else if (r.dialogue == Dialogue::NiveauInedit)
+        suivre(partie_.choisirInedit(maintenant(), reponse.inedit));
+    else
+        suivre(partie_.repondre(maintenant(), reponse.oui));
+    if (reponse.fichier)
+        ouvrirEtProposer(*reponse.fichier);
+}
+
+void TfrmBrivanto::suivreModele() {
+    panneau_->montrer(partie_);
+    // The mirrors of the play board show the turning cursor.
+    for (PieceJeu* miroir : Miroirs)
+        if (miroir)
+            miroir->setCurseur(curtrnMir);
+    // The menus say what the mid-end takes now.
+    const std::pair<QAction*, Commande> commandes[] = {
+        {mnuNouvelle, Commande::NouvellePartie}, {mnuRecom, Commande::Recommencer},
+        {mnuIndice, Commande::Indice},           {mnuPause, Commande::Pause},
+        {mnuInedit, Commande::NiveauInedit},     {mnuGarderInedit, Commande::GarderInedit},
+        {mnuOuvrir, Commande::OuvrirJeu},        {mnuEditeur, Commande::Editeur}};
+    for (const auto& [action, c] : commandes)
+        action->setEnabled(partie_.disponible(c));
+    mnuPause->setChecked(partie_.enPause());
+    mnuRecents->setEnabled(partie_.disponible(Commande::OuvrirJeu) && !mnuRecents->isEmpty());
 }
 
 // --- Start-up and the window's life ---------------------------------------------------------
@@ -315,10 +245,9 @@ void TfrmBrivanto::FormCreate() {
     mnuMusique->setChecked(preferences_.musique());
     mnuBruitages->setChecked(preferences_.bruitages());
     partie_.setBruitages(mnuBruitages->isChecked());
-    if (mnuMusique->isChecked()) {
-        // Start-up goes on without music when the tune cannot be played.
+    // Start-up goes on without music when the tune cannot be played.
+    if (mnuMusique->isChecked())
         proteger([this] { demarrerMusique(); });
-    }
 }
 
 // FormShow runs before the window appears: the first time, the splash is shown and closed
@@ -343,17 +272,17 @@ void TfrmBrivanto::hideEvent(QHideEvent* ev) {
     TFeuilleJeu::hideEvent(ev);
 }
 
+void TfrmBrivanto::FormHide() {
+    // No beam is traced while the window is hidden; the emitter and the obstacles go on.
+    suivre(partie_.montrer(maintenant(), false));
+}
+
 void TfrmBrivanto::changeEvent(QEvent* ev) {
     // A game left minimised waits for the player: every clock stands.
     if (ev->type() == QEvent::WindowStateChange && isMinimized() && !partie_.enPause() &&
         partie_.disponible(Commande::Pause) && !partie_.requete())
-        proteger([this] { suivre(partie_.commande(maintenant(), Commande::Pause)); });
+        proteger([this] { commande(Commande::Pause); });
     TFeuilleJeu::changeEvent(ev);
-}
-
-void TfrmBrivanto::FormHide() {
-    // No beam is traced while the window is hidden; the emitter and the obstacles go on.
-    suivre(partie_.montrer(maintenant(), false));
 }
 
 void TfrmBrivanto::FormActivate() {
@@ -364,7 +293,7 @@ bool TfrmBrivanto::FormCloseQuery() {
     if (avantDeQuitter && !avantDeQuitter())
         return false;
     quitter_ = false;
-    suivre(partie_.commande(maintenant(), Commande::Quitter));
+    commande(Commande::Quitter);
     return quitter_;
 }
 
@@ -376,24 +305,12 @@ void TfrmBrivanto::mnuQuitterClick() {
     close();
 }
 
-void TfrmBrivanto::mnuEditeurClick() {
-    suivre(partie_.commande(maintenant(), Commande::Editeur));
-}
-
 void TfrmBrivanto::revenirDeLEditeur() {
     show();
     FormActivate();
 }
 
-void TfrmBrivanto::mnuAideClick() {
-    suivre(partie_.commande(maintenant(), Commande::Aide));
-}
-
-void TfrmBrivanto::mnuAProposClick() {
-    suivre(partie_.commande(maintenant(), Commande::APropos));
-}
-
-// --- The board's model ---------------------------------------------------------------------
+// --- The board -----------------------------------------------------------------------------
 
 QString TfrmBrivanto::Titre() const {
     return QString::fromStdString(modele().titre());
@@ -444,41 +361,31 @@ void TfrmBrivanto::lacher() {
     suivre(partie_.lacher(maintenant()));
 }
 
-void TfrmBrivanto::suivreModele() {
-    const ModeleJeu& m = modele();
-    // The mirrors of the play board show the turning cursor.
-    for (PieceJeu* miroir : Miroirs)
-        if (miroir)
-            miroir->setCurseur(curtrnMir);
-    // The bars show with the level's pieces: not before a level, nor during the next one's
-    // password screen, nor once all are won.
-    const bool jauges = m.charge() && m.plateau().emetteur.visible;
-    gauTpsLaser->setMaxValue(m.niveau().emetteur.temps);
-    gauTpsLaser->setProgress(m.tempsEmetteur());
-    gauTpsNiveau->setMaxValue(m.tempsNiveau());
-    gauTpsNiveau->setProgress(m.tempsNiveauRestant());
-    gauTpsLaser->setVisible(jauges);
-    gauTpsNiveau->setVisible(jauges);
-    gauTpsNiveau->setToolTip(traduire(partie_.bulleTempsNiveau()));
-    gauTpsLaser->setToolTip(traduire(partie_.bulleTempsEmetteur()));
-    if (jauges)
-        lblStatut->setText(traduire(partie_.ligneEtat()));
-    else
-        lblStatut->clear();
-    // The menus say what the mid-end takes now.
-    const auto suivreCommande = [this](QAction* action, Commande c) {
-        action->setEnabled(partie_.disponible(c));
-    };
-    suivreCommande(mnuNouvelle, Commande::NouvellePartie);
-    suivreCommande(mnuRecom, Commande::Recommencer);
-    suivreCommande(mnuIndice, Commande::Indice);
-    suivreCommande(mnuPause, Commande::Pause);
-    mnuPause->setChecked(partie_.enPause());
-    suivreCommande(mnuInedit, Commande::NiveauInedit);
-    suivreCommande(mnuGarderInedit, Commande::GarderInedit);
-    suivreCommande(mnuOuvrir, Commande::OuvrirJeu);
-    suivreCommande(mnuEditeur, Commande::Editeur);
-    mnuRecents->setEnabled(partie_.disponible(Commande::OuvrirJeu) && !mnuRecents->isEmpty());
+QString TfrmBrivanto::texteAccueil() const {
+    if (partie_.enPause())
+        return tr("Pause");
+    return partie_.plateauVide() ? tr("F2 : nouvelle partie") : QString();
+}
+
+bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
+    static const std::pair<int, Touche> touches[] = {
+        {Qt::Key_Tab, Touche::Suivant},  {Qt::Key_Backtab, Touche::Precedent},
+        {Qt::Key_Left, Touche::Gauche},  {Qt::Key_Right, Touche::Droite},
+        {Qt::Key_Space, Touche::Espace}, {Qt::Key_Escape, Touche::Echap}};
+    for (const auto& [qt, t] : touches) {
+        if (qt != touche)
+            continue;
+        const Evenements e =
+            partie_.touche(maintenant(), t, modificateurs.testFlag(Qt::ShiftModifier));
+        suivre(e);
+        // A key the game did not take goes on to the window.
+        return e.refus == Refus::Aucun;
+    }
+    return false;
+}
+
+void TfrmBrivanto::roueSurMiroir(int indice, int crans) {
+    suivre(partie_.roue(maintenant(), indice, crans));
 }
 
 // --- The game -------------------------------------------------------------------------------
@@ -505,36 +412,6 @@ void TfrmBrivanto::Perdu(CausePerte cause) {
     suivre(partie_.perdre(maintenant(), cause));
 }
 
-void TfrmBrivanto::mnuNouvelleClick() {
-    suivre(partie_.commande(maintenant(), Commande::NouvellePartie));
-}
-
-void TfrmBrivanto::mnuRecomClick() {
-    suivre(partie_.commande(maintenant(), Commande::Recommencer));
-}
-
-void TfrmBrivanto::mnuIndiceClick() {
-    const CurseurAttente attente;
-    suivre(partie_.commande(maintenant(), Commande::Indice));
-}
-
-void TfrmBrivanto::mnuPauseClick() {
-    suivre(partie_.commande(maintenant(), Commande::Pause));
-}
-
-void TfrmBrivanto::mnuIneditClick() {
-    suivre(partie_.commande(maintenant(), Commande::NiveauInedit));
-}
-
-void TfrmBrivanto::commencerInedit(ReferenceProposition reference) {
-    const CurseurAttente attente;
-    suivre(partie_.commencerInedit(maintenant(), reference));
-}
-
-void TfrmBrivanto::mnuGarderIneditClick() {
-    suivre(partie_.commande(maintenant(), Commande::GarderInedit));
-}
-
 void TfrmBrivanto::commencerEssai(const Niveau& niveau, const TaillesPieces& tailles) {
     montrerAgrandie();
     raise();
@@ -544,10 +421,6 @@ void TfrmBrivanto::commencerEssai(const Niveau& niveau, const TaillesPieces& tai
 }
 
 // --- Level sets -----------------------------------------------------------------------------
-
-void TfrmBrivanto::mnuOuvrirClick() {
-    suivre(partie_.commande(maintenant(), Commande::OuvrirJeu));
-}
 
 void TfrmBrivanto::ouvrirEtProposer(const std::filesystem::path& chemin) {
     if (enEssai() || !ouvrirJeu || !ouvrirJeu(chemin))
@@ -595,85 +468,30 @@ void TfrmBrivanto::dropEvent(QDropEvent* ev) {
         Qt::QueuedConnection);
 }
 
-// --- Keys and wheel ------------------------------------------------------------------------
-
-QString TfrmBrivanto::texteAccueil() const {
-    if (partie_.enPause())
-        return tr("Pause");
-    return partie_.plateauVide() ? tr("F2 : nouvelle partie") : QString();
-}
-
-bool TfrmBrivanto::FormKeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
-    Touche t;
-    switch (touche) {
-    case Qt::Key_Tab:
-        t = Touche::Suivant;
-        break;
-    case Qt::Key_Backtab:
-        t = Touche::Precedent;
-        break;
-    case Qt::Key_Left:
-        t = Touche::Gauche;
-        break;
-    case Qt::Key_Right:
-        t = Touche::Droite;
-        break;
-    case Qt::Key_Space:
-        t = Touche::Espace;
-        break;
-    case Qt::Key_Escape:
-        t = Touche::Echap;
-        break;
-    default:
-        return false;
-    }
-    const Evenements e = partie_.touche(maintenant(), t, modificateurs.testFlag(Qt::ShiftModifier));
-    suivre(e);
-    return e.refus == Refus::Aucun;
-}
-
-void TfrmBrivanto::roueSurMiroir(int indice, int crans) {
-    suivre(partie_.roue(maintenant(), indice, crans));
-}
-
-// --- Sound ----------------------------------------------------------------------------------
-
-void TfrmBrivanto::jouer(Son son) {
-    switch (son) {
-    case Son::Miroir:
-        jouerMiroir();
-        break;
-    case Son::Laser:
-        jouerEffet(QStringLiteral("sons/laser.wav"), false);
-        break;
-    case Son::LasCasse:
-        jouerEffet(QStringLiteral("sons/LasCasse.wav"), true);
-        break;
-    case Son::Debut:
-        jouerEffet(QStringLiteral("sons/Debut.wav"), true);
-        break;
-    case Son::Cheer:
-        jouerEffet(QStringLiteral("sons/cheer.wav"), false);
-        break;
-    case Son::Perdu:
-        jouerEffet(QStringLiteral("sons/perdu.wav"), false);
-        break;
-    }
-}
+// --- Sound and language ---------------------------------------------------------------------
 
 void TfrmBrivanto::demarrerMusique() {
-    PlayerMidi->setNomFichier(RepertoireJeu() / "sons/movra.mid");
-    PlayerMidi->ouvrir();
-    PlayerMidi->jouer();
+    son_->demarrerMusique();
 }
 
 void TfrmBrivanto::mnuMusiqueClick() {
-    preferences_.setMusique(mnuMusique->isChecked());
     // The action has already turned its check mark over.
-    if (mnuMusique->isChecked())
-        demarrerMusique();
-    else
-        PlayerMidi->fermer();
+    preferences_.setMusique(mnuMusique->isChecked());
+    son_->suivreMusique();
+}
+
+void TfrmBrivanto::mnuBruitagesClick() {
+    preferences_.setBruitages(mnuBruitages->isChecked());
+    partie_.setBruitages(mnuBruitages->isChecked());
+    son_->suivreBruitages();
+}
+
+void TfrmBrivanto::PlayerMidiNotify() {
+    son_->finDeLAir();
+}
+
+void TfrmBrivanto::jouerEffet(const QString& nom, bool attendre) {
+    son_->jouerEffet(nom, attendre);
 }
 
 void TfrmBrivanto::montrerLangue(Langue enUsage, const std::filesystem::path& dossierTraductions) {
@@ -697,35 +515,6 @@ void TfrmBrivanto::mnuLangueClick(Langue choisie) {
     const QString titre = QString::fromStdString(traduction.traduire(contexte, Titre));
     const QString message = QString::fromStdString(traduction.traduire(contexte, texte));
     environnement().dialogues().information(this, message, titre);
-}
-
-void TfrmBrivanto::PlayerMidiNotify() {
-    if (mnuMusique->isChecked())
-        PlayerMidi->jouer();
-    else
-        PlayerMidi->fermer();
-}
-
-void TfrmBrivanto::mnuBruitagesClick() {
-    preferences_.setBruitages(mnuBruitages->isChecked());
-    partie_.setBruitages(mnuBruitages->isChecked());
-    if (!mnuBruitages->isChecked())
-        PlayerWav->fermer();
-}
-
-void TfrmBrivanto::jouerEffet(const QString& nom, bool attendre) {
-    if (!mnuBruitages->isChecked())
-        return;
-    PlayerWav->setNomFichier(RepertoireJeu() / nom.toStdString());
-    PlayerWav->ouvrir();
-    if (attendre)
-        PlayerWav->setAttendre(true);
-    PlayerWav->jouer();
-}
-
-void TfrmBrivanto::jouerMiroir() {
-    if (mnuBruitages->isChecked())
-        PlayerMiroir->jouer();
 }
 
 } // namespace brivanto

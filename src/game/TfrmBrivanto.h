@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -19,10 +20,13 @@ class QMenu;
 
 namespace brivanto {
 
+class AffichageRequetes;
 class Cadence;
 class Jauge;
 class LecteurMedia;
+class PanneauJeu;
 class Preferences;
+class SonJeu;
 class SystemeSon;
 class TfrmInedit;
 class TfrmNiveau;
@@ -102,39 +106,27 @@ public:
     bool FormCloseQuery() override;
     void FormClose() override;
     void mnuQuitterClick();
-    void mnuEditeurClick();
-    void mnuAProposClick();
-    // The help on the pieces and the keys; the level clock waits meanwhile.
-    void mnuAideClick();
+    void mnuEditeurClick() { commande(Commande::Editeur); }
+    void mnuAProposClick() { commande(Commande::APropos); }
     // The editor has closed: the window shows again, its clock going on.
     void revenirDeLEditeur();
 
-    // The game.
+    // The game: the menus' commands and the level's end pass to the mid-end.
+    void mnuNouvelleClick() { commande(Commande::NouvellePartie); }
+    void mnuRecomClick() { commande(Commande::Recommencer); }
+    void commande(Commande c);
+    void ChargeNiveau(int N) override;
+    void Gagne();
+    void Perdu(CausePerte cause);
     // A beat of the one timer.
     void tmrDessineTimer();
     // `ms` milliseconds more pass in the game, and the window shows what they bring (tests
     // drive the clock by hand this way).
     void avancer(int ms);
-    void ChargeNiveau(int N) override;
-    void Gagne();
-    void Perdu(CausePerte cause);
-    void mnuNouvelleClick();
-    void mnuRecomClick();
-    // The next mirror to turn, turned to its angle in the cheapest win left; or why not.
-    void mnuIndiceClick();
-    // Every clock of the level stands and the board hides, or play resumes.
-    void mnuPauseClick();
-    // A proposed level: its difficulty and seed asked, then played at once.
-    void mnuIneditClick();
-    void commencerInedit(ReferenceProposition reference);
-    void mnuGarderIneditClick();
-    // A level set from the file dialog; its new-game list follows.
-    void mnuOuvrirClick();
     // The recent sets' items, from the settings.
     void actualiserRecents();
     // Another level set is on show: the board empties, the game starts over on it.
     void changerDeJeu();
-
     // The editor's level played as it stands, without its password screen; a win, a loss or
     // Escape ends the try, and the player's game is as it was.
     void commencerEssai(const Niveau& niveau, const TaillesPieces& tailles);
@@ -146,14 +138,13 @@ public:
     // language in use, take it at the next start, which a box says in the language chosen.
     void mnuLangueClick(Langue choisie);
 
-    // Sound.
+    // Sound (SonJeu plays it).
     void mnuMusiqueClick();
     void mnuBruitagesClick();
     void PlayerMidiNotify();
     void demarrerMusique();
     // An effect of the sons folder ("sons/cheer.wav"), only while "&Bruitages" is ticked.
     void jouerEffet(const QString& nom, bool attendre);
-    void jouerMiroir();
 
     void setVisible(bool visible) override;
 
@@ -212,7 +203,6 @@ private:
     int angleEnVue() const override { return partie_.angleEnVue(); }
 
     void creerMenus();
-    void creerJauges();
     Instant maintenant() const;
     // Every answer of the mid-end ends here: the board, the bars and the menus follow it, its
     // sounds play, and the request it opened is shown (unless one is on show already: its
@@ -223,15 +213,14 @@ private:
     // What shows a request to the player: if it fails (a sound that cannot be played), the
     // request is given up, and the error goes on to the program's box.
     template <class F> auto afficher(F&& f) -> decltype(f());
-    void jouer(Son son);
     // Opens `chemin` through `ouvrirJeu`, then offers its levels.
     void ouvrirEtProposer(const std::filesystem::path& chemin);
 
     Preferences& preferences_;
-    TfrmNouvPart* frmNouvPart_ = nullptr;
-    TfrmNiveau* frmNiveau_ = nullptr;
-    TfrmInedit* frmInedit_ = nullptr;
     Partie partie_;
+    std::unique_ptr<PanneauJeu> panneau_;
+    std::unique_ptr<SonJeu> son_;
+    std::unique_ptr<AffichageRequetes> requetes_;
     bool enRequete_ = false; // a request of the mid-end is on show
     bool quitter_ = false;   // the quit question was answered Yes
     Langue langue_ = Langue::Francais;
