@@ -8,6 +8,7 @@
 #include "pieces/TLaser.h"
 #include "pieces/TMiroir.h"
 
+#include <QAction>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -115,6 +116,36 @@ TEST_F(Clavier, SansNiveauLesTouchesNeFontRien) {
     vide.programme().demarrer();
     QTest::keyClick(vide.jeu().zone(), Qt::Key_Tab);
     EXPECT_EQ(vide.jeu().miroirEnEvidence(), -1);
+}
+
+} // namespace
+} // namespace brivanto::test
+
+namespace brivanto::test {
+namespace {
+
+// P and the Pause key stand the game and hide the board; minimising the window does too, and
+// the board comes back only when the player says so.
+TEST_F(Clavier, PEtLaToucheDePauseSuspendentLaPartie) {
+    jeu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&jeu));
+    for (const Qt::Key k : {Qt::Key_P, Qt::Key_Pause}) {
+        SCOPED_TRACE(k);
+        touche(k);
+        ASSERT_TRUE(jeu.partie().enPause());
+        EXPECT_TRUE(jeu.plateauCache());
+        EXPECT_EQ(jeu.texteAccueil(), QStringLiteral("Pause"));
+        EXPECT_TRUE(jeu.mnuPause->isChecked());
+        EXPECT_FALSE(jeu.mnuIndice->isEnabled());
+        jeu.avancer(5000);
+        EXPECT_EQ(jeu.modele().tempsNiveauRestant(), 60);
+        touche(k);
+        EXPECT_FALSE(jeu.partie().enPause());
+    }
+    jeu.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(jeu.partie().enPause());
+    jeu.setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(jeu.partie().enPause()) << "back on screen, the game waits for P";
 }
 
 } // namespace
