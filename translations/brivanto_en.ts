@@ -1694,22 +1694,6 @@ Save it before adding another one.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Facile</source>
-        <translation>Easy</translation>
-    </message>
-    <message>
-        <source>Moyen</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>Difficile</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <source>Expert</source>
-        <translation>Expert</translation>
-    </message>
-    <message>
         <source>« %1 » n&apos;est pas une graine.
 Tapez un nombre entier de 0 à 4294967295, sans signe.</source>
         <translation>“%1” is not a seed.

@@ -2,8 +2,10 @@
 
 #include "board/Environnement.h"
 #include "core/GraineSaisie.h"
+#include "core/TextesPartie.h"
 #include "platform/Dialogues.h"
 #include "platform/Protection.h"
+#include "platform/TraductionQt.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,7 +27,7 @@ TfrmInedit::TfrmInedit(Environnement& environnement, QWidget* parent)
     cmbDifficulte->setObjectName(QStringLiteral("cmbDifficulte"));
     cmbDifficulte->setGeometry(110, 14, 120, 27);
     for (int d = 0; d < NombreDegres; ++d)
-        cmbDifficulte->addItem(nomAffiche(static_cast<DegreDifficulte>(d)));
+        cmbDifficulte->addItem(traduire(textes::nomDifficulte(static_cast<DegreDifficulte>(d))));
     lblDifficulte->setBuddy(cmbDifficulte);
 
     lblGraine = new QLabel(tr("&Graine :"), this);
@@ -55,20 +57,6 @@ TfrmInedit::TfrmInedit(Environnement& environnement, QWidget* parent)
     connect(btnOk, &QPushButton::clicked, this, [this] { proteger([this] { btnOkClick(); }); });
     connect(btnAnnul, &QPushButton::clicked, this, &TfrmInedit::btnAnnulClick);
     connect(btnHasard, &QPushButton::clicked, this, &TfrmInedit::btnHasardClick);
-}
-
-QString TfrmInedit::nomAffiche(DegreDifficulte degre) {
-    switch (degre) {
-    case DegreDifficulte::Facile:
-        return tr("Facile");
-    case DegreDifficulte::Moyen:
-        return tr("Moyen");
-    case DegreDifficulte::Difficile:
-        return tr("Difficile");
-    case DegreDifficulte::Expert:
-        return tr("Expert");
-    }
-    return {};
 }
 
 uint32_t TfrmInedit::nouvelleGraine() {

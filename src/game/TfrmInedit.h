@@ -42,8 +42,6 @@ public:
 
     // A seed drawn at random, for a level nobody has been given yet.
     static uint32_t nouvelleGraine();
-    // The difficulty's name as the player reads it ("Facile"...).
-    static QString nomAffiche(DegreDifficulte degre);
 
 protected:
     void reject() override; // Escape and the close box
