@@ -139,7 +139,7 @@ public:
 
     std::optional<Proposition> construire() {
         bool chemin = false;
-        for (int essai = 0; essai < 40 && !chemin; ++essai) {
+        for (int tentative = 0; tentative < 40 && !chemin; ++tentative) {
             boites_.clear();
             segments_.clear();
             directions_.clear();
@@ -196,7 +196,7 @@ private:
         for (int i = 0; i <= p_.miroirs; ++i) {
             const bool cible = i == p_.miroirs;
             bool place = false;
-            for (int essai = 0; essai < 100 && !place; ++essai) {
+            for (int tentative = 0; tentative < 100 && !place; ++tentative) {
                 const int sortie = cible ? angle : sortieAuHasard(angle);
                 if (sortie < 0) {
                     return false;
@@ -277,7 +277,7 @@ private:
     // directions the mirror rule stops the beam on either face of the line between the two, so
     // the draw goes on until one face reflects. -1 when none came.
     int sortieAuHasard(int entree) {
-        for (int essai = 0; essai < 200; ++essai) {
+        for (int tentative = 0; tentative < 200; ++tentative) {
             const int sortie = p_.pasAngle * alea_.entre(0, 360 / p_.pasAngle - 1);
             const int ecart = distanceAngles(sortie, entree);
             if (ecart >= 30 && ecart <= 150 && ecart % 10 == 0 &&
@@ -318,7 +318,7 @@ private:
     }
 
     void poserMur() {
-        for (int essai = 0; essai < 80; ++essai) {
+        for (int tentative = 0; tentative < 80; ++tentative) {
             const bool horizontal = alea_.entre(0, 1) == 0;
             const int n = alea_.entre(3, 8);
             const double x = alea_.entre(0, LargeurAire - CoteObstacle);
@@ -354,7 +354,7 @@ private:
     // One piece of side `cote` somewhere free, `marge` from the other pieces and `loin` from
     // the path.
     void poserSeul(int cote, double marge, double loin, std::vector<Rect>& pieces) {
-        for (int essai = 0; essai < 80; ++essai) {
+        for (int tentative = 0; tentative < 80; ++tentative) {
             const Rect r = boiteAuHasard(cote);
             if (libre(r, marge) && loinDuChemin(r, loin)) {
                 boites_.push_back(r);
@@ -419,7 +419,7 @@ private:
     // and the first switching on neither wins nor breaks the emitter. A few draws, then the
     // candidate is given up.
     bool tournerAuDepart() {
-        for (int essai = 0; essai < 8; ++essai) {
+        for (int tentative = 0; tentative < 8; ++tentative) {
             for (std::size_t i = 0; i < n_.miroirs.size(); ++i) {
                 int angle = 0;
                 do {
@@ -658,7 +658,7 @@ Proposition proposer(DegreDifficulte degre, uint32_t graine) {
     // The candidates of a difficulty and a seed, one after the other from their own stream.
     uint64_t etat = static_cast<uint64_t>(degre) << 32 | graine;
     const PlageDifficulte plage = plageDifficulte(degre);
-    for (int essai = 0; essai < EssaisMaxProposition; ++essai) {
+    for (int tentative = 0; tentative < TentativesMaxProposition; ++tentative) {
         Alea alea(splitmix64(etat));
         const ParametresConception p = parametresDuDegre(degre, alea);
         std::optional<Proposition> prop = proposerCandidat(alea.suivant(), p);
@@ -669,7 +669,7 @@ Proposition proposer(DegreDifficulte degre, uint32_t graine) {
         }
     }
     throw ErreurProposition("aucun niveau proposé pour la graine " + std::to_string(graine) +
-                            " en " + std::to_string(EssaisMaxProposition) + " essais");
+                            " en " + std::to_string(TentativesMaxProposition) + " tentatives");
 }
 
 } // namespace brivanto

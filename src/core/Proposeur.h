@@ -69,9 +69,9 @@ struct PlageDifficulte {
 PlageDifficulte plageDifficulte(DegreDifficulte degre);
 
 // The most candidates a difficulty and a seed try before giving up.
-inline constexpr int EssaisMaxProposition = 1000;
+inline constexpr int TentativesMaxProposition = 1000;
 
-// No candidate of a seed passed within EssaisMaxProposition: a fault of the proposer, never a
+// No candidate of a seed passed within TentativesMaxProposition: a fault of the proposer, never a
 // level to hand out.
 class ErreurProposition : public std::runtime_error {
 public:

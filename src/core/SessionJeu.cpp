@@ -143,8 +143,8 @@ void SessionJeu::choisirMiroir(int sens) {
     const int n = p.nbMiroirs;
     // With none chosen yet, Tab starts from the first mirror and Shift+Tab from the last.
     const int depart = miroirChoisi_ >= 0 ? miroirChoisi_ : (sens > 0 ? -1 : n);
-    for (int essai = 1; essai <= n; ++essai) {
-        const int i = ((depart + sens * essai) % n + n) % n;
+    for (int pas = 1; pas <= n; ++pas) {
+        const int i = ((depart + sens * pas) % n + n) % n;
         if (p.miroirs[static_cast<std::size_t>(i)].boite.visible) {
             miroirChoisi_ = i;
             return;

@@ -64,7 +64,7 @@ public:
     // window starts over on it, its progress its own.
     bool ouvrirJeu(const std::filesystem::path& chemin);
 
-    TfrmBrivanto& jeu() { return *frmBrivanto_; }
+    TfrmBrivanto& fenetreJeu() { return *frmBrivanto_; }
     TfrmEditeur& editeur() { return *frmEditeur_; }
     TfrmPalette& palette() { return *frmPalette_; }
     TfrmChoixLaser& frmChoixLaser() { return *frmChoixLaser_; }

@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
         app.signalerErreur(erreur);
         return 1;
     }
-    programme->jeu().montrerLangue(app.langue(), e.donnees / "traductions");
-    QObject::connect(&programme->jeu(), &brivanto::TfrmBrivanto::fin, &app,
+    programme->fenetreJeu().montrerLangue(app.langue(), e.donnees / "traductions");
+    QObject::connect(&programme->fenetreJeu(), &brivanto::TfrmBrivanto::fin, &app,
                      &QCoreApplication::quit);
     programme->demarrer();
     if (!arret.signalRecu())

@@ -3,7 +3,7 @@
 
 #include "core/FichierNiveaux.h"
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 // `fichier` (two levels) with its level 2 moved near the end of the 16-bit positions: a record
 // of level 1 that grows can go nowhere, nor can a new level.
@@ -17,4 +17,4 @@ inline Octets deuxiemeNiveauAuBout(Octets fichier) {
     return fichier;
 }
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc

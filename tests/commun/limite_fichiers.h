@@ -6,7 +6,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 class LimiteTailleFichiers {
 public:
@@ -29,4 +29,4 @@ private:
     void (*ancienSignal_)(int) = nullptr;
 };
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc

@@ -1,4 +1,4 @@
-#include "bmp_essai.h"
+#include "banc_bmp.h"
 #include "core/Bmp.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
 
     fs::path ecrire(const std::string& nom, const std::vector<uint8_t>& octets) {
         const fs::path p = dossier_ / nom;
-        essai::ecrireOctets(p, octets);
+        banc::ecrireOctets(p, octets);
         return p;
     }
 
@@ -49,15 +49,15 @@ TEST_F(TailleBmp, EnTetesConnus) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(
-            lireTailleBmp(ecrire(c.nom, essai::octetsBmp(c.largeur, c.hauteur, c.tailleEnTete))),
+            lireTailleBmp(ecrire(c.nom, banc::octetsBmp(c.largeur, c.hauteur, c.tailleEnTete))),
             c.attendu);
     }
 }
 
 TEST_F(TailleBmp, FichiersIllisibles) {
-    std::vector<uint8_t> tronque = essai::octetsBmp(40, 40);
+    std::vector<uint8_t> tronque = banc::octetsBmp(40, 40);
     tronque.resize(30);
-    std::vector<uint8_t> png = essai::octetsBmp(4, 4);
+    std::vector<uint8_t> png = banc::octetsBmp(4, 4);
     png[0] = 0x89;
     png[1] = 'P';
     const fs::path cas[] = {
@@ -65,8 +65,8 @@ TEST_F(TailleBmp, FichiersIllisibles) {
         ecrire("vide.bmp", {}),
         ecrire("tronque.bmp", tronque),
         ecrire("png.bmp", png),
-        ecrire("entete-inconnu.bmp", essai::octetsBmp(4, 4, 8)),
-        ecrire("largeur-negative.bmp", essai::octetsBmp(-4, 4)),
+        ecrire("entete-inconnu.bmp", banc::octetsBmp(4, 4, 8)),
+        ecrire("largeur-negative.bmp", banc::octetsBmp(-4, 4)),
     };
     for (const fs::path& p : cas) {
         SCOPED_TRACE(p.string());
@@ -100,7 +100,7 @@ TEST_F(TailleBmp, DimensionsImpossiblesPourUnePiece) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         // The header alone: no pixel follows a claim that large.
-        std::vector<uint8_t> octets = essai::octetsBmp(1, 1, c.tailleEnTete);
+        std::vector<uint8_t> octets = banc::octetsBmp(1, 1, c.tailleEnTete);
         const size_t champ = 14 + 4;
         for (int i = 0; i < (c.tailleEnTete == 12 ? 2 : 4); ++i) {
             octets[champ + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.largeur) >> (8 * i));
@@ -119,7 +119,7 @@ TEST_F(TailleBmp, DimensionsImpossiblesPourUnePiece) {
         }
     }
     EXPECT_EQ(lireTailleBmp(ecrire("plus-grande.bmp",
-                                   essai::octetsBmp(CoteMaxImagePiece, CoteMaxImagePiece))),
+                                   banc::octetsBmp(CoteMaxImagePiece, CoteMaxImagePiece))),
               (TailleImage{CoteMaxImagePiece, CoteMaxImagePiece}));
 }
 
@@ -132,7 +132,7 @@ void poser32(std::vector<uint8_t>& o, size_t position, uint32_t valeur) {
 // A picture of 8 bits a pixel: its palette of 256 colours, then its rows of pixels or, run-length
 // coded, only the end-of-picture mark.
 std::vector<uint8_t> octetsBmp8(int32_t largeur, int32_t hauteur, bool rle = false) {
-    std::vector<uint8_t> o = essai::octetsBmp(largeur, hauteur);
+    std::vector<uint8_t> o = banc::octetsBmp(largeur, hauteur);
     o.resize(TailleDebutBmp);
     o[28] = 8;
     const uint32_t debut = TailleDebutBmp + 256 * 4;
@@ -151,7 +151,7 @@ std::vector<uint8_t> octetsBmp8(int32_t largeur, int32_t hauteur, bool rle = fal
 // The game loads whole pictures and finds none where the pixels are missing: the size read from
 // the headers is refused there too, and taken wherever the pixels are all there.
 TEST_F(TailleBmp, PixelsAbsentsOuIncomplets) {
-    const std::vector<uint8_t> complete = essai::octetsBmp(40, 40);
+    const std::vector<uint8_t> complete = banc::octetsBmp(40, 40);
     const auto coupee = [](std::vector<uint8_t> o, size_t taille) {
         o.resize(taille);
         return o;
@@ -175,8 +175,8 @@ TEST_F(TailleBmp, PixelsAbsentsOuIncomplets) {
         {"une-ligne-de-moins.bmp", coupee(complete, complete.size() - 120), pixels},
         {"un-octet-de-moins.bmp", coupee(complete, complete.size() - 1), pixels},
         {"pixels-annonces-plus-loin.bmp", annonceePlusLoin, pixels},
-        {"core-complete.bmp", essai::octetsBmp(9, 5, 12), nullptr},
-        {"core-en-tete-seul.bmp", coupee(essai::octetsBmp(9, 5, 12), 26), pixels},
+        {"core-complete.bmp", banc::octetsBmp(9, 5, 12), nullptr},
+        {"core-en-tete-seul.bmp", coupee(banc::octetsBmp(9, 5, 12), 26), pixels},
         {"palette.bmp", palette, nullptr},
         {"palette-coupee.bmp", coupee(palette, TailleDebutBmp + 100), pixels},
         {"palette-sans-pixels.bmp", coupee(palette, TailleDebutBmp + 256 * 4), pixels},

@@ -10,7 +10,7 @@
 
 #include "campagne.h"
 #include "fabrique_niveau.h"
-#include "plateaux_essai.h"
+#include "banc_plateaux.h"
 
 #include <gtest/gtest.h>
 

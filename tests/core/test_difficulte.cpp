@@ -5,7 +5,7 @@
 #include "core/Solveur.h"
 
 #include "fabrique_niveau.h"
-#include "plateaux_essai.h"
+#include "banc_plateaux.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "core/EcritureNiveau.h"
 
-#include "dossier_essai.h"
+#include "banc_dossier.h"
 #include "fabrique_niveau.h"
 #include "fichier_presque_plein.h"
 #include "limite_fichiers.h"
@@ -14,8 +14,8 @@
 namespace brivanto {
 namespace {
 
-using essai::DossierTemporaire;
-using essai::LimiteTailleFichiers;
+using banc::DossierTemporaire;
+using banc::LimiteTailleFichiers;
 using S = SorteObjection;
 
 // The sizes of the shipped pictures, by name.
@@ -48,7 +48,7 @@ Octets troisNiveaux() {
 // Level 2 moved near the end of the 16-bit positions: a record of level 1 that grows can go
 // nowhere.
 Octets presquePlein() {
-    return essai::deuxiemeNiveauAuBout(fichierDe({gagnable("Un", "UN"), gagnable("Deux", "DEUX")}));
+    return banc::deuxiemeNiveauAuBout(fichierDe({gagnable("Un", "UN"), gagnable("Deux", "DEUX")}));
 }
 
 std::vector<std::pair<S, int>> sortes(const EcritureNiveau& e) {

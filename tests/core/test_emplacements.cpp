@@ -1,7 +1,7 @@
 // Where the program reads its data and keeps its level file: beside itself in the build tree,
 // in the user's data folder once installed, and the first start that makes that file.
 
-#include "outil_essai.h"
+#include "banc_outil.h"
 
 #include "core/Emplacements.h"
 #include "core/FichierNiveaux.h"
@@ -12,7 +12,7 @@ namespace brivanto {
 namespace {
 
 namespace fs = std::filesystem;
-using essai::DossierTemporaire;
+using banc::DossierTemporaire;
 
 const fs::path Relatif = "../share/brivanto";
 
@@ -100,8 +100,8 @@ TEST(Emplacements, LePremierDemarrageCopieLesNiveauxLivresEnCreantLesDossiers) {
     DossierTemporaire home;
     const Emplacements e = trouverEmplacements(p.bin, Relatif, {home.chemin().string(), ""});
     preparerFichierNiveaux(e);
-    EXPECT_EQ(essai::lireTexte(home / ".local/share/brivanto/niveaux.dat"), "livres");
-    EXPECT_EQ(essai::lireTexte(p.livres), "livres");
+    EXPECT_EQ(banc::lireTexte(home / ".local/share/brivanto/niveaux.dat"), "livres");
+    EXPECT_EQ(banc::lireTexte(p.livres), "livres");
 }
 
 // Installed for one user (`cmake --install --prefix ~/.local`), the shipped levels and the
@@ -117,7 +117,7 @@ TEST(Emplacements, InstalleDansLeDossierDuJoueurLesDeuxFichiersRestentDistincts)
     EXPECT_EQ(e.donnees, prefixe / "share/brivanto");
     EXPECT_NE(e.fichierNiveaux, e.niveauxLivres);
     preparerFichierNiveaux(e);
-    EXPECT_EQ(essai::lireTexte(prefixe / "share/brivanto/niveaux.dat"), "livres");
+    EXPECT_EQ(banc::lireTexte(prefixe / "share/brivanto/niveaux.dat"), "livres");
 }
 
 TEST(Emplacements, LesDemarragesSuivantsGardentLesNiveauxDuConcepteur) {
@@ -126,7 +126,7 @@ TEST(Emplacements, LesDemarragesSuivantsGardentLesNiveauxDuConcepteur) {
     const Emplacements e = trouverEmplacements(p.bin, Relatif, {home.chemin().string(), ""});
     ecrire(e.fichierNiveaux, "enregistré par l'éditeur");
     preparerFichierNiveaux(e);
-    EXPECT_EQ(essai::lireTexte(e.fichierNiveaux), "enregistré par l'éditeur");
+    EXPECT_EQ(banc::lireTexte(e.fichierNiveaux), "enregistré par l'éditeur");
 }
 
 TEST(Emplacements, DansLArbreDeConstructionRienNEstCree) {
@@ -150,7 +150,7 @@ TEST(Emplacements, UnDossierImpossibleACreerEstSignaleEnFrancais) {
         EXPECT_EQ(erreur.sorte(), ErreurNiveaux::Sorte::EcritureImpossible);
         EXPECT_EQ(erreur.detail().rfind((home / ".local/share/brivanto").string(), 0), 0u);
     }
-    EXPECT_EQ(essai::lireTexte(home / ".local"), "un fichier, pas un dossier");
+    EXPECT_EQ(banc::lireTexte(home / ".local"), "un fichier, pas un dossier");
 }
 
 } // namespace

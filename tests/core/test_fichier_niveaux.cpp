@@ -2,7 +2,7 @@
 
 #include "core/FichierNiveaux.h"
 #include "donnees/exemple_niveaux.h"
-#include "dossier_essai.h"
+#include "banc_dossier.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@ namespace brivanto {
 namespace {
 
 namespace fs = std::filesystem;
-using essai::niveauExemple;
-using essai::niveauVide;
-using essai::octetsDeuxNiveaux;
-using essai::octetsExemple;
-using essai::placer;
+using banc::niveauExemple;
+using banc::niveauVide;
+using banc::octetsDeuxNiveaux;
+using banc::octetsExemple;
+using banc::placer;
 
 using Sorte = ErreurNiveaux::Sorte;
 
@@ -506,7 +506,7 @@ TEST(AjoutDUnNiveau, AjouterALaFinRefuseSansRienChanger) {
 
 // ---------------------------------------------------------------------------------------------
 
-using essai::DossierTemporaire;
+using banc::DossierTemporaire;
 
 void ecrireBrut(const fs::path& chemin, const Octets& contenu) {
     std::ofstream(chemin, std::ios::binary)

@@ -15,11 +15,11 @@
 namespace brivanto {
 namespace {
 
-using essai::niveauExemple;
-using essai::niveauVide;
-using essai::octetsDeuxNiveaux;
-using essai::octetsExemple;
-using essai::placer;
+using banc::niveauExemple;
+using banc::niveauVide;
+using banc::octetsDeuxNiveaux;
+using banc::octetsExemple;
+using banc::placer;
 using Sorte = ErreurNiveaux::Sorte;
 
 Octets modifie(Octets f, const std::function<void(Octets&)>& changer) {

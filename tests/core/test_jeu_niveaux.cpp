@@ -5,7 +5,7 @@
 #include "core/TexteNiveaux.h"
 #include "core/Verification.h"
 
-#include "dossier_essai.h"
+#include "banc_dossier.h"
 #include "fabrique_niveau.h"
 
 #include <fstream>
@@ -83,7 +83,7 @@ TEST(JeuNiveaux, CeQuiNEstPasUnJeuEstRefuseAvecSaRaison) {
 }
 
 TEST(JeuNiveaux, ChaqueFormeSEcritCommeElleSeLit) {
-    essai::DossierTemporaire dossier;
+    banc::DossierTemporaire dossier;
     const Octets fichier = fichierDe(4);
     const std::string texte = exporterTexte(fichier);
     {
@@ -113,7 +113,7 @@ TEST(JeuNiveaux, ChaqueFormeSEcritCommeElleSeLit) {
 }
 
 TEST(JeuNiveaux, UnDossierOuUnNomAbsentNeSeLitPas) {
-    essai::DossierTemporaire dossier;
+    banc::DossierTemporaire dossier;
     for (const auto& chemin : {dossier.chemin(), dossier / "absent.dat"}) {
         SCOPED_TRACE(chemin);
         try {

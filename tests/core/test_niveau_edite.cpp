@@ -4,7 +4,7 @@
 #include "core/NiveauEdite.h"
 #include "core/NomsImages.h"
 
-#include "bmp_essai.h"
+#include "banc_bmp.h"
 #include "fabrique_niveau.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ struct NiveauEditeEssai : ::testing::Test {
              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dossier / "images");
         const auto bmp = [&](const std::string& nom, int l, int h) {
-            essai::ecrireOctets(dossier / nom, essai::octetsBmp(l, h));
+            banc::ecrireOctets(dossier / nom, banc::octetsBmp(l, h));
         };
         bmp(nomImageLaser(0), 40, 40);
         bmp(nomImageLaser(90), 30, 50);

@@ -6,7 +6,7 @@
 #include "core/TexteNiveaux.h"
 #include "donnees/exemple_niveaux.h"
 
-#include "outil_essai.h"
+#include "banc_outil.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace brivanto {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace essai;
+using namespace banc;
 
 // The levels shipped with the game, and a small set of five kept for the tests below.
 const fs::path TexteLivre = fs::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt";
@@ -61,7 +61,7 @@ TEST(OutilNiveaux, AllerRetourDuFichierLivre) {
 TEST(OutilNiveaux, AllerRetourDeLExemple) {
     DossierTemporaire dossier;
     const fs::path exemple = dossier / "exemple.dat";
-    ecrireFichierAtomique(exemple, essai::octetsExemple());
+    ecrireFichierAtomique(exemple, banc::octetsExemple());
     verifierAllerRetour(dossier, exemple);
 }
 
@@ -90,7 +90,7 @@ TEST(OutilNiveaux, ErreursEnFrancaisEtFichierIntact) {
     EXPECT_TRUE(introuvable.sortie.empty());
 
     const fs::path tronque = dossier / "tronque.dat";
-    Octets octets = essai::octetsExemple();
+    Octets octets = banc::octetsExemple();
     octets.resize(540);
     ecrireFichierAtomique(tronque, octets);
     const Execution fin = lancer(dossier, {"exporter", tronque.string()});
@@ -100,12 +100,12 @@ TEST(OutilNiveaux, ErreursEnFrancaisEtFichierIntact) {
     const fs::path texte = dossier / "faux.txt";
     std::ofstream(texte) << "niveau 1\n  titre \"A\"\n  miroir gauche 1 haut 2 angle 7\n";
     const fs::path cible = dossier / "niveaux.dat";
-    ecrireFichierAtomique(cible, essai::octetsExemple());
+    ecrireFichierAtomique(cible, banc::octetsExemple());
     const Execution faux = lancer(dossier, {"importer", texte.string(), cible.string()});
     EXPECT_NE(faux.code, 0);
     EXPECT_NE(faux.erreurs.find("faux.txt, ligne 3 : "), std::string::npos) << faux.erreurs;
     EXPECT_NE(faux.erreurs.find("multiple de 5"), std::string::npos) << faux.erreurs;
-    EXPECT_EQ(lireFichier(cible), essai::octetsExemple());
+    EXPECT_EQ(lireFichier(cible), banc::octetsExemple());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,11 +119,11 @@ void ecrire(const fs::path& chemin, const std::string& contenu) {
 void verifierImportRefuse(const DossierTemporaire& dossier, const fs::path& texte,
                           const std::string& raison) {
     const fs::path cible = dossier / "niveaux.dat";
-    ecrireFichierAtomique(cible, essai::octetsExemple());
+    ecrireFichierAtomique(cible, banc::octetsExemple());
     const Execution e = lancer(dossier, {"importer", texte.string(), cible.string()});
     EXPECT_EQ(e.code, 1);
     EXPECT_NE(e.erreurs.find(raison), std::string::npos) << e.erreurs;
-    EXPECT_EQ(lireFichier(cible), essai::octetsExemple());
+    EXPECT_EQ(lireFichier(cible), banc::octetsExemple());
 }
 
 TEST(OutilNiveaux, UnTexteSansNiveauNeRemplacePasLeFichier) {
@@ -204,18 +204,18 @@ TEST(OutilNiveaux, ImporterUnTexteSurLuiMemeEstRefuse) {
 TEST(OutilNiveaux, CeQuExporterAccepteImporterLeRendOctetPourOctet) {
     DossierTemporaire dossier;
     // The longest level file there can be: its last record starts at 65535.
-    Niveau plein = essai::niveauExemple();
+    Niveau plein = banc::niveauExemple();
     plein.miroirs.assign(MaxMiroirs, {1, 2, 3});
     plein.obstacles.assign(MaxObstacles, {4, 5, 1});
-    Octets fichier = essai::octetsExemple();
-    essai::placer(fichier, 2, LimitePositions - 1, encoderNiveau(plein));
+    Octets fichier = banc::octetsExemple();
+    banc::placer(fichier, 2, LimitePositions - 1, encoderNiveau(plein));
     fichier[0] = 2;
     ASSERT_EQ(fichier.size(), TailleMaxFichier);
     ecrireFichierAtomique(dossier / "plus-long.dat", fichier);
     verifierAllerRetour(dossier, dossier / "plus-long.dat");
 
     // Longer than that, it is no level file: refused, and no text is given to import.
-    Octets trop = essai::octetsExemple();
+    Octets trop = banc::octetsExemple();
     trop.resize(70000, 0);
     trop[69999] = 1;
     ecrireFichierAtomique(dossier / "trop.dat", trop);
@@ -272,7 +272,7 @@ TEST(OutilNiveaux, UneImageAuxDimensionsImpossiblesEstRefuseeEnLaNommant) {
 TEST(OutilNiveaux, ImporterEcritAuTraversDUnLienEtRespecteLaLectureSeule) {
     DossierTemporaire dossier;
     const fs::path vrai = dossier / "vrai.dat";
-    ecrireFichierAtomique(vrai, essai::octetsExemple());
+    ecrireFichierAtomique(vrai, banc::octetsExemple());
     fs::create_symlink("vrai.dat", dossier / "lien.dat");
     const Execution e =
         lancer(dossier, {"importer", TexteDepart.string(), (dossier / "lien.dat").string()});

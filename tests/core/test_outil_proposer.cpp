@@ -5,7 +5,7 @@
 #include "core/FichierNiveaux.h"
 #include "core/Proposeur.h"
 
-#include "outil_essai.h"
+#include "banc_outil.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace brivanto {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace essai;
+using namespace banc;
 
 TEST(OutilProposer, UnNiveauProposeSImporteEtSeResoutDansSaDifficulte) {
     DossierTemporaire dossier;

@@ -1,10 +1,10 @@
 // brivanto-niveaux tracer run as a process on the reference board, with its own pictures.
 
-#include "bmp_essai.h"
+#include "banc_bmp.h"
 #include "core/Bmp.h"
 #include "core/FichierNiveaux.h"
 
-#include "outil_essai.h"
+#include "banc_outil.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,13 @@ namespace brivanto {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace essai;
+using namespace banc;
 
 // A temporary game folder: niveaux.dat beside an `images` folder with the pieces' pictures
 // (emitter and target 40 x 40, obstacles 30 x 30).
 class OutilTracer : public testing::Test {
 protected:
-    void SetUp() override { essai::ecrireImagesDesPieces(dossier_.chemin()); }
+    void SetUp() override { banc::ecrireImagesDesPieces(dossier_.chemin()); }
 
     // The reference board as one level: emitter at (100, 200) towards the right, a mirror at
     // (300, 200) stored with `octetAngle` (angle / 5), the target far from the path.
@@ -56,7 +56,7 @@ protected:
         return lancerOutil(dossier_.chemin(), arguments);
     }
 
-    essai::DossierTemporaire dossier_;
+    banc::DossierTemporaire dossier_;
 };
 
 // A loaded mirror starts at angle 1 and turns through the face rule: stored 45 stays 45, but
@@ -95,7 +95,7 @@ TEST_F(OutilTracer, ObstacleALaTailleDeSonImage) {
     const fs::path fichier = ecrireNiveau(n);
     EXPECT_EQ(lancer({fichier.string(), "1"}).sortie, "rrObstacle\n120 220\n201 220\n");
 
-    essai::ecrireOctets(dossier_ / "images" / "Obs2.bmp", essai::octetsBmp(10, 10));
+    banc::ecrireOctets(dossier_ / "images" / "Obs2.bmp", banc::octetsBmp(10, 10));
     EXPECT_EQ(lancer({fichier.string(), "1"}).sortie, "rrMiroir\n120 220\n320 220\n");
 }
 
@@ -137,9 +137,9 @@ TEST_F(OutilTracer, Echecs) {
 TEST_F(OutilTracer, UneImageSansSesPixelsEstRefusee) {
     const fs::path fichier = ecrireNiveau(exemple(9));
     const fs::path cible = dossier_ / "images" / "cible1.bmp";
-    std::vector<uint8_t> enTeteSeul = essai::octetsBmp(40, 40);
+    std::vector<uint8_t> enTeteSeul = banc::octetsBmp(40, 40);
     enTeteSeul.resize(TailleDebutBmp);
-    essai::ecrireOctets(cible, enTeteSeul);
+    banc::ecrireOctets(cible, enTeteSeul);
     const Execution refus = lancer({fichier.string(), "1"});
     EXPECT_EQ(refus.code, 1);
     EXPECT_EQ(refus.sortie, "");
@@ -147,7 +147,7 @@ TEST_F(OutilTracer, UneImageSansSesPixelsEstRefusee) {
                                  " : pixels absents ou incomplets : le fichier compte 54 octets, "
                                  "l'image en demande 4854\n");
 
-    essai::ecrireOctets(cible, essai::octetsBmp(40, 40));
+    banc::ecrireOctets(cible, banc::octetsBmp(40, 40));
     const Execution e = lancer({fichier.string(), "1"});
     EXPECT_EQ(e.code, 0) << e.erreurs;
     EXPECT_EQ(e.sortie, "rrMiroir\n120 220\n320 220\n");

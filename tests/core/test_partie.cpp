@@ -9,7 +9,7 @@
 #include "core/Proposeur.h"
 
 #include "fabrique_niveau.h"
-#include "frontal_nul.h"
+#include "banc_frontal_nul.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -17,10 +17,10 @@
 namespace brivanto {
 namespace {
 
-using essai::FrontalNul;
-using essai::niveau;
-using essai::non;
-using essai::oui;
+using banc::FrontalNul;
+using banc::niveau;
+using banc::non;
+using banc::oui;
 
 // Emitter at (100, 200) pointing right (beam from (120, 220)); a mirror whose centre is
 // (320, 220); the target above the mirror: a mirror at 225 wins, at 270 sends the beam back

@@ -9,7 +9,7 @@
 #include "core/TableDialogues.h"
 
 #include "fabrique_niveau.h"
-#include "frontal_nul.h"
+#include "banc_frontal_nul.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -17,9 +17,9 @@
 namespace brivanto {
 namespace {
 
-using essai::FrontalNul;
-using essai::non;
-using essai::oui;
+using banc::FrontalNul;
+using banc::non;
+using banc::oui;
 
 // Emitter at (100, 200) pointing right, a mirror at (600, 200) that lets the beam through at 0,
 // and on the beam a brick at (200, 205); the target far above.

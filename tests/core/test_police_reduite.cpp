@@ -1,7 +1,7 @@
 // The tune's soundfont cut down to its instruments: the presets asked for and nothing else, each
 // with the very zones, modulators, generators and sample points it has in the whole font.
 
-#include "police_essai.h"
+#include "banc_police.h"
 
 #include "core/LectureMidi.h"
 #include "core/PoliceReduite.h"
@@ -17,11 +17,11 @@
 namespace brivanto {
 namespace {
 
-using essai::EchantillonEssai;
-using essai::InstrumentEssai;
-using essai::PoliceEssai;
-using essai::PresetEssai;
-using essai::Zone;
+using banc::EchantillonEssai;
+using banc::InstrumentEssai;
+using banc::PoliceEssai;
+using banc::PresetEssai;
+using banc::Zone;
 
 constexpr uint16_t GenInstrument = 41, GenEchantillon = 53, GenPan = 17, GenVolume = 48;
 
@@ -155,7 +155,7 @@ std::optional<std::vector<uint8_t>> reduire(const std::vector<uint8_t>& police,
 }
 
 TEST(PoliceReduite, LaPoliceEntiereSeRelitCommeElleEstConstruite) {
-    const Lue l = lire(essai::construirePolice(policeGm()));
+    const Lue l = lire(banc::construirePolice(policeGm()));
     ASSERT_EQ(l.presets.size(), 4u);
     EXPECT_EQ(l.presets[1].nom, "Marimba");
     EXPECT_EQ(l.instruments.size(), 3u);
@@ -164,7 +164,7 @@ TEST(PoliceReduite, LaPoliceEntiereSeRelitCommeElleEstConstruite) {
 }
 
 TEST(PoliceReduite, NeGardeQueLesPresetsDemandesAvecLeursZonesEtLeursEchantillons) {
-    const std::vector<uint8_t> entiere = essai::construirePolice(policeGm());
+    const std::vector<uint8_t> entiere = banc::construirePolice(policeGm());
     const auto reduite = reduire(entiere, {{0, 12}, {5, 5}});
     ASSERT_TRUE(reduite);
     const Lue avant = lire(entiere), apres = lire(*reduite);
@@ -204,7 +204,7 @@ TEST(PoliceReduite, NeGardeQueLesPresetsDemandesAvecLeursZonesEtLeursEchantillon
 }
 
 TEST(PoliceReduite, UnEchantillonPartageEstGardeUneFois) {
-    const auto reduite = reduire(essai::construirePolice(policeGm()), {{0, 0}, {0, 73}, {128, 0}});
+    const auto reduite = reduire(banc::construirePolice(policeGm()), {{0, 0}, {0, 73}, {128, 0}});
     ASSERT_TRUE(reduite);
     const Lue l = lire(*reduite);
     ASSERT_EQ(l.presets.size(), 3u);
@@ -219,7 +219,7 @@ TEST(PoliceReduite, UnEchantillonPartageEstGardeUneFois) {
 
 TEST(PoliceReduite, ReduireUneSecondeFoisNeChangeRien) {
     const std::vector<Instrument> voulus{{0, 12}, {128, 0}};
-    const auto une = reduire(essai::construirePolice(policeGm()), voulus);
+    const auto une = reduire(banc::construirePolice(policeGm()), voulus);
     ASSERT_TRUE(une);
     const auto deux = reduire(*une, voulus);
     ASSERT_TRUE(deux);
@@ -228,20 +228,20 @@ TEST(PoliceReduite, ReduireUneSecondeFoisNeChangeRien) {
 
 TEST(PoliceReduite, CeQuElleNeLitPasEntierEstLaisseALaPoliceEntiere) {
     const std::vector<Instrument> voulus{{0, 0}};
-    const std::vector<uint8_t> bonne = essai::construirePolice(policeGm());
+    const std::vector<uint8_t> bonne = banc::construirePolice(policeGm());
     EXPECT_FALSE(reduire(bonne, {{1, 1}})) << "aucun preset demandé";
     PoliceEssai p24 = policeGm();
     p24.points24 = true;
-    EXPECT_FALSE(reduire(essai::construirePolice(p24), voulus)) << "échantillons de 24 bits";
+    EXPECT_FALSE(reduire(banc::construirePolice(p24), voulus)) << "échantillons de 24 bits";
     PoliceEssai rom = policeGm();
     rom.echantillons[0].sorte = 0x8001;
-    EXPECT_FALSE(reduire(essai::construirePolice(rom), voulus)) << "échantillon en ROM";
+    EXPECT_FALSE(reduire(banc::construirePolice(rom), voulus)) << "échantillon en ROM";
     PoliceEssai instrumentAbsent = policeGm();
     instrumentAbsent.presets[0].zones[0].generateurs[0].valeur = 3;
-    EXPECT_FALSE(reduire(essai::construirePolice(instrumentAbsent), voulus));
+    EXPECT_FALSE(reduire(banc::construirePolice(instrumentAbsent), voulus));
     PoliceEssai echantillonAbsent = policeGm();
     echantillonAbsent.instruments[0].zones[0].generateurs[0].valeur = 4;
-    EXPECT_FALSE(reduire(essai::construirePolice(echantillonAbsent), voulus));
+    EXPECT_FALSE(reduire(banc::construirePolice(echantillonAbsent), voulus));
     for (std::size_t n : {std::size_t{0}, std::size_t{11}, bonne.size() / 2, bonne.size() - 1})
         EXPECT_FALSE(reduire(std::vector<uint8_t>(bonne.begin(), bonne.begin() + n), voulus)) << n;
     std::vector<uint8_t> autre = bonne;

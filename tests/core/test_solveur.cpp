@@ -2,7 +2,7 @@
 // its solutions played back with the game's own tracer, the shipped level set, and the level
 // tool's resoudre command.
 
-#include "bmp_essai.h"
+#include "banc_bmp.h"
 #include "core/FichierNiveaux.h"
 #include "core/Rayon.h"
 #include "core/Solveur.h"
@@ -10,8 +10,8 @@
 
 #include "campagne.h"
 #include "fabrique_niveau.h"
-#include "outil_essai.h"
-#include "plateaux_essai.h"
+#include "banc_outil.h"
+#include "banc_plateaux.h"
 
 #include <gtest/gtest.h>
 
@@ -423,7 +423,7 @@ TEST(Solveur, UnSeulAllumageSuffit) {
 // A temporary game folder: the level file beside an `images` folder with the shipped sizes.
 class OutilResoudre : public testing::Test {
 protected:
-    void SetUp() override { essai::ecrireImagesDesPieces(dossier_.chemin()); }
+    void SetUp() override { banc::ecrireImagesDesPieces(dossier_.chemin()); }
 
     std::filesystem::path ecrire(const std::vector<Niveau>& niveaux, const char* nom) {
         Octets octets{0};
@@ -436,12 +436,12 @@ protected:
         return chemin;
     }
 
-    essai::Execution lancer(std::vector<std::string> arguments) {
+    banc::Execution lancer(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "resoudre");
-        return essai::lancerOutil(dossier_.chemin(), arguments);
+        return banc::lancerOutil(dossier_.chemin(), arguments);
     }
 
-    essai::DossierTemporaire dossier_;
+    banc::DossierTemporaire dossier_;
 };
 
 bool contient(const std::string& texte, const std::string& morceau) {
@@ -451,7 +451,7 @@ bool contient(const std::string& texte, const std::string& morceau) {
 TEST_F(OutilResoudre, UnNiveauResolubleEtUnAutreNon) {
     const std::filesystem::path fichier =
         ecrire({deuxBriques().temps(TempsIllimite, 6), cibleEmmuree()}, "niveaux.dat");
-    const essai::Execution tous = lancer({fichier.string()});
+    const banc::Execution tous = lancer({fichier.string()});
     EXPECT_EQ(tous.code, 1);
     EXPECT_EQ(tous.erreurs, "");
     for (const char* ligne : {
@@ -468,7 +468,7 @@ TEST_F(OutilResoudre, UnNiveauResolubleEtUnAutreNon) {
         EXPECT_TRUE(contient(tous.sortie, ligne)) << ligne << "\n--- dans ---\n" << tous.sortie;
     }
 
-    const essai::Execution premier = lancer({fichier.string(), "1"});
+    const banc::Execution premier = lancer({fichier.string(), "1"});
     EXPECT_EQ(premier.code, 0) << premier.erreurs;
     EXPECT_TRUE(contient(premier.sortie, "1 niveau résoluble sur 1.\n"));
     EXPECT_FALSE(contient(premier.sortie, "Niveau 2"));
@@ -497,7 +497,7 @@ TEST_F(OutilResoudre, Echecs) {
         {{fichier.string(), "--largeur"}, 2, "Usage : brivanto-niveaux resoudre"},
     };
     for (const Cas& c : cas) {
-        const essai::Execution e = lancer(c.arguments);
+        const banc::Execution e = lancer(c.arguments);
         EXPECT_EQ(e.code, c.code) << c.message;
         EXPECT_TRUE(contient(e.erreurs, c.message)) << e.erreurs;
     }

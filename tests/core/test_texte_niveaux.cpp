@@ -11,10 +11,10 @@
 namespace brivanto {
 namespace {
 
-using essai::niveauExemple;
-using essai::niveauVide;
-using essai::octetsExemple;
-using essai::placer;
+using banc::niveauExemple;
+using banc::niveauVide;
+using banc::octetsExemple;
+using banc::placer;
 
 // --- Windows-1252 ----------------------------------------------------------------------------
 

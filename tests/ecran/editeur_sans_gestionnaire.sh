@@ -5,7 +5,7 @@
 # Usage: editeur_sans_gestionnaire.sh DOSSIER_DU_PROGRAMME
 set -u
 programme=$1
-. "$(dirname "$0")/essai_ecran.sh"
+. "$(dirname "$0")/banc_ecran.sh"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb HOME="$travail"
 
 "$travail/brivanto" >"$travail/sortie" 2>&1 &

@@ -4,7 +4,7 @@
 # Usage: langue.sh DOSSIER_DU_PROGRAMME
 set -u
 programme=$1
-. "$(dirname "$0")/essai_ecran.sh"
+. "$(dirname "$0")/banc_ecran.sh"
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb HOME="$travail" LANG=en_US.UTF-8 \
     LC_ALL=en_US.UTF-8 LANGUAGE=en
 

@@ -370,7 +370,7 @@ TEST_F(Installation, LEditeurEnregistreDansLeFichierDuJoueurEtPasSousLePrefixe) 
     {
         ProgrammeBrivanto programme(e.donnees, e.fichierNiveaux,
                                     {home() / ".config/brivanto/brivanto.conf", {}}, dialogues);
-        programme.jeu().mnuBruitages->setChecked(false);
+        programme.fenetreJeu().mnuBruitages->setChecked(false);
         EXPECT_EQ(programme.RepertoireJeu(), donnees());
         TfrmEditeur& editeur = programme.editeur();
         editeur.ouvrir(0);
@@ -485,7 +485,7 @@ TEST_F(Installation, DeuxEditeursSurUnMemeJeu) {
     {
         ProgrammeBrivanto programme(e.donnees, e.fichierNiveaux,
                                     {home() / ".config/brivanto/ici.conf", {}}, dialogues);
-        programme.jeu().mnuBruitages->setChecked(false);
+        programme.fenetreJeu().mnuBruitages->setChecked(false);
         ASSERT_TRUE(programme.ouvrirJeu(jeuPartage));
         TfrmEditeur& editeur = programme.editeur();
         editeur.ouvrir(0);

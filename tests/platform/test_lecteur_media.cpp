@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
-#include "midi_essai.h"
+#include "banc_midi.h"
 #include "platform/Chemins.h"
 #include <initializer_list>
 #include <memory>

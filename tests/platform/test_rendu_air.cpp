@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "midi_essai.h"
+#include "banc_midi.h"
 
 using namespace brivanto;
 using brivanto::test::midiUneNote;

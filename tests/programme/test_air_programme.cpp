@@ -1,8 +1,8 @@
 // The real program renders its tune into the user's cache at its first start, while it plays
 // it, and finds it there at the next start: it is not rendered again.
 
-#include "../core/dossier_essai.h"
-#include "programme_essai.h"
+#include "../core/banc_dossier.h"
+#include "banc_programme.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using brivanto::essai::DossierTemporaire;
+using brivanto::banc::DossierTemporaire;
 
 std::vector<fs::path> fichiers(const fs::path& dossier) {
     std::vector<fs::path> f;
@@ -45,12 +45,12 @@ void arreter(pid_t pid) {
 
 TEST(AirDuProgramme, LePremierDemarrageRendLAirDansLeCacheEtLeSuivantLeReprend) {
     DossierTemporaire dossier;
-    const fs::path programme = brivanto::essai::copierProgramme(dossier / "programme");
+    const fs::path programme = brivanto::banc::copierProgramme(dossier / "programme");
     const fs::path maison = dossier / "maison";
     const fs::path cache = maison / "cache" / "brivanto";
     const fs::path journal = dossier / "journal";
 
-    pid_t pid = brivanto::essai::lancerProgramme(programme, maison, journal);
+    pid_t pid = brivanto::banc::lancerProgramme(programme, maison, journal);
     ASSERT_GT(pid, 0);
     const auto debut = std::chrono::steady_clock::now();
     const auto rendu = [&] {
@@ -68,7 +68,7 @@ TEST(AirDuProgramme, LePremierDemarrageRendLAirDansLeCacheEtLeSuivantLeReprend) 
     ASSERT_EQ(::stat(fichier.c_str(), &avant), 0);
 
     // Long enough for a rendering: about a second of a core.
-    pid = brivanto::essai::lancerProgramme(programme, maison, journal);
+    pid = brivanto::banc::lancerProgramme(programme, maison, journal);
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(5s);
     arreter(pid);

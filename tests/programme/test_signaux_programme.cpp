@@ -3,8 +3,8 @@
 // offscreen) and writes nothing, neither in its folder nor in its home (its cache aside, where
 // the tune's rendering is whole or absent).
 
-#include "../core/dossier_essai.h"
-#include "programme_essai.h"
+#include "../core/banc_dossier.h"
+#include "banc_programme.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Horloge = std::chrono::steady_clock;
 
-using brivanto::essai::DossierTemporaire;
+using brivanto::banc::DossierTemporaire;
 
 // Every file below `dossier` with its content, but those below `sauf`.
 std::map<fs::path, std::string> contenus(const fs::path& dossier, const fs::path& sauf = {}) {
@@ -71,7 +71,7 @@ class SignalAuProgramme : public testing::TestWithParam<CasSignal> {};
 TEST_P(SignalAuProgramme, SArretePromptementSansRienEcrire) {
     const CasSignal& cas = GetParam();
     DossierTemporaire dossier;
-    const fs::path programme = brivanto::essai::copierProgramme(dossier.chemin() / "programme");
+    const fs::path programme = brivanto::banc::copierProgramme(dossier.chemin() / "programme");
     const fs::path maison = dossier.chemin() / "maison";
     fs::create_directories(maison);
     // The tune's rendering may be written meanwhile: it is not the player's data.
@@ -81,7 +81,7 @@ TEST_P(SignalAuProgramme, SArretePromptementSansRienEcrire) {
         fs::temp_directory_path() /
         ("brivanto-signal-" + std::string(cas.nom) + "-" + std::to_string(::getpid()) + ".log");
 
-    const pid_t pid = brivanto::essai::lancerProgramme(programme, maison, journal);
+    const pid_t pid = brivanto::banc::lancerProgramme(programme, maison, journal);
     ASSERT_GE(pid, 0);
     const auto finir = [&] {
         ::kill(pid, SIGKILL);

@@ -67,7 +67,7 @@ Banc::Banc(const std::vector<Niveau>& niveaux, bool bruitages,
     dialogues().scripter({});
     son_ = son;
     creerProgramme(std::move(splash));
-    programme_->jeu().mnuBruitages->setChecked(bruitages);
+    programme_->fenetreJeu().mnuBruitages->setChecked(bruitages);
     fermeur_.setInterval(5);
     QObject::connect(&fermeur_, &QTimer::timeout, [this] { fermerModales(); });
     fermeur_.start();
@@ -78,7 +78,7 @@ void Banc::creerProgramme(std::unique_ptr<TfrmPresent> splash) {
         cheminDeQt(dossier()), fichierNiveaux(),
         EmplacementPreferences{cheminDeQt(fichierPreferences()), {}}, dialogues(), son_,
         std::move(splash));
-    programme_->jeu().tmrDessine->setManuelle(true);
+    programme_->fenetreJeu().tmrDessine->setManuelle(true);
 }
 
 void Banc::redemarrer() {
@@ -96,8 +96,8 @@ std::filesystem::path Banc::fichierNiveaux() const {
     return cheminDeQt(dossier() + QStringLiteral("niveaux.dat"));
 }
 
-TfrmBrivanto& Banc::jeu() {
-    return programme_->jeu();
+TfrmBrivanto& Banc::fenetreJeu() {
+    return programme_->fenetreJeu();
 }
 
 Dialogues& Banc::dialogues() {

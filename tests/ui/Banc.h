@@ -67,7 +67,7 @@ public:
     // The program ends and starts again on the same folder and settings, as a player's next
     // run does (the options as it left them).
     void redemarrer();
-    TfrmBrivanto& jeu();
+    TfrmBrivanto& fenetreJeu();
     Dialogues& dialogues();
 
     // Runs whenever a level password screen is up, before it is closed.

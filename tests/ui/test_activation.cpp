@@ -55,7 +55,7 @@ Niveau niveauJoue(uint8_t temps = 60) {
 
 struct Activation : ::testing::Test {
     Banc banc{{niveauJoue(), niveauJoue()}};
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
 
     void SetUp() override {
         banc.programme().demarrer();

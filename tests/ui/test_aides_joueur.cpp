@@ -26,7 +26,7 @@ Niveau niveauChronometre(uint8_t temps, uint8_t tempsLaser) {
 struct Statut : ::testing::Test {
     void demarrer(uint8_t temps, uint8_t tempsLaser) {
         banc = std::make_unique<Banc>(std::vector<Niveau>{niveauChronometre(temps, tempsLaser)});
-        jeu = &banc->jeu();
+        jeu = &banc->fenetreJeu();
         banc->programme().demarrer();
         jeu->ChargeNiveau(1);
     }
@@ -76,14 +76,14 @@ TEST_F(Statut, SousLesBarresSansRienCouvrirDuPlateau) {
 TEST(Statut0, VideAvantLaPremierePartie) {
     Banc banc(std::vector<Niveau>{niveauChronometre(40, 12)});
     banc.programme().demarrer();
-    EXPECT_TRUE(banc.jeu().lblStatut->text().isEmpty());
+    EXPECT_TRUE(banc.fenetreJeu().lblStatut->text().isEmpty());
 }
 
 // The help window, opened by F1, from inside its own modal loop.
 struct Aide : ::testing::Test {
     void SetUp() override {
         banc = std::make_unique<Banc>(std::vector<Niveau>{niveauChronometre(40, 12)});
-        jeu = &banc->jeu();
+        jeu = &banc->fenetreJeu();
         banc->programme().demarrer();
         jeu->ChargeNiveau(1);
     }
@@ -153,7 +153,7 @@ TEST(APropos, TextesSurUnAxeEtPetitsCaracteresDuSeulAPropos) {
     Banc banc(std::vector<Niveau>{niveauChronometre(40, 12)});
     banc.programme().demarrer();
     banc.fermerPresentations = false;
-    TfrmPresent* present = banc.jeu().frmPresent;
+    TfrmPresent* present = banc.fenetreJeu().frmPresent;
     ASSERT_NE(present, nullptr);
     EXPECT_FALSE(present->lblVersion->isVisible());
     bool vue = false;
@@ -182,7 +182,7 @@ TEST(APropos, TextesSurUnAxeEtPetitsCaracteresDuSeulAPropos) {
         EXPECT_LE(gauche + largeur, 322 - 4);
         present->tmrAttendTimer();
     });
-    banc.jeu().mnuAPropos->trigger();
+    banc.fenetreJeu().mnuAPropos->trigger();
     EXPECT_TRUE(vue);
     EXPECT_FALSE(present->lblVersion->isVisible());
 }

@@ -39,7 +39,7 @@ int visibles(const TFeuilleJeu& p, int jusqua) {
 
 TEST(ChargeNiveau, ReutiliseLesMiroirsDUnNiveauALAutre) {
     Banc banc({avecMiroirs(5), avecMiroirs(3), avecMiroirs(7)});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
 
     jeu.ChargeNiveau(1);
     ASSERT_EQ(jeu.NbMiroirs(), 5);
@@ -68,7 +68,7 @@ TEST(ChargeNiveau, ReutiliseLesMiroirsDUnNiveauALAutre) {
 TEST(ChargeNiveau, PlaceChaquePieceAvecSesValeurs) {
     Banc banc({niveau("Essai", "ABC", 60, {100, 200, 3, 42}, {500, 100, 0}, {{300, 200, 45}},
                       {{250, 50, 0}, {260, 90, 1}})});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
 
     EXPECT_EQ(jeu.NumNiveau(), 1);
@@ -100,7 +100,7 @@ TEST(ChargeNiveau, PlaceChaquePieceAvecSesValeurs) {
 
 TEST(ChargeNiveau, MontreLEcranDuMotDePasseAvantLesPieces) {
     Banc banc({avecMiroirs(2), avecMiroirs(4)});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     bool piecesVisibles = true;
     banc.surEcranNiveau = [&] {
@@ -115,7 +115,7 @@ TEST(ChargeNiveau, MontreLEcranDuMotDePasseAvantLesPieces) {
 // longer there; the level on show stays, the count is the file's.
 TEST(ChargeNiveau, NiveauAuDelaDuCompteSeSignaleEtNeChangeQueLeCompte) {
     Banc banc({avecMiroirs(2)});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     banc.ecrireNiveaux({avecMiroirs(2), avecMiroirs(3)});
     try {
@@ -148,7 +148,7 @@ TEST(ChargeNiveau, UnFichierQuiARaccourciSeSignaleAuRechargementEtAuNiveauSuivan
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         Banc banc({avecMiroirs(2), avecMiroirs(3)});
-        TfrmBrivanto& jeu = banc.jeu();
+        TfrmBrivanto& jeu = banc.fenetreJeu();
         jeu.ChargeNiveau(c.niveau);
         const int miroirs = jeu.NbMiroirs();
         // The file now holds one level: level 2 is gone, the one to restart or to go on to.
@@ -179,7 +179,7 @@ class ChargementRate : public ::testing::TestWithParam<CasEchec> {};
 
 TEST_P(ChargementRate, LaisseLeNiveauPrecedent) {
     Banc banc({avecMiroirs(3), avecMiroirs(6)});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     GetParam().abimer(banc);
     try {
@@ -239,7 +239,7 @@ TEST(ChargeNiveau, UneImageAbsenteNeGeneQueLesNiveauxQuiLaMontrent) {
     Banc banc(
         {avec("Acier", 1), avec("Encore", 1), avec("Brique", 0)}, false,
         [](const QString& dossier) { QFile::remove(dossier + QStringLiteral("images/Obs1.bmp")); });
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     jeu.ChargeNiveau(2);
     ASSERT_EQ(jeu.NumNiveau(), 2);
@@ -271,7 +271,7 @@ TEST(ChargeNiveau, UneImageAbsenteNeGeneQueLesNiveauxQuiLaMontrent) {
 TEST(ChargeNiveau, UnNiveauCommenceToujoursDeMeme) {
     const Niveau n = niveau("Reflet", "R", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 27}});
     Banc banc({n, n});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     TMiroir* m = miroir(jeu, 0);
     EXPECT_EQ(m->Angle(), 315);
@@ -290,8 +290,8 @@ TEST(ChargeNiveau, UnNiveauCommenceToujoursDeMeme) {
 
 TEST(ChargeNiveau, TexteAccentueDuFichier) {
     Banc banc({niveau("Dernière étape", "Zoe", 30, {20, 20, 0, 255}, {600, 20, 0})});
-    banc.jeu().ChargeNiveau(1);
-    EXPECT_EQ(banc.jeu().Titre(), QStringLiteral("Dernière étape"));
+    banc.fenetreJeu().ChargeNiveau(1);
+    EXPECT_EQ(banc.fenetreJeu().Titre(), QStringLiteral("Dernière étape"));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct Clavier : ::testing::Test {
     // Three mirrors, the middle one at 90.
     Banc banc{{niveau("Trois", "T", 60, {20, 200, 0, 255}, {700, 20, 0},
                       {{200, 200, 0}, {400, 200, 18}, {600, 200, 0}})}};
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
 
     void SetUp() override {
         banc.programme().demarrer();
@@ -114,8 +114,8 @@ TEST_F(Clavier, LaMoletteTourneLeMiroirSousLePointeur) {
 TEST_F(Clavier, SansNiveauLesTouchesNeFontRien) {
     Banc vide({niveau("Un", "UN", 60, {20, 200, 0, 255}, {700, 20, 0}, {{200, 200, 0}})});
     vide.programme().demarrer();
-    QTest::keyClick(vide.jeu().zone(), Qt::Key_Tab);
-    EXPECT_EQ(vide.jeu().miroirEnEvidence(), -1);
+    QTest::keyClick(vide.fenetreJeu().zone(), Qt::Key_Tab);
+    EXPECT_EQ(vide.fenetreJeu().miroirEnEvidence(), -1);
 }
 
 } // namespace

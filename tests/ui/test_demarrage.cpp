@@ -37,14 +37,14 @@ std::vector<Niveau> unNiveau() {
 TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     Banc banc(unNiveau());
     ProgrammeBrivanto& p = banc.programme();
-    const QWidget* fenetres[] = {&p.jeu(),           &p.editeur(),    &p.palette(),
+    const QWidget* fenetres[] = {&p.fenetreJeu(),           &p.editeur(),    &p.palette(),
                                  &p.frmChoixLaser(), &p.frmConfNiv(), &p.frmNouvPart(),
                                  &p.frmNiveau()};
     for (const QWidget* w : fenetres)
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-    EXPECT_EQ(p.jeu().NumNiveau(), 0);
-    EXPECT_EQ(p.jeu().ObstacleTouche(), -1);
-    EXPECT_FALSE(p.jeu().modele().horlogeEnMarche());
+    EXPECT_EQ(p.fenetreJeu().NumNiveau(), 0);
+    EXPECT_EQ(p.fenetreJeu().ObstacleTouche(), -1);
+    EXPECT_FALSE(p.fenetreJeu().modele().horlogeEnMarche());
 
     bool jeuVisibleSousLeSplash = true;
     bool splashModal = false;
@@ -52,7 +52,7 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     QObject::connect(&sonde, &QTimer::timeout, [&] {
         if (auto* s = qobject_cast<TfrmPresent*>(QApplication::activeModalWidget())) {
             splashModal = s->isVisible();
-            jeuVisibleSousLeSplash = p.jeu().windowHandle() && p.jeu().windowHandle()->isVisible();
+            jeuVisibleSousLeSplash = p.fenetreJeu().windowHandle() && p.fenetreJeu().windowHandle()->isVisible();
         }
     });
     sonde.start(1);
@@ -61,21 +61,21 @@ TEST(Demarrage, LesFenetresSontCreeesCacheesEtLeSplashPasseAvantLeJeu) {
     EXPECT_TRUE(splashModal);
     EXPECT_FALSE(jeuVisibleSousLeSplash);
     EXPECT_EQ(banc.splashs, 1);
-    EXPECT_TRUE(p.jeu().isVisible());
-    EXPECT_TRUE(p.jeu().modele().dessinEnMarche());
+    EXPECT_TRUE(p.fenetreJeu().isVisible());
+    EXPECT_TRUE(p.fenetreJeu().modele().dessinEnMarche());
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Brivanto"));
-    EXPECT_EQ(p.jeu().frmPresent->tmrAttend->interval(), 3500);
+    EXPECT_EQ(p.fenetreJeu().frmPresent->tmrAttend->interval(), 3500);
 
     // Back from the editor: no second splash, and no level clock before any level.
-    p.jeu().mnuEditeur->trigger();
+    p.fenetreJeu().mnuEditeur->trigger();
     EXPECT_TRUE(p.editeur().isVisible());
-    EXPECT_FALSE(p.jeu().isVisible());
-    EXPECT_EQ(p.jeu().partie().prochainChangement(), -1) << "nothing runs: no level yet";
-    EXPECT_FALSE(p.jeu().modele().dessinEnMarche());
+    EXPECT_FALSE(p.fenetreJeu().isVisible());
+    EXPECT_EQ(p.fenetreJeu().partie().prochainChangement(), -1) << "nothing runs: no level yet";
+    EXPECT_FALSE(p.fenetreJeu().modele().dessinEnMarche());
     p.editeur().hide();
-    p.jeu().revenirDeLEditeur();
+    p.fenetreJeu().revenirDeLEditeur();
     EXPECT_EQ(banc.splashs, 1);
-    EXPECT_FALSE(p.jeu().modele().horlogeEnMarche());
+    EXPECT_FALSE(p.fenetreJeu().modele().horlogeEnMarche());
 }
 
 struct ElementMenu {
@@ -88,7 +88,7 @@ struct ElementMenu {
 
 TEST(Demarrage, MenusDeLaFenetreDeJeu) {
     Banc banc(unNiveau());
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     QStringList barre;
     for (QAction* a : jeu.menuBar()->actions())
         barre << a->text();
@@ -137,7 +137,7 @@ TEST(Demarrage, MenusDeLaFenetreDeJeu) {
 
 TEST(Demarrage, QuestionAvantDeQuitter) {
     Banc banc(unNiveau());
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     laser(jeu)->ChangeActif(true);
@@ -164,7 +164,7 @@ TEST(Demarrage, QuestionAvantDeQuitter) {
 
 TEST(Demarrage, APropos) {
     Banc banc(unNiveau());
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     laser(jeu)->ChangeActif(true);

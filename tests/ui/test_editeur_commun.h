@@ -47,7 +47,7 @@ inline std::vector<Niveau> niveauxSimples(int nombre) {
 
 // "&Editeur de niveaux" of the play window, then whatever the opening posts (activation).
 inline TfrmEditeur& ouvrirEditeur(Banc& banc) {
-    banc.jeu().mnuEditeur->trigger();
+    banc.fenetreJeu().mnuEditeur->trigger();
     QCoreApplication::processEvents();
     return banc.programme().editeur();
 }

@@ -33,7 +33,7 @@ Niveau niveauAMiroir(const char* titre, uint8_t temps = 60) {
 
 struct Essai : ::testing::Test {
     Banc banc{{niveauAMiroir("Premier"), niveauAMiroir("Second")}};
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     TfrmEditeur* e = nullptr;
 
     // The player is on level 2, mirror turned to 45, when the editor opens on it; the designer

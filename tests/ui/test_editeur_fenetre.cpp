@@ -101,7 +101,7 @@ TEST(EditeurFenetre, MenusEtIndicateurALaCreation) {
 TEST(EditeurOuverture, LIndicateurTientToutLeNombre) {
     std::vector<Niveau> niveaux(255, niveauSimple("N"));
     Banc banc(niveaux);
-    banc.jeu().ChargeNiveau(255);
+    banc.fenetreJeu().ChargeNiveau(255);
     TfrmEditeur& e = ouvrirEditeur(banc);
     QCoreApplication::processEvents();
     ASSERT_EQ(e.lblIndNiv->text(), QStringLiteral("255/ 255"));
@@ -112,13 +112,13 @@ TEST(EditeurOuverture, LIndicateurTientToutLeNombre) {
 TEST(EditeurOuverture, AvantToutePartieLeNiveau1EnModeEdition) {
     Banc banc({niveauSimple("Un", {{200, 50, 9}, {250, 50, 0}}, {{300, 300, 1}}),
                niveauSimple("Deux"), niveauSimple("Trois")});
-    ASSERT_EQ(banc.jeu().NumNiveau(), 0);
+    ASSERT_EQ(banc.fenetreJeu().NumNiveau(), 0);
     TfrmEditeur& e = ouvrirEditeur(banc);
     ProgrammeBrivanto& p = banc.programme();
 
     EXPECT_TRUE(e.isVisible());
     EXPECT_TRUE(e.windowState() & Qt::WindowMaximized);
-    EXPECT_FALSE(p.jeu().isVisible());
+    EXPECT_FALSE(p.fenetreJeu().isVisible());
     EXPECT_EQ(e.NumNiveau(), 1);
     EXPECT_EQ(e.NbNiveaux(), 3);
     EXPECT_EQ(e.Titre(), QStringLiteral("Un"));
@@ -130,7 +130,7 @@ TEST(EditeurOuverture, AvantToutePartieLeNiveau1EnModeEdition) {
     EXPECT_TRUE(e.Laser->Edition);
     EXPECT_TRUE(e.Cible->Edition);
     // The play window's own pieces stay in play mode.
-    EXPECT_EQ(p.jeu().Laser, nullptr);
+    EXPECT_EQ(p.fenetreJeu().Laser, nullptr);
     EXPECT_FALSE(p.palette().tbtEmetteur->isEnabled());
     EXPECT_FALSE(p.palette().tbtCible->isEnabled());
     EXPECT_TRUE(e.mnuAffLaser->isEnabled());
@@ -158,7 +158,7 @@ TEST(EditeurOuverture, UnFichierIllisibleEstSignaleEtLEditeurSOuvreQuandMeme) {
 
 TEST(EditeurOuverture, PendantUnePartieLeNiveauJoue) {
     Banc banc(niveauxSimples(3));
-    banc.jeu().ChargeNiveau(2);
+    banc.fenetreJeu().ChargeNiveau(2);
     TfrmEditeur& e = ouvrirEditeur(banc);
     EXPECT_EQ(e.NumNiveau(), 2);
     EXPECT_EQ(e.Titre(), QStringLiteral("Niveau 2"));
@@ -166,7 +166,7 @@ TEST(EditeurOuverture, PendantUnePartieLeNiveauJoue) {
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_TRUE(e.mnuSuivant->isEnabled());
     // The play window's level clock waits while the editor is open.
-    EXPECT_FALSE(banc.jeu().modele().horlogeEnMarche());
+    EXPECT_FALSE(banc.fenetreJeu().modele().horlogeEnMarche());
 }
 
 // "&Précédent" and "S&uivant" through the levels of a file: the level the play window holds
@@ -187,7 +187,7 @@ TEST_P(Navigation, LesDeuxElementsSuiventLaPlaceDuNiveau) {
     const CasNavigation& c = GetParam();
     Banc banc(niveauxSimples(c.nbNiveaux));
     if (c.niveauJeu > 0)
-        banc.jeu().ChargeNiveau(c.niveauJeu);
+        banc.fenetreJeu().ChargeNiveau(c.niveauJeu);
     TfrmEditeur& e = ouvrirEditeur(banc);
     for (const char* d = c.deplacements; *d; ++d)
         (*d == 'p' ? e.mnuPrec : e.mnuSuivant)->trigger();
@@ -214,14 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EditeurOuverture, AuDernierPuisRouvertAuMilieu) {
     Banc banc(niveauxSimples(3));
-    banc.jeu().ChargeNiveau(3);
+    banc.fenetreJeu().ChargeNiveau(3);
     TfrmEditeur& e = ouvrirEditeur(banc);
     EXPECT_TRUE(e.mnuPrec->isEnabled());
     EXPECT_FALSE(e.mnuSuivant->isEnabled());
     banc.dialogues().ajouterReponse({true, {}});
     e.close();
     ASSERT_FALSE(e.isVisible());
-    banc.jeu().ChargeNiveau(2);
+    banc.fenetreJeu().ChargeNiveau(2);
     ouvrirEditeur(banc);
     EXPECT_EQ(e.NumNiveau(), 2);
     EXPECT_TRUE(e.mnuPrec->isEnabled());
@@ -269,7 +269,7 @@ TEST(EditeurFermeture, NonLaisseLEditeurTelQuel) {
     EXPECT_EQ(b.texte, QStringLiteral("Êtes-vous sûr(e) de vouloir quitter l'éditeur ?"));
     EXPECT_TRUE(b.ouiParDefaut);
     EXPECT_TRUE(e.isVisible());
-    EXPECT_FALSE(banc.jeu().isVisible());
+    EXPECT_FALSE(banc.fenetreJeu().isVisible());
     EXPECT_EQ(e.NbMiroirs(), 2);
     EXPECT_TRUE(surPlateau(miroir(e, 1)));
     EXPECT_TRUE(e.tmrDessine->isActive());
@@ -279,8 +279,8 @@ TEST(EditeurFermeture, NonLaisseLEditeurTelQuel) {
 TEST(EditeurFermeture, OuiRendLaMainAuJeuSurSonNiveau) {
     Banc banc({niveauSimple("Niveau 1"), niveauSimple("Niveau 2", {{300, 50, 0}}),
                niveauSimple("Niveau 3", {{100, 50, 0}, {150, 50, 0}})});
-    banc.jeu().ChargeNiveau(2);
-    const QPoint miroirJeu = banc.jeu().Miroirs[0]->pos();
+    banc.fenetreJeu().ChargeNiveau(2);
+    const QPoint miroirJeu = banc.fenetreJeu().Miroirs[0]->pos();
     TfrmEditeur& e = ouvrirEditeur(banc);
     ProgrammeBrivanto& p = banc.programme();
     e.FormActivate();
@@ -290,10 +290,10 @@ TEST(EditeurFermeture, OuiRendLaMainAuJeuSurSonNiveau) {
     e.mnuQuitter->trigger();
 
     EXPECT_FALSE(e.isVisible());
-    EXPECT_TRUE(p.jeu().isVisible());
-    EXPECT_EQ(p.jeu().NumNiveau(), 2);
-    EXPECT_EQ(p.jeu().Titre(), QStringLiteral("Niveau 2"));
-    EXPECT_EQ(p.jeu().Miroirs[0]->pos(), miroirJeu);
+    EXPECT_TRUE(p.fenetreJeu().isVisible());
+    EXPECT_EQ(p.fenetreJeu().NumNiveau(), 2);
+    EXPECT_EQ(p.fenetreJeu().Titre(), QStringLiteral("Niveau 2"));
+    EXPECT_EQ(p.fenetreJeu().Miroirs[0]->pos(), miroirJeu);
     EXPECT_FALSE(p.palette().isVisible());
     EXPECT_FALSE(e.mnuPalette->isChecked());
     EXPECT_TRUE(p.palette().tbtEmetteur->isEnabled());

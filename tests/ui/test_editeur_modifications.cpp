@@ -163,13 +163,13 @@ TEST(ModifieEssai, QuitterLeJeuPendantUnEssaiDemandeDAbord) {
     TfrmEditeur& e = ouvrirEditeur(banc);
     e.niveau().titre = "Modifié";
     e.mnuEssayer->trigger();
-    ASSERT_TRUE(banc.jeu().enEssai());
+    ASSERT_TRUE(banc.fenetreJeu().enEssai());
     banc.dialogues().oublierBoites();
     banc.dialogues().scripter({Annuler});
-    banc.jeu().close();
+    banc.fenetreJeu().close();
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     EXPECT_EQ(banc.dialogues().boites()[0].titre, QStringLiteral("Niveau modifié"));
-    EXPECT_TRUE(banc.jeu().isVisible());
+    EXPECT_TRUE(banc.fenetreJeu().isVisible());
     EXPECT_EQ(e.Titre(), QStringLiteral("Modifié"));
 }
 

@@ -224,11 +224,11 @@ TEST(EditeurSauvegarde, LeNiveauReluSurLaFenetreDeJeuEstLeMeme) {
     ASSERT_EQ(editee.obstacles.size(), 2u);
     banc.dialogues().ajouterReponse({true, {}});
     e.mnuQuitter->trigger();
-    ASSERT_TRUE(banc.jeu().isVisible());
+    ASSERT_TRUE(banc.fenetreJeu().isVisible());
 
-    banc.jeu().ChargeNiveau(1);
-    EXPECT_TRUE(voir(banc.jeu()) == editee);
-    EXPECT_EQ(banc.jeu().Titre(), QStringLiteral("Après"));
+    banc.fenetreJeu().ChargeNiveau(1);
+    EXPECT_TRUE(voir(banc.fenetreJeu()) == editee);
+    EXPECT_EQ(banc.fenetreJeu().Titre(), QStringLiteral("Après"));
 }
 
 // --- Adding ----------------------------------------------------------------------------------
@@ -322,7 +322,7 @@ TEST(EditeurAjout, UnSecondAjoutAttendQueLePremierSoitEnregistre) {
 
 TEST(EditeurAjout, QuitterLeNiveauAjouteLAbandonne) {
     Banc banc(niveauxSimples(2));
-    banc.jeu().ChargeNiveau(2);
+    banc.fenetreJeu().ChargeNiveau(2);
     TfrmEditeur& e = ouvrirEditeur(banc);
     e.mnuAjout->trigger();
     const Octets reserve = banc.lireNiveaux();
@@ -439,7 +439,7 @@ Octets indexPlein() {
 
 // Level 2 moved near the end of the 16-bit positions: whatever grows can go nowhere.
 Octets presqueSeizeBits() {
-    return essai::deuxiemeNiveauAuBout(fichierDe({niveauSimple("Un"), niveauSimple("Deux")}));
+    return banc::deuxiemeNiveauAuBout(fichierDe({niveauSimple("Un"), niveauSimple("Deux")}));
 }
 
 struct CasPlein {
@@ -546,7 +546,7 @@ TEST(EditeurSauvegarde, LesObjectionsSeSuiventDansLeurOrdreEtUnNonArreteTout) {
 
 // --- A write that fails half-way -------------------------------------------------------------
 
-using essai::LimiteTailleFichiers;
+using banc::LimiteTailleFichiers;
 
 class EcritureInterrompue : public ::testing::TestWithParam<bool> {};
 

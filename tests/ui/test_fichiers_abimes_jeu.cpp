@@ -4,7 +4,7 @@
 
 #include "test_editeur_commun.h"
 
-#include "../core/outil_essai.h"
+#include "../core/banc_outil.h"
 #include "core/FichierNiveaux.h"
 #include "game/TfrmNouvPart.h"
 
@@ -37,8 +37,8 @@ TEST_P(JeuEtOutil, JugentUnFichierAbimeDeLaMemeFacon) {
     banc.ecrireNiveaux(f);
     const fs::path chemin = (banc.dossier() + QStringLiteral("niveaux.dat")).toStdString();
 
-    essai::DossierTemporaire sorties;
-    const essai::Execution outil = essai::lancerOutil(sorties.chemin(), {"exporter", chemin});
+    banc::DossierTemporaire sorties;
+    const banc::Execution outil = banc::lancerOutil(sorties.chemin(), {"exporter", chemin});
     EXPECT_EQ(outil.code, 1);
     const std::string prefixe = "brivanto-niveaux : " + chemin.string() + " : ";
     ASSERT_EQ(outil.erreurs.rfind(prefixe, 0), 0u) << outil.erreurs;
@@ -46,19 +46,19 @@ TEST_P(JeuEtOutil, JugentUnFichierAbimeDeLaMemeFacon) {
 
     int titres = -1;
     banc.surNouvellePartie = [&](TfrmNouvPart& d) { titres = d.lsbTitres->count(); };
-    banc.jeu().mnuNouvelle->trigger();
+    banc.fenetreJeu().mnuNouvelle->trigger();
     EXPECT_EQ(titres, 0);
     ASSERT_EQ(banc.dialogues().boites().size(), 1u);
     EXPECT_EQ(banc.dialogues().boites()[0].genre, BoiteMessage::Genre::Erreur);
     EXPECT_EQ(banc.dialogues().boites()[0].texte, message);
 
     try {
-        banc.jeu().ChargeNiveau(1);
+        banc.fenetreJeu().ChargeNiveau(1);
         ADD_FAILURE() << "niveau chargé";
     } catch (const ErreurNiveaux& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), message);
     }
-    EXPECT_EQ(banc.jeu().NumNiveau(), 0);
+    EXPECT_EQ(banc.fenetreJeu().NumNiveau(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,9 +80,9 @@ TEST(JeuEtOutilImages, JugentUneImageCoupeeDeLaMemeFacon) {
     fs::resize_file(image, fs::file_size(image) - 100);
     const fs::path chemin = (banc.dossier() + QStringLiteral("niveaux.dat")).toStdString();
 
-    essai::DossierTemporaire sorties;
-    const essai::Execution outil =
-        essai::lancerOutil(sorties.chemin(), {"tracer", chemin.string(), "1"});
+    banc::DossierTemporaire sorties;
+    const banc::Execution outil =
+        banc::lancerOutil(sorties.chemin(), {"tracer", chemin.string(), "1"});
     EXPECT_EQ(outil.code, 1);
     const std::string prefixe = "brivanto-niveaux : ";
     ASSERT_EQ(outil.erreurs.rfind(prefixe, 0), 0u) << outil.erreurs;
@@ -90,12 +90,12 @@ TEST(JeuEtOutilImages, JugentUneImageCoupeeDeLaMemeFacon) {
     EXPECT_NE(message.find("pixels absents ou incomplets"), std::string::npos) << message;
 
     try {
-        banc.jeu().ChargeNiveau(1);
+        banc.fenetreJeu().ChargeNiveau(1);
         ADD_FAILURE() << "niveau chargé";
     } catch (const ErreurImage& e) {
         EXPECT_EQ(std::string(e.what()) + "\n", message);
     }
-    EXPECT_EQ(banc.jeu().NumNiveau(), 0);
+    EXPECT_EQ(banc.fenetreJeu().NumNiveau(), 0);
 }
 
 // The editor opened on level 1 of a file of three, and that level changed on its board.

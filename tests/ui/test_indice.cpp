@@ -23,7 +23,7 @@ Niveau niveauAMiroir(uint8_t temps, uint8_t tempsLaser, std::vector<PieceStockee
 
 TEST(Indice, UnMiroirTourneEtLeNiveauSeGagne) {
     Banc banc({niveauAMiroir(60, 20)});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({});
@@ -47,7 +47,7 @@ TEST(Indice, DepuisUnNiveauEntameLesBriquesDetruitesComptent) {
     // A brick on the beam before the mirror: blown up first with the mirror letting the beam
     // through (at 180), then the mirror turned.
     Banc banc({niveauAMiroir(40, 20, {{180, 205, 0}})});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
     TMiroir* m = miroir(jeu, 0);
@@ -73,7 +73,7 @@ TEST(Indice, DepuisUnNiveauEntameLesBriquesDetruitesComptent) {
 TEST(Indice, UnePositionPerdueDitDeRecommencer) {
     // Time enough for the beam, not for a turn as well, once 10 s have gone.
     Banc banc({niveauAMiroir(12, 20)});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
     for (int s = 0; s < 10; ++s)

@@ -81,7 +81,7 @@ TEST(JeuxNiveaux, OuvrirDesNiveauxPrendUnFichierOuUnTexteSelonSonContenu) {
                 banc.ecrireNiveaux(niveauxSimples(3));
         Listes listes(banc);
         banc.dialogues().scripter({{true, cheminLisible(partage)}});
-        banc.jeu().mnuOuvrir->trigger();
+        banc.fenetreJeu().mnuOuvrir->trigger();
         QCoreApplication::processEvents();
 
         ASSERT_EQ(banc.dialogues().boites().size(), 1u);
@@ -93,9 +93,9 @@ TEST(JeuxNiveaux, OuvrirDesNiveauxPrendUnFichierOuUnTexteSelonSonContenu) {
         EXPECT_TRUE(listes.jeu.contains(QString::fromStdString(partage.filename().string())))
             << listes.jeu.toStdString();
         // The play window's caption is its own, whatever the set.
-        EXPECT_EQ(banc.jeu().windowTitle(), QStringLiteral("Brivanto (par l'équipe Brivanto)"));
-        banc.jeu().ChargeNiveau(2);
-        EXPECT_EQ(banc.jeu().session().numNiveau(), 2);
+        EXPECT_EQ(banc.fenetreJeu().windowTitle(), QStringLiteral("Brivanto (par l'équipe Brivanto)"));
+        banc.fenetreJeu().ChargeNiveau(2);
+        EXPECT_EQ(banc.fenetreJeu().session().numNiveau(), 2);
     }
 }
 
@@ -117,13 +117,13 @@ TEST(JeuxNiveaux, LeJeuNommeAuDemarrageOuLeDernierOuvert) {
     EXPECT_EQ(banc.programme().fichierNiveaux(), b);
     // The latest first, the program's own file kept one click away.
     QStringList recents;
-    for (QAction* action : banc.jeu().mnuRecents->actions())
+    for (QAction* action : banc.fenetreJeu().mnuRecents->actions())
         recents << action->text();
     EXPECT_EQ(recents,
               (QStringList{QStringLiteral("&1 b.brivanto"), QStringLiteral("&2 a.brivanto"),
                            QStringLiteral("&3 niveaux.dat")}));
-    EXPECT_TRUE(banc.jeu().mnuRecents->isEnabled());
-    banc.jeu().mnuRecents->actions().last()->trigger();
+    EXPECT_TRUE(banc.fenetreJeu().mnuRecents->isEnabled());
+    banc.fenetreJeu().mnuRecents->actions().last()->trigger();
     EXPECT_EQ(banc.programme().fichierNiveaux(), propre);
 }
 
@@ -148,10 +148,10 @@ TEST(JeuxNiveaux, UnFichierLacheSurLaFenetreSOuvre) {
     donnees.setUrls({QUrl::fromLocalFile(cheminLisible(partage))});
     QDragEnterEvent entree(QPoint(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton,
                            Qt::NoModifier);
-    QCoreApplication::sendEvent(&banc.jeu(), &entree);
+    QCoreApplication::sendEvent(&banc.fenetreJeu(), &entree);
     EXPECT_TRUE(entree.isAccepted());
     QDropEvent lache(QPointF(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&banc.jeu(), &lache);
+    QCoreApplication::sendEvent(&banc.fenetreJeu(), &lache);
     EXPECT_TRUE(lache.isAccepted());
     // The drop ends first; the set opens just after.
     EXPECT_NE(banc.programme().fichierNiveaux(), partage);
@@ -184,7 +184,7 @@ TEST(JeuxNiveaux, CeQuiNEstPasUnJeuEstRefuseEtLeJeuAfficheReste) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         banc.dialogues().scripter({{true, cheminLisible(dossier / c.nom)}});
-        banc.jeu().mnuOuvrir->trigger();
+        banc.fenetreJeu().mnuOuvrir->trigger();
         const auto& boites = banc.dialogues().boites();
         ASSERT_EQ(boites.size(), 2u);
         EXPECT_EQ(boites[1].genre, BoiteMessage::Genre::Erreur);
@@ -203,7 +203,7 @@ TEST(JeuxNiveaux, CeQuiNEstPasUnJeuEstRefuseEtLeJeuAfficheReste) {
 // Progress belongs to its set: a level reached in one is not reached in another.
 TEST(JeuxNiveaux, ChaqueJeuASaProgression) {
     Banc banc(niveauxSimples(3));
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({{true, {}}});
     jeu.Gagne();

@@ -32,7 +32,7 @@ Niveau niveauAObstacle(std::string titre, uint8_t sorte) {
 
 struct Minuteries : ::testing::Test {
     Banc banc{{niveauAObstacle("Brique", 0), niveauAObstacle("Acier", 1)}};
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
 
     void SetUp() override {
         banc.programme().demarrer();

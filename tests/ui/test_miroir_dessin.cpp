@@ -26,7 +26,7 @@ class DessinMiroir : public ::testing::TestWithParam<int> {};
 
 TEST_P(DessinMiroir, BarreEtBordBlancAuxAnglesDesAxes) {
     Banc banc({niveau("Un", "UN", 60, {20, 20, 0, 255}, {700, 20, 0}, {{300, 200, 2}})});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     TMiroir* m = miroir(jeu, 0);
     // Reach the angle in quarter turns at most, so that the face rule keeps it.
@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Axes, DessinMiroir, ::testing::Values(0, 90, 180, 270))
 
 TEST(Miroir, NoirJusquASonPremierDessin) {
     Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {600, 100, 0}, {{300, 200, 0}})});
-    TMiroir neuf(banc.jeu(), 0);
+    TMiroir neuf(banc.fenetreJeu(), 0);
     EXPECT_EQ(neuf.image().size(), QSize(41, 41));
     EXPECT_EQ(pixelsDe(neuf.image(), Qt::black).size(), 41u * 41u);
-    banc.jeu().ChargeNiveau(1);
-    TMiroir* m = miroir(banc.jeu(), 0);
+    banc.fenetreJeu().ChargeNiveau(1);
+    TMiroir* m = miroir(banc.fenetreJeu(), 0);
     EXPECT_EQ(m->Angle(), 0);
     EXPECT_EQ(m->size(), QSize(41, 41));
     EXPECT_EQ(pixelsDe(m->image(), Blanc).size(), 37u);
@@ -74,20 +74,20 @@ TEST(Miroir, NoirJusquASonPremierDessin) {
 
 TEST(Miroir, MemeDroiteNeChangeRien) {
     Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {600, 100, 0}, {{300, 200, 45}})});
-    banc.jeu().ChargeNiveau(1);
-    TMiroir& m = *miroir(banc.jeu(), 0);
+    banc.fenetreJeu().ChargeNiveau(1);
+    TMiroir& m = *miroir(banc.fenetreJeu(), 0);
     ASSERT_EQ(m.Angle(), 45);
     const QImage avant = m.image().copy();
     for (int n : {45, 225}) {
-        banc.jeu().setRetracer(false);
+        banc.fenetreJeu().setRetracer(false);
         m.MAJAngle(n);
         EXPECT_EQ(m.Angle(), 45);
-        EXPECT_FALSE(banc.jeu().Retracer());
+        EXPECT_FALSE(banc.fenetreJeu().Retracer());
         EXPECT_EQ(m.image(), avant);
     }
     m.MAJAngle(90);
     EXPECT_EQ(m.Angle(), 90);
-    EXPECT_TRUE(banc.jeu().Retracer());
+    EXPECT_TRUE(banc.fenetreJeu().Retracer());
 }
 
 // Enlarged, the reflecting face is a white band two level pixels wide, on the edge's side of the

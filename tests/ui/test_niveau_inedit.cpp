@@ -51,7 +51,7 @@ struct Inedit : ::testing::Test {
     void demarrer(const Octets& fichier) {
         banc = std::make_unique<Banc>(std::vector<Niveau>{});
         banc->ecrireNiveaux(fichier);
-        jeu = &banc->jeu();
+        jeu = &banc->fenetreJeu();
         banc->programme().demarrer();
         banc->surEcranNiveau = [this] {
             titres << banc->programme().frmNiveau().lblTitre->text();
@@ -269,7 +269,7 @@ TEST(IneditGarde, EnregistrerDansMesNiveauxAjouteLeNiveauEnFinDuJeu) {
             std::filesystem::permissions(banc.fichierNiveaux(),
                                          std::filesystem::perms::owner_read |
                                              std::filesystem::perms::group_read);
-        TfrmBrivanto& jeu = banc.jeu();
+        TfrmBrivanto& jeu = banc.fenetreJeu();
         banc.surInedit = [](TfrmInedit& d) {
             d.cmbDifficulte->setCurrentIndex(0);
             d.edtGraine->setText(QStringLiteral("99"));

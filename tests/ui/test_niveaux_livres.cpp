@@ -47,7 +47,7 @@ TEST(NiveauxLivres, ChacunSeGagneSurLaFenetreDeJeu) {
     ASSERT_GT(nombre, 0);
     Banc banc({});
     banc.ecrireNiveaux(octets);
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     ASSERT_GE(nombre, 60);
 

@@ -54,7 +54,7 @@ struct Partie : ::testing::Test {
         banc = std::make_unique<Banc>(niveaux, bruitages, nullptr,
                                       bruitages ? ProgrammeBrivanto::SortieSon::Peripherique
                                                 : ProgrammeBrivanto::SortieSon::Muet);
-        jeu = &banc->jeu();
+        jeu = &banc->fenetreJeu();
         banc->programme().demarrer();
         if (!niveaux.empty())
             jeu->ChargeNiveau(1);

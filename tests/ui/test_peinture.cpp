@@ -44,7 +44,7 @@ QImage peintDeNeuf(TfrmBrivanto& jeu) {
 // the beam through at 0.
 struct Peinture : ::testing::Test {
     Banc banc{{niveau("Horloge", "PASSE", 60, {100, 200, 0, 20}, {300, 20, 0}, {{300, 200, 0}})}};
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     CompteurPeintures zone, jauge;
 
     void SetUp() override {

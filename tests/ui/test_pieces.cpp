@@ -27,7 +27,7 @@ Niveau niveauDeBase() {
 
 struct Plateau : ::testing::Test {
     Banc banc{{niveauDeBase()}};
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     void SetUp() override { jeu.ChargeNiveau(1); }
     // The same level on the editor's board, where the pieces are in edit mode.
     TfrmEditeur& editeur(bool grille) {
@@ -53,7 +53,7 @@ class TourneVersLeCurseur : public ::testing::TestWithParam<CasCurseur> {};
 
 TEST_P(TourneVersLeCurseur, EnJeuLeBoutonGaucheSeul) {
     Banc banc({niveauDeBase()});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     TMiroir* m = miroir(jeu, 0);
     ASSERT_EQ(m->Angle(), 0);
@@ -170,10 +170,10 @@ TEST(Emetteur, UnTempsIllimiteNeDecomptePas) {
     Niveau illimite = niveauDeBase();
     illimite.emetteur.temps = 255;
     Banc banc({illimite});
-    banc.jeu().ChargeNiveau(1);
-    TLaser* l = laser(banc.jeu());
+    banc.fenetreJeu().ChargeNiveau(1);
+    TLaser* l = laser(banc.fenetreJeu());
     l->ChangeActif(true);
-    banc.jeu().avancer(5000);
+    banc.fenetreJeu().avancer(5000);
     EXPECT_EQ(l->Temps(), 255);
     EXPECT_TRUE(l->Actif());
 }

@@ -23,7 +23,7 @@ void dimensionner(TFeuilleJeu& f, QSize zone) {
 
 TEST(PlateauAEchelle, LaZoneNiveauRemplitLaFenetreCentreeSansDeformer) {
     Banc banc({});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     struct Cas {
         QSize zone;
@@ -81,7 +81,7 @@ TEST_P(AEchelle, PlacerEtGlisserDansLEditeurAvecLaGrille) {
 
 TEST_P(AEchelle, TournerUnMiroirALaSouris) {
     Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}})});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     dimensionner(jeu, zone());
@@ -105,15 +105,15 @@ INSTANTIATE_TEST_SUITE_P(Echelles, AEchelle, ::testing::Values(1.0, 2.0),
 
 TEST(PlateauAEchelle, LesPiecesRestentNettes) {
     Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 45}})});
-    banc.jeu().ChargeNiveau(1);
-    const TMiroir& m = *miroir(banc.jeu(), 0);
+    banc.fenetreJeu().ChargeNiveau(1);
+    const TMiroir& m = *miroir(banc.fenetreJeu(), 0);
     // A mirror is drawn again at the scale: a 2:1 mirror has the whole ring, not blocks.
     const QImage double_ = m.imageAEchelle(2.0);
     EXPECT_EQ(double_.size(), QSize(82, 82));
     EXPECT_EQ(m.imageAEchelle(1.0), m.image());
     // A picture grows by whole pixels: each of its pixels becomes a 2 x 2 block.
-    const QImage& cible = banc.jeu().Cible->image();
-    const QImage grande = banc.jeu().Cible->imageAEchelle(2.0);
+    const QImage& cible = banc.fenetreJeu().Cible->image();
+    const QImage grande = banc.fenetreJeu().Cible->imageAEchelle(2.0);
     ASSERT_EQ(grande.size(), cible.size() * 2);
     for (QPoint p : {QPoint(0, 0), QPoint(13, 21), QPoint(20, 20), QPoint(39, 39)})
         for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
@@ -122,7 +122,7 @@ TEST(PlateauAEchelle, LesPiecesRestentNettes) {
 
 TEST(PlateauAEchelle, LePlateauVideDitCommentCommencer) {
     Banc banc({niveau("Un", "UN", 60, {100, 200, 0, 255}, {300, 20, 0})});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     EXPECT_EQ(jeu.texteAccueil(), QStringLiteral("F2 : nouvelle partie"));
     const QImage vide = jeu.zone()->grab().toImage();
@@ -139,7 +139,7 @@ TEST(PlateauAEchelle, LePlateauVideDitCommentCommencer) {
 TEST(PlateauAEchelle, TournerUnMiroirNAccumulePasDImages) {
     Banc banc({niveau("Tourne", "T", 60, {100, 200, 0, 255}, {300, 20, 0},
                       {{300, 200, 0}, {500, 200, 0}}, {{400, 400, 0}, {450, 400, 1}})});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     dimensionner(jeu, {1300, 900});
     jeu.ChargeNiveau(1);

@@ -86,7 +86,7 @@ TEST(Pointeur, ApresLeDialogueDuLaserLeGlisserSuivantPrendSaPiece) {
 // and the next level's first click on the emitter switches it on.
 TEST(Pointeur, UneVictoireBoutonEnfonceNeRetientPasLePointeur) {
     Banc banc({niveauAMiroir("Un"), niveauAMiroir("Deux")});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     laser(jeu)->ChangeActif(true);
@@ -111,7 +111,7 @@ TEST(Pointeur, UneVictoireBoutonEnfonceNeRetientPasLePointeur) {
 // turns a mirror in play nor drags the target in the editor.
 TEST(Pointeur, UnAppuiSurLePlateauLibreNeDonneRienAuxPieces) {
     Banc banc({niveauAMiroir("Un")});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     appuyer(jeu, {500, 450});
@@ -200,7 +200,7 @@ TEST(Pointeur, LAnnulationQuiRameneLaCibleOuLEmetteurRendLaFleche) {
 // before.
 TEST(Pointeur, LEcranDuMotDePasseNeMontreRienDuNiveauPrecedent) {
     Banc banc({niveauAMiroir("Un"), niveauAMiroir("Deux")});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     ASSERT_TRUE(jeu.gauTpsLaser->isVisibleTo(&jeu));
@@ -223,18 +223,18 @@ TEST(Pointeur, LEcranDuMotDePasseNeMontreRienDuNiveauPrecedent) {
 TEST(Pointeur, UnEssaiNAffichePasLInvitationDuPlateauVide) {
     Banc banc({niveauAMiroir("Un")});
     banc.programme().demarrer();
-    ASSERT_FALSE(banc.jeu().texteAccueil().isEmpty());
+    ASSERT_FALSE(banc.fenetreJeu().texteAccueil().isEmpty());
     TfrmEditeur& e = ouvrirEditeur(banc);
     e.mnuEssayer->trigger();
-    ASSERT_TRUE(banc.jeu().enEssai());
-    EXPECT_TRUE(banc.jeu().texteAccueil().isEmpty());
+    ASSERT_TRUE(banc.fenetreJeu().enEssai());
+    EXPECT_TRUE(banc.fenetreJeu().texteAccueil().isEmpty());
 }
 
 // F2, a level with a short clock, the editor opened and closed with Yes: the level clock runs
 // again, without the window system having to give the focus back.
 TEST(Pointeur, LHorlogeRepartAuRetourDeLEditeur) {
     Banc banc({niveau("Court", "C", 5, {100, 200, 0, 255}, {300, 20, 0}, {{300, 200, 0}})});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     TfrmEditeur& e = ouvrirEditeur(banc);

@@ -29,17 +29,17 @@ Niveau niveauNomme(const char* titre, const char* passe) {
 
 TEST(Progression, LesOptionsDeSonSontRetrouveesAuLancementSuivant) {
     Banc banc({niveauNomme("Un", "UN")});
-    EXPECT_TRUE(banc.jeu().mnuMusique->isChecked()) << "a first run plays music";
-    banc.jeu().mnuMusique->trigger();
-    banc.jeu().mnuBruitages->setChecked(true);
-    banc.jeu().mnuBruitages->trigger();
+    EXPECT_TRUE(banc.fenetreJeu().mnuMusique->isChecked()) << "a first run plays music";
+    banc.fenetreJeu().mnuMusique->trigger();
+    banc.fenetreJeu().mnuBruitages->setChecked(true);
+    banc.fenetreJeu().mnuBruitages->trigger();
     banc.redemarrer();
-    EXPECT_FALSE(banc.jeu().mnuMusique->isChecked());
-    EXPECT_FALSE(banc.jeu().mnuBruitages->isChecked());
-    EXPECT_FALSE(banc.jeu().PlayerMidi->ouvert()) << "no tune at start when it is off";
-    banc.jeu().mnuMusique->trigger();
+    EXPECT_FALSE(banc.fenetreJeu().mnuMusique->isChecked());
+    EXPECT_FALSE(banc.fenetreJeu().mnuBruitages->isChecked());
+    EXPECT_FALSE(banc.fenetreJeu().PlayerMidi->ouvert()) << "no tune at start when it is off";
+    banc.fenetreJeu().mnuMusique->trigger();
     banc.redemarrer();
-    EXPECT_TRUE(banc.jeu().mnuMusique->isChecked());
+    EXPECT_TRUE(banc.fenetreJeu().mnuMusique->isChecked());
 }
 
 // Lines of the new-game list when it is shown, and what the player's choice of `ligne` gives.
@@ -56,7 +56,7 @@ Liste choisir(Banc& banc, int ligne) {
         d.lsbTitres->setCurrentRow(ligne);
         d.btnOkClick();
     };
-    l.resultat = banc.programme().frmNouvPart().choisir(banc.jeu().session());
+    l.resultat = banc.programme().frmNouvPart().choisir(banc.fenetreJeu().session());
     banc.surNouvellePartie = nullptr;
     return l;
 }
@@ -64,7 +64,7 @@ Liste choisir(Banc& banc, int ligne) {
 TEST(Progression, LaListeNumeroteMarqueLesGagnesEtOuvreLesNiveauxAtteints) {
     Banc banc(
         {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC")});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({{true, {}}});
     jeu.Gagne(); // "Niveau suivant": Yes, level 2 is reached
@@ -110,7 +110,7 @@ TEST(Progression, UnDoubleClicNImporteOuDansLaListeFaitCommeOk) {
                            QPoint(20, d.lsbTitres->viewport()->height() - 5));
         resultat = d.resultat();
     };
-    banc.programme().frmNouvPart().choisir(banc.jeu().session());
+    banc.programme().frmNouvPart().choisir(banc.fenetreJeu().session());
     EXPECT_EQ(resultat, 2);
 }
 
@@ -146,7 +146,7 @@ TEST(Progression, AuClavierLaLigneOuVaLeCurseurEstChoisie) {
             QTest::keyClick(d.lsbTitres, Qt::Key_Return);
             resultat = d.resultat();
         };
-        banc.programme().frmNouvPart().choisir(banc.jeu().session());
+        banc.programme().frmNouvPart().choisir(banc.fenetreJeu().session());
         EXPECT_EQ(resultat, c.niveau);
     }
 }
@@ -166,7 +166,7 @@ class Perte : public ::testing::TestWithParam<CasPerte> {};
 TEST_P(Perte, LaBoiteDitPourquoi) {
     const CasPerte& c = GetParam();
     Banc banc({c.niveau});
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
     TMiroir* m = miroir(jeu, 0);
@@ -214,7 +214,7 @@ TEST(Progression, UneProgressionQuiNePeutEtreGardeeSeDitUneFois) {
     Banc banc(
         {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB")}, false,
         [](const QString& dossier) { QDir(dossier).mkpath(QStringLiteral("brivanto.conf")); });
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     const auto dits = [&] {
         QCoreApplication::processEvents();
         int n = 0;
@@ -230,7 +230,7 @@ TEST(Progression, UneProgressionQuiNePeutEtreGardeeSeDitUneFois) {
     jeu.mnuMusique->trigger();
     EXPECT_EQ(dits(), 0) << "told once in the run";
     EXPECT_EQ(jeu.NumNiveau(), 2);
-    EXPECT_FALSE(banc.jeu().session().motDePasseDemande(2)) << "this run still remembers";
+    EXPECT_FALSE(banc.fenetreJeu().session().motDePasseDemande(2)) << "this run still remembers";
 }
 
 // What F2 then Enter plays: the list opens on the level to play next, the first reached and not
@@ -245,23 +245,23 @@ TEST(Progression, F2PuisEntreeJoueLeNiveauSuivantAJouer) {
             QTest::keyClick(&d, Qt::Key_Return);
         };
         banc.dialogues().scripter({});
-        banc.jeu().mnuNouvelle->trigger();
+        banc.fenetreJeu().mnuNouvelle->trigger();
         banc.surNouvellePartie = nullptr;
     };
     f2Entree();
-    EXPECT_EQ(banc.jeu().NumNiveau(), 1);
+    EXPECT_EQ(banc.fenetreJeu().NumNiveau(), 1);
     EXPECT_TRUE(banc.dialogues().boites().empty()) << "no password asked";
     // Won, the player stays on level 1: level 2 is open all the same.
     banc.dialogues().scripter({{false, {}}});
-    banc.jeu().Gagne();
+    banc.fenetreJeu().Gagne();
     f2Entree();
-    EXPECT_EQ(banc.jeu().NumNiveau(), 2);
+    EXPECT_EQ(banc.fenetreJeu().NumNiveau(), 2);
     EXPECT_TRUE(banc.dialogues().boites().empty()) << "no password asked";
     // The next run: the same.
     banc.redemarrer();
     banc.programme().demarrer();
     f2Entree();
-    EXPECT_EQ(banc.jeu().NumNiveau(), 2);
+    EXPECT_EQ(banc.fenetreJeu().NumNiveau(), 2);
 }
 
 // Progress belongs to the level: a level put where one reached stood asks for its own
@@ -269,7 +269,7 @@ TEST(Progression, F2PuisEntreeJoueLeNiveauSuivantAJouer) {
 TEST(Progression, UnNiveauRemplaceDemandeSonMotDePasse) {
     Banc banc(
         {niveauNomme("Alpha", "AA"), niveauNomme("Bravo", "BB"), niveauNomme("Charlie", "CC")});
-    banc.jeu().ChargeNiveau(2);
+    banc.fenetreJeu().ChargeNiveau(2);
     banc.ecrireNiveaux(
         {niveauNomme("Alpha", "AA"), niveauNomme("Delta", "DD"), niveauNomme("Bravo", "BB")});
     banc.dialogues().scripter({});

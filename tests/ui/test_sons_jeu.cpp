@@ -3,7 +3,7 @@
 
 #include "Banc.h"
 
-#include "../platform/midi_essai.h"
+#include "../platform/banc_midi.h"
 #include "core/Regles.h"
 #include "editor/TfrmEditeur.h"
 #include "game/TfrmBrivanto.h"
@@ -33,7 +33,7 @@ Niveau niveauSimple() {
 // announced, then the loss's own sound.
 TEST(SonsDuJeu, LeBrisDeLEmetteurSEntendJusquAuBoutAvantLaPerte) {
     Banc banc({niveauSimple()}, true, {}, Peripherique);
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer();
     jeu.ChargeNiveau(1);
     TMiroir* m = miroir(jeu, 0);
@@ -58,7 +58,7 @@ bool joue(const LecteurMedia* l) {
 
 TEST(SonsDuJeu, LaMusiqueJoueDesLeDebutEtSeCoupeParSonOption) {
     Banc banc({niveauSimple()}, false, {}, Peripherique);
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     EXPECT_TRUE(joue(jeu.PlayerMidi));
     EXPECT_TRUE(
         cheminLisible(jeu.PlayerMidi->nomFichier()).endsWith(QStringLiteral("sons/movra.mid")));
@@ -79,7 +79,7 @@ TEST(SonsDuJeu, LAirRecommenceQuandIlSeTermine) {
             f.write(midiUneNote(100000));
         },
         Peripherique);
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     QSignalSpy fins(jeu.PlayerMidi, &LecteurMedia::notification);
     ASSERT_TRUE(fins.wait(5000));
     patienter(20);
@@ -93,7 +93,7 @@ TEST(SonsDuJeu, LAirRecommenceQuandIlSeTermine) {
 
 TEST(SonsDuJeu, BruitagesAuxEvenementsEtLeurOption) {
     Banc banc({niveauSimple()}, true, {}, Peripherique);
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     EXPECT_TRUE(
         cheminLisible(jeu.PlayerWav->nomFichier()).endsWith(QStringLiteral("sons/Debut.wav")));
@@ -125,7 +125,7 @@ TEST(SonsDuJeu, BruitagesAuxEvenementsEtLeurOption) {
 
 TEST(SonsDuJeu, LeDebutDuNiveauCoupeLaFanfare) {
     Banc banc({niveauSimple(), niveauSimple()}, true, {}, Peripherique);
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.ChargeNiveau(1);
     jeu.jouerEffet(QStringLiteral("sons/cheer.wav"), false);
     ASSERT_TRUE(joue(jeu.PlayerWav));
@@ -136,18 +136,18 @@ TEST(SonsDuJeu, LeDebutDuNiveauCoupeLaFanfare) {
 
 TEST(SonsDuJeu, LeClicNeSEntendQueSurLePlateauDeJeu) {
     Banc banc({niveauSimple()}, true, {}, Peripherique);
-    banc.jeu().mnuEditeur->trigger();
+    banc.fenetreJeu().mnuEditeur->trigger();
     TfrmEditeur& e = banc.programme().editeur();
-    ASSERT_FALSE(banc.jeu().PlayerMiroir->enLecture());
+    ASSERT_FALSE(banc.fenetreJeu().PlayerMiroir->enLecture());
     miroir(e, 0)->MAJAngle(5);
     EXPECT_EQ(miroir(e, 0)->Angle(), 5);
-    EXPECT_FALSE(banc.jeu().PlayerMiroir->enLecture());
+    EXPECT_FALSE(banc.fenetreJeu().PlayerMiroir->enLecture());
     banc.dialogues().scripter({{false, {}}, {true, {}}}); // the turn is dropped, then quit
     e.close();
-    banc.jeu().ChargeNiveau(1);
+    banc.fenetreJeu().ChargeNiveau(1);
     patienter(400); // the click of the level's own mirror ends
-    miroir(banc.jeu(), 0)->MAJAngle(5);
-    EXPECT_TRUE(banc.jeu().PlayerMiroir->enLecture());
+    miroir(banc.fenetreJeu(), 0)->MAJAngle(5);
+    EXPECT_TRUE(banc.fenetreJeu().PlayerMiroir->enLecture());
 }
 
 TEST(SonsDuJeu, UnEffetManquantEstSignaleEtArreteLaSuite) {
@@ -155,7 +155,7 @@ TEST(SonsDuJeu, UnEffetManquantEstSignaleEtArreteLaSuite) {
         {niveauSimple()}, true,
         [](const QString& dossier) { QFile::remove(dossier + QStringLiteral("sons/cheer.wav")); },
         Peripherique);
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     banc.programme().demarrer(); // the beam is traced on a board on show
     jeu.ChargeNiveau(1);
     banc.dialogues().scripter({{true, {}}});

@@ -29,24 +29,24 @@ TEST(SplashAussitot, PeintAvantLeProgrammeEtAttenduParLaFenetreDeJeu) {
         ProgrammeBrivanto::SortieSon::Muet, std::move(splash));
     EXPECT_TRUE(visibleAvantLeProgramme);
     EXPECT_TRUE(vu->isVisible()) << "still up while the program is built";
-    EXPECT_FALSE(banc.jeu().isVisible());
+    EXPECT_FALSE(banc.fenetreJeu().isVisible());
 
     bool jeuVisibleSousLeSplash = true;
     QTimer sonde;
     QObject::connect(&sonde, &QTimer::timeout, [&] {
         if (vu->isVisible())
             jeuVisibleSousLeSplash =
-                banc.jeu().windowHandle() && banc.jeu().windowHandle()->isVisible();
+                banc.fenetreJeu().windowHandle() && banc.fenetreJeu().windowHandle()->isVisible();
     });
     sonde.start(1);
     banc.programme().demarrer();
     sonde.stop();
     EXPECT_EQ(banc.splashs, 1) << "one splash: the one already up";
     EXPECT_FALSE(jeuVisibleSousLeSplash);
-    EXPECT_TRUE(banc.jeu().isVisible());
+    EXPECT_TRUE(banc.fenetreJeu().isVisible());
     EXPECT_FALSE(vu->isVisible());
-    EXPECT_EQ(banc.jeu().frmPresent, vu) << "kept for \"A propos\"";
-    EXPECT_EQ(vu->parentWidget(), &banc.jeu());
+    EXPECT_EQ(banc.fenetreJeu().frmPresent, vu) << "kept for \"A propos\"";
+    EXPECT_EQ(vu->parentWidget(), &banc.fenetreJeu());
 }
 
 } // namespace

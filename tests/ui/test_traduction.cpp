@@ -188,7 +188,7 @@ class TraductionMenus : public ::testing::TestWithParam<Langue> {};
 TEST_P(TraductionMenus, LesLettresEtLesRaccourcisNeSeCroisentPas) {
     EnLangue langue(GetParam());
     Banc banc(unNiveau());
-    QMainWindow* fenetres[] = {&banc.jeu(), &banc.programme().editeur()};
+    QMainWindow* fenetres[] = {&banc.fenetreJeu(), &banc.programme().editeur()};
     for (QMainWindow* fenetre : fenetres) {
         verifierLettres(fenetre->windowTitle(), fenetre->menuBar()->actions());
         std::map<QString, QString> raccourcis;
@@ -240,10 +240,10 @@ TEST(Traduction, EnAnglaisLesFenetresNeMontrentPlusDeFrancais) {
     Banc banc(unNiveau());
     ProgrammeBrivanto& p = banc.programme();
     banc.surNouvellePartie = [](TfrmNouvPart& d) { d.accept(); };
-    banc.jeu().mnuNouvelleClick();
-    banc.jeu().avancer(1000);
+    banc.fenetreJeu().mnuNouvelleClick();
+    banc.fenetreJeu().avancer(1000);
     // The help and the about window are made when asked; the others live with the program.
-    QWidget* fenetres[] = {&p.jeu(),        &p.editeur(),     &p.palette(),   &p.frmChoixLaser(),
+    QWidget* fenetres[] = {&p.fenetreJeu(),        &p.editeur(),     &p.palette(),   &p.frmChoixLaser(),
                            &p.frmConfNiv(), &p.frmNouvPart(), &p.frmNiveau(), &p.frmInedit()};
     for (QWidget* fenetre : fenetres) {
         for (const QString& texte : textesMontres(fenetre)) {
@@ -260,7 +260,7 @@ TEST(Traduction, EnAnglaisLesFenetresNeMontrentPlusDeFrancais) {
 // leaves the windows in the language they were made in.
 TEST(Traduction, LaLangueChoisieVautPourLeProchainDemarrage) {
     Banc banc(unNiveau());
-    TfrmBrivanto& jeu = banc.jeu();
+    TfrmBrivanto& jeu = banc.fenetreJeu();
     jeu.montrerLangue(Langue::Francais, DossierTraductions);
     EXPECT_TRUE(jeu.mnuFrancais->isChecked());
     banc.dialogues().scripter({{true, {}}});

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 inline Niveau niveauExemple() {
     Niveau n;
@@ -67,4 +67,4 @@ inline Octets octetsDeuxNiveaux() {
     return f;
 }
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc

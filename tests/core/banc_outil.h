@@ -1,8 +1,8 @@
 #pragma once
 // Running brivanto-niveaux as a process from the tests, in a temporary folder of their own.
 
-#include "bmp_essai.h"
-#include "dossier_essai.h"
+#include "banc_bmp.h"
+#include "banc_dossier.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 inline std::string lireTexte(const std::filesystem::path& chemin) {
     std::ifstream entree(chemin, std::ios::binary);
@@ -56,4 +56,4 @@ inline void ecrireImagesDesPieces(const std::filesystem::path& dossier) {
         ecrireOctets(dossier / "images" / nom, octetsBmp(30, 30));
 }
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc

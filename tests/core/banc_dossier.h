@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 class DossierTemporaire {
 public:
@@ -39,4 +39,4 @@ private:
     std::filesystem::path chemin_;
 };
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 inline void ajouter16(std::vector<uint8_t>& o, uint32_t v) {
     o.push_back(static_cast<uint8_t>(v));
@@ -52,4 +52,4 @@ inline void ecrireOctets(const std::filesystem::path& chemin, const std::vector<
     f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
 }
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc

@@ -9,7 +9,7 @@
 #include "core/Partie.h"
 #include "core/Progression.h"
 
-#include "dossier_essai.h"
+#include "banc_dossier.h"
 
 #include <algorithm>
 #include <deque>
@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 // Progress kept in memory, as the player's settings would keep it.
 struct ProgressionMemoire : Progression {
@@ -193,4 +193,4 @@ private:
     Partie partie_;
 };
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 // Copies the program, its pictures, its sounds and the shipped levels into `dossier`.
 inline std::filesystem::path copierProgramme(const std::filesystem::path& dossier) {
@@ -48,4 +48,4 @@ inline pid_t lancerProgramme(const std::filesystem::path& programme,
     ::_exit(127);
 }
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc

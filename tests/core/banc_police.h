@@ -2,14 +2,14 @@
 // A small SoundFont 2 built in memory, record by record, and the same font read back: enough of
 // the format for the tests to say which presets, instruments and samples a font holds.
 
-#include "bmp_essai.h"
+#include "banc_bmp.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-namespace brivanto::essai {
+namespace brivanto::banc {
 
 struct Generateur {
     uint16_t oper;
@@ -158,4 +158,4 @@ inline std::vector<uint8_t> construirePolice(const PoliceEssai& p) {
     return riff;
 }
 
-} // namespace brivanto::essai
+} // namespace brivanto::banc
