@@ -352,6 +352,13 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
         echecEcriture(::GetLastError(), chemin);
     }
     temporaire.fermer();
+    // ReplaceFileW keeps the old file's attributes on Windows, not under Wine: the new file is
+    // given them first, as on POSIX.
+    constexpr DWORD Gardes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                             FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (ancien && (attributs & Gardes) != 0) {
+        (void)::SetFileAttributesW(temporaire.nom.c_str(), attributs & Gardes);
+    }
     const bool place =
         ancien
             ? ::ReplaceFileW(nomCible.c_str(), temporaire.nom.c_str(), nullptr,

@@ -39,6 +39,11 @@ bool processusVivant(std::int64_t processus) {
     if (processus <= 0 || processus > std::numeric_limits<pid_t>::max()) {
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser runs this program alone, under a number of its own: no other process holds
+    // anything, and kill() cannot tell.
+    return processus == ::getpid();
+#endif
     // EPERM: it runs, as another user.
     return ::kill(static_cast<pid_t>(processus), 0) == 0 || errno == EPERM;
 }
