@@ -1,12 +1,14 @@
 #pragma once
 // The kind of ErreurNiveaux an action throws, and raw bytes laid on disk without the disk layer.
 
+#include "core/Disque.h"
 #include "core/ErreurNiveaux.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace brivanto::essai {
 
@@ -19,6 +21,17 @@ template <class Action> inline ErreurNiveaux::Sorte sorteLevee(Action action) {
     }
     ADD_FAILURE() << "aucune ErreurNiveaux levée";
     return ErreurNiveaux::Sorte::Introuvable;
+}
+
+// A save of `chemin` that must be refused for its permissions: AccesRefuse, said in French first.
+inline void verifierEcritureRefusee(const std::filesystem::path& chemin, const Octets& contenu) {
+    try {
+        ecrireFichierAtomique(chemin, contenu);
+        ADD_FAILURE() << "écrit";
+    } catch (const ErreurNiveaux& e) {
+        EXPECT_EQ(e.sorte(), ErreurNiveaux::Sorte::AccesRefuse);
+        EXPECT_EQ(std::string(e.what()).rfind("Accès au fichier refusé\n", 0), 0u) << e.what();
+    }
 }
 
 // Writes `contenu` with the standard library alone, as another program would.

@@ -85,13 +85,7 @@ TEST(FichierSurDisque, UnFichierEnLectureSeuleEstRefuse) {
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     EXPECT_FALSE(fichierEcrivable(chemin));
-    try {
-        ecrireFichierAtomique(chemin, octetsDeuxNiveaux());
-        ADD_FAILURE() << "écrit";
-    } catch (const ErreurNiveaux& e) {
-        EXPECT_EQ(e.sorte(), Sorte::AccesRefuse);
-        EXPECT_EQ(std::string(e.what()).rfind("Accès au fichier refusé\n", 0), 0u) << e.what();
-    }
+    essai::verifierEcritureRefusee(chemin, octetsDeuxNiveaux());
     EXPECT_EQ(lireFichier(chemin), octetsExemple());
     EXPECT_EQ(dossier.noms(), std::vector<std::string>{"niveaux.dat"});
     fs::permissions(chemin, fs::perms::owner_write, fs::perm_options::add);

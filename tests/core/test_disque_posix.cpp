@@ -391,13 +391,7 @@ TEST(FichierSurDisque, UnFichierSansDroitDEcritureEstRefuse) {
         SCOPED_TRACE(mode);
         ecrireBrut(chemin, octetsExemple());
         ::chmod(chemin.c_str(), mode);
-        try {
-            ecrireFichierAtomique(chemin, octetsDeuxNiveaux());
-            ADD_FAILURE() << "écrit";
-        } catch (const ErreurNiveaux& e) {
-            EXPECT_EQ(e.sorte(), Sorte::AccesRefuse);
-            EXPECT_EQ(std::string(e.what()).rfind("Accès au fichier refusé\n", 0), 0u) << e.what();
-        }
+        essai::verifierEcritureRefusee(chemin, octetsDeuxNiveaux());
         ::chmod(chemin.c_str(), 0600);
         EXPECT_EQ(lireFichier(chemin), octetsExemple());
         EXPECT_EQ(dossier.noms(), std::vector<std::string>{"niveaux.dat"});

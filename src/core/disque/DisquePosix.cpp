@@ -4,6 +4,7 @@
 #include "core/CheminUtf8.h"
 #include "core/Disque.h"
 #include "core/disque/AttributsEtendus.h"
+#include "core/disque/LectureBornee.h"
 #include "core/disque/Raisons.h"
 
 #include <algorithm>
@@ -211,22 +212,19 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         }
         throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse, cheminEtRaison(chemin, erreur));
     }
-    const auto tropGrand = [&] { return disque::fichierTropGrand(chemin, tailleMax); };
+    disque::LectureBornee lecture(chemin, tailleMax);
     struct stat etat {};
     const bool regulier = ::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode);
-    if (regulier && static_cast<uintmax_t>(etat.st_size) > tailleMax) {
-        throw tropGrand();
+    if (regulier) {
+        lecture.annoncer(static_cast<std::uint64_t>(etat.st_size));
     }
     if (lu != nullptr) {
         // A pipe or a terminal is no file that anything could be written over.
         *lu = regulier ? identiteDe(etat) : std::nullopt;
     }
-    Octets contenu;
     uint8_t tampon[8192];
     for (;;) {
-        // One byte past the limit is enough to know the file is too long.
-        const size_t voulus = std::min(sizeof tampon, tailleMax + 1 - contenu.size());
-        const ssize_t lus = ::read(fd.valeur, tampon, voulus);
+        const ssize_t lus = ::read(fd.valeur, tampon, lecture.voulus(sizeof tampon));
         if (lus < 0 && errno == EINTR) {
             continue;
         }
@@ -241,12 +239,9 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         if (lus == 0) {
             break;
         }
-        contenu.insert(contenu.end(), tampon, tampon + lus);
-        if (contenu.size() > tailleMax) {
-            throw tropGrand();
-        }
+        lecture.ajouter(tampon, static_cast<size_t>(lus));
     }
-    return contenu;
+    return std::move(lecture).contenu();
 }
 
 bool fichierEcrivable(const fs::path& chemin) {

@@ -6,6 +6,7 @@
 #include "core/CheminUtf8.h"
 #include "core/Disque.h"
 #include "core/disque/CheminWindows.h"
+#include "core/disque/LectureBornee.h"
 #include "core/disque/Raisons.h"
 
 #ifndef NOMINMAX
@@ -261,26 +262,23 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
                             cheminEtRaison(chemin, raisonDe(erreur)));
     }
-    const auto tropGrand = [&] { return disque::fichierTropGrand(chemin, tailleMax); };
+    disque::LectureBornee lecture(chemin, tailleMax);
     BY_HANDLE_FILE_INFORMATION info{};
     // A pipe or a console is no file that anything could be written over.
     const bool regulier = ::GetFileType(fichier.valeur) == FILE_TYPE_DISK &&
                           ::GetFileInformationByHandle(fichier.valeur, &info);
-    if (regulier && ((std::uint64_t{info.nFileSizeHigh} << 32) | std::uint64_t{info.nFileSizeLow}) >
-                        tailleMax) {
-        throw tropGrand();
+    if (regulier) {
+        lecture.annoncer((std::uint64_t{info.nFileSizeHigh} << 32) |
+                         std::uint64_t{info.nFileSizeLow});
     }
     if (lu != nullptr) {
         *lu = regulier ? std::optional(identiteDe(info)) : std::nullopt;
     }
-    Octets contenu;
     uint8_t tampon[8192];
     for (;;) {
-        // One byte past the limit is enough to know the file is too long.
-        const DWORD voulus =
-            static_cast<DWORD>(std::min(sizeof tampon, tailleMax + 1 - contenu.size()));
         DWORD lus = 0;
-        if (!::ReadFile(fichier.valeur, tampon, voulus, &lus, nullptr)) {
+        if (!::ReadFile(fichier.valeur, tampon, static_cast<DWORD>(lecture.voulus(sizeof tampon)),
+                        &lus, nullptr)) {
             const DWORD erreur = ::GetLastError();
             if (erreur == ERROR_BROKEN_PIPE) {
                 break; // the writing end of a pipe closed: its end
@@ -291,12 +289,9 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         if (lus == 0) {
             break;
         }
-        contenu.insert(contenu.end(), tampon, tampon + lus);
-        if (contenu.size() > tailleMax) {
-            throw tropGrand();
-        }
+        lecture.ajouter(tampon, lus);
     }
-    return contenu;
+    return std::move(lecture).contenu();
 }
 
 bool fichierEcrivable(const fs::path& chemin) {
