@@ -37,10 +37,16 @@ if [ -n "$perdus" ]; then
     exit 1
 fi
 
-# The native level tool, which the cross-built ones are compared with.
-cmake -S . -B "$dossier/natif" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_AVEC_QT=OFF \
-    -DBUILD_TESTING=OFF -DBRIVANTO_BENCHMARKS=OFF
-cmake --build "$dossier/natif" -j2 --target brivanto-niveaux
+# The native level tool, which the cross-built ones are compared with: the main build's when
+# there is one (CI has just built it), else one of its own.
+if [ -f build/CMakeCache.txt ]; then
+    natif=$racine/build
+else
+    natif=$dossier/natif
+    cmake -S . -B "$natif" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_AVEC_QT=OFF \
+        -DBUILD_TESTING=OFF -DBRIVANTO_BENCHMARKS=OFF
+fi
+cmake --build "$natif" -j2 --target brivanto-niveaux
 
 # One Wine prefix for both Windows builds, made once. Without its .NET and HTML engines, which it
 # would offer to download.
@@ -49,6 +55,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wine wineboot --init
     wineserver -w
 fi
+# One Wine server for all the tests' programs: by default it stops a few seconds after the last
+# one, and a program that starts just then loses it ("recvmsg: Connection reset by peer").
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
 wine="env;WINEPREFIX=$WINEPREFIX;WINEDEBUG=-all;WINEDLLOVERRIDES=$WINEDLLOVERRIDES;wine"
 # Emscripten's compiler and the programs it makes find node's modules there; node's own fetch
 # would make Emscripten's code take node for a browser.
@@ -56,13 +66,14 @@ export NODE_PATH=/usr/share/nodejs
 node="env;NODE_PATH=$NODE_PATH;node;--no-experimental-fetch"
 
 # Builds the core's tests and the level tool in build-portabilite/NAME with the options given,
-# then runs the tests.
+# then runs the tests. Optimised as the native build, without its debug information, which
+# would only lengthen these builds.
 essayer() {
     cible="$dossier/$1"
     shift
-    cmake -S . -B "$cible" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVANTO_AVEC_QT=OFF \
-        -DBRIVANTO_BENCHMARKS=OFF -DBRIVANTO_WERROR=ON -DBRIVANTO_SOURCES_GTEST=/usr/src/googletest \
-        -DBRIVANTO_OUTIL_NATIF="$dossier/natif/bin/brivanto-niveaux" "$@"
+    cmake -S . -B "$cible" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
+        -DBRIVANTO_AVEC_QT=OFF -DBRIVANTO_BENCHMARKS=OFF -DBRIVANTO_WERROR=ON \
+        -DBRIVANTO_SOURCES_GTEST=/usr/src/googletest -DBRIVANTO_OUTIL_NATIF="$natif/bin/brivanto-niveaux" "$@"
     cmake --build "$cible" -j2 --target tests_core brivanto-niveaux
     ctest --test-dir "$cible" --output-on-failure --no-tests=error -j2
 }
