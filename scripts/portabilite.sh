@@ -50,6 +50,7 @@ cmake --build "$natif" -j2 --target brivanto-niveaux
 
 # One Wine prefix for both Windows builds, made once. Without its .NET and HTML engines, which it
 # would offer to download.
+mkdir -p "$dossier"
 export WINEPREFIX="$dossier/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wine wineboot --init
