@@ -58,8 +58,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # One Wine server for all the tests' programs: by default it stops a few seconds after the last
 # one, and a program that starts just then loses it ("recvmsg: Connection reset by peer").
+# Its services start now, apart: started by a test's program, they would keep that program's
+# output open, and CTest would wait on it.
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+wine wineboot </dev/null >/dev/null 2>&1
 wine="env;WINEPREFIX=$WINEPREFIX;WINEDEBUG=-all;WINEDLLOVERRIDES=$WINEDLLOVERRIDES;wine"
 # Emscripten's compiler and the programs it makes find node's modules there; node's own fetch
 # would make Emscripten's code take node for a browser.
