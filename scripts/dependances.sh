@@ -4,14 +4,19 @@
 # first, only what building the game and making and checking its package need: no GoogleTest,
 # no Google Benchmark, no X server. Checking the desktop entry and the metadata, and making the
 # Debian package, need the validators (dpkg-shlibdeps comes with build-essential; CPack also
-# needs `file`).
+# needs `file`). With --liste, it installs nothing and prints what it would see to (the whole
+# list, tests included), one package a line.
 set -e
 PAQUETS="build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
 libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont desktop-file-utils appstream file qt6-l10n-tools"
-if [ "$1" = --sans-essais ]; then
+ESSAIS="qt6-base-private-dev xvfb xdotool libgtest-dev libbenchmark-dev groff-base man-db shared-mime-info"
+if [ "$1" = --liste ]; then
+    printf '%s\n' $PAQUETS $ESSAIS
+    exit 0
+elif [ "$1" = --sans-essais ]; then
     shift
 else
-    PAQUETS="$PAQUETS qt6-base-private-dev xvfb xdotool libgtest-dev libbenchmark-dev groff-base man-db shared-mime-info"
+    PAQUETS="$PAQUETS $ESSAIS"
 fi
 PAQUETS="$PAQUETS $*"
 manquants=""

@@ -118,6 +118,12 @@ Neither XDG_DATA_HOME nor HOME names a folder: the level file has no place.</tra
         <source>%1 : le dossier ne peut pas être créé.</source>
         <translation>%1: the folder cannot be created.</translation>
     </message>
+    <message>
+        <source>Dossier personnel introuvable
+APPDATA ne désigne pas un dossier : le fichier des niveaux n&apos;a pas de place.</source>
+        <translation>Home folder not found
+APPDATA names no folder: the level file has no place.</translation>
+    </message>
 </context>
 <context>
     <name>FichierNiveaux</name>

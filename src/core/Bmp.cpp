@@ -1,5 +1,7 @@
 #include "core/Bmp.h"
 
+#include "core/CheminUtf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,8 +10,8 @@
 namespace brivanto {
 
 ErreurImage::ErreurImage(const std::filesystem::path& chemin, const Phrase& raison)
-    : ErreurPhrase(
-          Phrase("Bmp", PHRASE("Bmp", "Image illisible\n%1 : %2"), chemin.string(), raison)) {}
+    : ErreurPhrase(Phrase("Bmp", PHRASE("Bmp", "Image illisible\n%1 : %2"), texteDuChemin(chemin),
+                          raison)) {}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "core/Emplacements.h"
 
+#include "core/CheminUtf8.h"
 #include "core/FichierNiveaux.h"
 
 #include <system_error>
@@ -15,8 +16,18 @@ const char* const NomFichierNiveaux = "niveaux.dat";
 // with the user's level file.
 const char* const NomNiveauxLivres = "niveaux-livres.dat";
 
-// The base directory of the user's data files: a relative XDG_DATA_HOME is to be ignored.
+// The base directory of the user's data files: APPDATA on Windows; elsewhere XDG_DATA_HOME, or
+// ~/.local/share when it is unset or relative (a relative one is to be ignored).
 fs::path dossierDonneesUtilisateur(const VariablesUtilisateur& variables) {
+#ifdef _WIN32
+    const fs::path appData = cheminDuTexte(variables.appData);
+    if (appData.is_absolute())
+        return appData;
+    throw ErreurEmplacement(
+        Phrase("Emplacements",
+               PHRASE("Emplacements", "Dossier personnel introuvable\nAPPDATA ne désigne pas un "
+                                      "dossier : le fichier des niveaux n'a pas de place.")));
+#else
     const fs::path xdg = variables.xdgDataHome;
     if (xdg.is_absolute())
         return xdg;
@@ -28,6 +39,7 @@ fs::path dossierDonneesUtilisateur(const VariablesUtilisateur& variables) {
                PHRASE("Emplacements", "Dossier personnel introuvable\nNi XDG_DATA_HOME ni HOME "
                                       "ne désignent un dossier : le fichier des niveaux n'a "
                                       "pas de place.")));
+#endif
 }
 
 } // namespace

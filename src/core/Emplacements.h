@@ -12,10 +12,11 @@
 
 namespace brivanto {
 
-// What the user's environment says; an unset variable is empty.
+// What the user's environment says; an unset variable is empty. Text in UTF-8.
 struct VariablesUtilisateur {
-    std::string home;        // HOME
-    std::string xdgDataHome; // XDG_DATA_HOME
+    std::string home;         // HOME
+    std::string xdgDataHome;  // XDG_DATA_HOME
+    std::string appData = {}; // APPDATA, where Windows keeps a user's program data
 };
 
 struct Emplacements {
@@ -25,7 +26,8 @@ struct Emplacements {
     std::filesystem::path niveauxLivres;
 };
 
-// The user's data folder cannot be told: neither XDG_DATA_HOME nor HOME is an absolute path.
+// The user's data folder cannot be told: neither XDG_DATA_HOME nor HOME is an absolute path (on
+// Windows: APPDATA is none).
 class ErreurEmplacement : public ErreurPhrase {
 public:
     using ErreurPhrase::ErreurPhrase;
@@ -35,7 +37,7 @@ public:
 // relative to it ("../share/brivanto"). A niveaux.dat beside the program means the build tree;
 // otherwise, when the installed data folder holds the shipped levels (niveaux-livres.dat), the
 // program is installed and its level file is $XDG_DATA_HOME/brivanto/niveaux.dat
-// (~/.local/share by default).
+// (~/.local/share by default), on Windows %APPDATA%\brivanto\niveaux.dat.
 // Throws ErreurEmplacement when installed and the user's data folder cannot be told.
 Emplacements trouverEmplacements(const std::filesystem::path& dossierProgramme,
                                  const std::filesystem::path& donneesInstallees,

@@ -1,8 +1,10 @@
 #pragma once
-// Reading and writing niveaux.dat. The file is small (a record must start below 65536), so it is
-// handled as a whole byte image: read at once, changed in memory, written back whole.
+// The byte layout of niveaux.dat. The file is small (a record must start below 65536), so it is
+// handled as a whole byte image: read at once, changed in memory, written back whole; reading
+// and writing it on disk is the disk layer's (core/Disque.h).
 
-#include "core/ErreurPhrase.h"
+#include "core/Disque.h"
+#include "core/ErreurNiveaux.h"
 #include "core/Niveau.h"
 
 #include <cstdint>
@@ -13,8 +15,6 @@
 #include <vector>
 
 namespace brivanto {
-
-using Octets = std::vector<uint8_t>;
 
 // Index entries are 16 bits: a record must start below this position.
 inline constexpr size_t LimitePositions = 65536;
@@ -27,39 +27,6 @@ inline constexpr size_t PositionPremierNiveau = 1 + 2 * MaxNiveaux;
 // read whole.
 inline constexpr size_t TailleMaxFichier =
     LimitePositions + 42 + 5 * MaxMiroirs + 5 * MaxObstacles - 1;
-
-// Every failure of the level file. what() is the French text shown to the user: the fixed text
-// of the kind, then, on a second line, the detail (file name, level number...) when there is one;
-// phrase() the same for another language.
-class ErreurNiveaux : public ErreurPhrase {
-public:
-    enum class Sorte {
-        Introuvable,        // "Fichier introuvable"
-        AccesRefuse,        // "Accès au fichier refusé"
-        FinDeFichier,       // "Lecture au delà de la fin de fichier"
-        NiveauInvalide,     // a level declares more pieces than a board holds
-        CapaciteDepassee,   // 256th level, index area full, record beyond 65535
-        EcritureImpossible, // the new file could not be written whole
-        TropGrand,          // longer than any file of its kind can be
-        AucunNiveau,        // a file without levels where one is needed
-        PasUnJeu,           // neither a level file nor a level text
-        TexteInvalide,      // a level text with a faulty line
-    };
-    explicit ErreurNiveaux(Sorte sorte, Phrase detail = {});
-    // A detail shown as is in every language (a path).
-    ErreurNiveaux(Sorte sorte, const std::string& detail);
-    Sorte sorte() const { return sorte_; }
-    const std::string& texte() const { return texte_; } // fixed text of the kind, in French
-    Phrase phraseTexte() const;
-    const std::string& detail() const { return detail_; } // in French; may be empty
-    const Phrase& phraseDetail() const { return phraseDetail_; }
-
-private:
-    Sorte sorte_;
-    std::string texte_;
-    std::string detail_;
-    Phrase phraseDetail_;
-};
 
 // --- On a byte image -------------------------------------------------------------------------
 
@@ -114,45 +81,10 @@ void ajouterNiveau(Octets& fichier);
 // (CapaciteDepassee for a full file or index) and of ecrireNiveau.
 int ajouterNiveauALaFin(Octets& fichier, const Niveau& niveau);
 
-// --- On disk ---------------------------------------------------------------------------------
-
-// Which file a name or an open descriptor leads to: two equal identities are one file, whatever
-// names lead to it.
-struct IdentiteFichier {
-    std::uint64_t peripherique = 0;
-    std::uint64_t inoeud = 0;
-    bool operator==(const IdentiteFichier&) const = default;
-};
-
-// The whole file, refused with TropGrand as soon as it proves longer than `tailleMax` (a huge
-// file is not read, an endless one such as /dev/zero is not read further). Throws Introuvable
-// or AccesRefuse. `lu`, when given, receives the identity of the file the descriptor read, or
-// nothing when what was read is no regular file (a pipe, a terminal).
-Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax = TailleMaxFichier,
-                   std::optional<IdentiteFichier>* lu = nullptr);
-
-// The identity of the file `chemin` leads to through any links; nothing when there is none.
-std::optional<IdentiteFichier> identiteFichier(const std::filesystem::path& chemin);
-
-// Whether ecrireFichierAtomique would write over the file `chemin` leads to: a regular file
-// whose permission bits let this process's user write it, on a file system that takes writes.
-bool fichierEcrivable(const std::filesystem::path& chemin);
-
-// Writes `contenu` as the whole file, whose image the caller has already built and checked. A
-// symbolic link is followed: its final target is written and the link stays. A file whose
-// permission bits do not let this process's user write it is refused, for root too (root's
-// right to write anything is not taken as the file's consent): AccesRefuse, nothing written.
-// Otherwise the file is written one of two ways:
-// - by default, the content goes to a new file of a short name beside the target, which is then
-//   renamed over it: a failure at any byte leaves the previous file intact. An existing file is
-//   replaced this way only when the new one keeps all the old one had: its owner and group, its
-//   mode, its extended attributes and ACLs (copied onto the new file first), and a single name;
-// - when it cannot (another name links to the file; the folder refuses a new file or the
-//   rename, as a read-only, shared set-group-id or sticky folder may; the owner, group or
-//   attributes cannot be given to a new file), the content is written over the file's own
-//   bytes, then the file cut to its new length. The file stays the same, as the user set it up;
-//   a failure part way leaves it damaged.
-// Throws AccesRefuse or EcritureImpossible, in French.
-void ecrireFichierAtomique(const std::filesystem::path& chemin, const Octets& contenu);
+// A level file read whole from disk (see core/Disque.h): one longer than any level file is
+// refused, unread.
+inline Octets lireFichier(const std::filesystem::path& chemin) {
+    return lireFichier(chemin, TailleMaxFichier);
+}
 
 } // namespace brivanto

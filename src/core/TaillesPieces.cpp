@@ -9,7 +9,9 @@ TailleImage TaillesBmp::taille(const std::string& nom) {
     if (trouvee != lues_.end()) {
         return trouvee->second;
     }
-    const TailleImage t = lireTailleBmp(dossier_ / nom);
+    // The names are written with "/": the path, and the messages that name it, take the
+    // system's own separator.
+    const TailleImage t = lireTailleBmp((dossier_ / nom).make_preferred());
     lues_.emplace(nom, t);
     return t;
 }

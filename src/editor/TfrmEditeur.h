@@ -17,7 +17,6 @@
 
 class QAction;
 class QLabel;
-class QLockFile;
 class QMenu;
 class QTimer;
 
@@ -215,7 +214,7 @@ private:
     int demande_ = 0; // the level the next opening shows
     bool retourEssai_ = false;
     QTimer* finEtat_ = nullptr;
-    std::unique_ptr<QLockFile> verrou_;
+    std::unique_ptr<Verrou> verrou_;
     bool lectureSeule_ = false;
     // The set's levels as this editor last read or wrote them.
     std::optional<Octets> lu_;

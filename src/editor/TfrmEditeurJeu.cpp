@@ -2,6 +2,7 @@
 // read-only when it cannot be written, copied elsewhere ("Enregistrer sous"), or started anew.
 
 #include "board/Environnement.h"
+#include "core/Disque.h"
 #include "core/FichierNiveaux.h"
 #include "core/JeuNiveaux.h"
 #include "editor/TfrmEditeur.h"
@@ -9,18 +10,10 @@
 #include "platform/Dialogues.h"
 
 #include <QAction>
-#include <QLockFile>
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace brivanto {
-
-namespace {
-
-// Beside the set, hidden, so that every program that opens the set from any name finds it.
-std::filesystem::path cheminVerrou(const std::filesystem::path& jeu) {
-    return jeu.parent_path() / ("." + jeu.filename().native() + ".verrou");
-}
-
-} // namespace
 
 void TfrmEditeur::fichierLu(const Octets& octets) {
     lu_ = octets;
@@ -35,22 +28,18 @@ void TfrmEditeur::prendreLeJeu() {
         // Nothing to hold: its load says it is missing.
     } else if (!fichierEcrivable(jeu)) {
         raison = tr("Vous n'avez pas le droit d'écrire dans ce fichier.");
-    } else if (const std::optional<QString> nom = cheminPourQt(cheminVerrou(jeu))) {
-        verrou_ = std::make_unique<QLockFile>(*nom);
-        // A lock is stale only when the program that took it is gone, however long it is held.
-        verrou_->setStaleLockTime(0);
-        if (!verrou_->tryLock(0)) {
-            qint64 processus = 0;
-            QString machine, programme;
-            if (verrou_->error() == QLockFile::LockFailedError &&
-                verrou_->getLockInfo(&processus, &machine, &programme))
-                raison = tr("Il est déjà ouvert dans l'éditeur d'un autre Brivanto (processus "
-                            "%1 sur %2).")
-                             .arg(processus)
-                             .arg(machine);
-            // A folder that takes no lock leaves the check made at each save.
-            verrou_.reset();
-        }
+    } else {
+        // Named as the system names the process, as Qt's locks of the editors before this one
+        // were: each reads the other's.
+        PriseDeVerrou prise = prendreVerrou(
+            jeu, QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+        verrou_ = std::move(prise.verrou);
+        if (prise.detenteur)
+            raison = tr("Il est déjà ouvert dans l'éditeur d'un autre Brivanto (processus "
+                        "%1 sur %2).")
+                         .arg(prise.detenteur->processus)
+                         .arg(QString::fromStdString(prise.detenteur->machine));
+        // Neither: a folder that takes no lock leaves the check made at each save.
     }
     lectureSeule_ = !raison.isEmpty();
     mnuAjout->setEnabled(!lectureSeule_);

@@ -2,8 +2,9 @@
 // A fresh temporary folder per test, removed with everything in it when the object goes.
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,16 @@ namespace brivanto::banc {
 
 class DossierTemporaire {
 public:
+    // A name no folder has yet, made with the folder: created only where none is, so that no
+    // other test's folder is ever reused.
     DossierTemporaire() {
-        std::string modele =
-            (std::filesystem::temp_directory_path() / "brivanto-essai-XXXXXX").string();
-        chemin_ = ::mkdtemp(modele.data());
+        std::random_device alea;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        do {
+            char nom[32];
+            std::snprintf(nom, sizeof nom, "brivanto-essai-%08x", static_cast<unsigned>(alea()));
+            chemin_ = base / nom;
+        } while (!std::filesystem::create_directory(chemin_));
     }
     ~DossierTemporaire() {
         std::error_code ignore;

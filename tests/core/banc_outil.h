@@ -3,14 +3,18 @@
 
 #include "banc_bmp.h"
 #include "banc_dossier.h"
+#include "banc_systeme.h"
+
+#include "core/CheminUtf8.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#ifndef _WIN32
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 #include <vector>
 
 namespace brivanto::banc {
@@ -28,19 +32,32 @@ struct Execution {
     std::string erreurs;
 };
 
-// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`. A run that
-// hangs is killed after two minutes, and fails.
+// Runs brivanto-niveaux with `arguments`; its outputs land in files of `dossier`. On POSIX a run
+// that hangs is killed after two minutes, and fails; on Windows CTest's own time limit stands
+// for that. A test that runs the tool starts with EXIGER_PROCESSUS().
 inline Execution lancerOutil(const std::filesystem::path& dossier,
                              const std::vector<std::string>& arguments) {
+#ifdef _WIN32
+    // cmd.exe reads the line: each word in double quotes, and the whole in one more pair, which
+    // `cmd /c` takes off.
+    const auto cite = [](const std::string& mot) { return "\"" + mot + "\""; };
+    std::string commande =
+        cite(texteDuChemin(std::filesystem::path(BRIVANTO_OUTIL_NIVEAUX).make_preferred()));
+#else
     const auto cite = [](const std::string& mot) { return "'" + mot + "'"; };
     std::string commande = "timeout -s KILL 120 " + cite(BRIVANTO_OUTIL_NIVEAUX);
+#endif
     for (const std::string& argument : arguments)
         commande += " " + cite(argument);
-    commande +=
-        " >" + cite((dossier / "sortie").string()) + " 2>" + cite((dossier / "erreurs").string());
-    const int etat = std::system(commande.c_str());
+    commande += " >" + cite(texteDuChemin(dossier / "sortie")) + " 2>" +
+                cite(texteDuChemin(dossier / "erreurs"));
     Execution e;
+#ifdef _WIN32
+    e.code = ::_wsystem(cheminDuTexte("\"" + commande + "\"").c_str());
+#else
+    const int etat = std::system(commande.c_str());
     e.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+#endif
     e.sortie = lireTexte(dossier / "sortie");
     e.erreurs = lireTexte(dossier / "erreurs");
     return e;

@@ -1,5 +1,6 @@
 #include "banc_bmp.h"
 #include "core/Bmp.h"
+#include "banc_dossier.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace brivanto {
@@ -17,21 +17,13 @@ namespace fs = std::filesystem;
 
 class TailleBmp : public testing::Test {
 protected:
-    void SetUp() override {
-        dossier_ = fs::temp_directory_path() /
-                   ("brivanto-bmp-" + std::to_string(::getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dossier_);
-    }
-    void TearDown() override { fs::remove_all(dossier_); }
-
     fs::path ecrire(const std::string& nom, const std::vector<uint8_t>& octets) {
         const fs::path p = dossier_ / nom;
         banc::ecrireOctets(p, octets);
         return p;
     }
 
-    fs::path dossier_;
+    banc::DossierTemporaire dossier_;
 };
 
 TEST_F(TailleBmp, EnTetesConnus) {

@@ -3,6 +3,7 @@
 
 #include "banc_outil.h"
 
+#include "core/CheminUtf8.h"
 #include "core/Emplacements.h"
 #include "core/FichierNiveaux.h"
 
@@ -33,6 +34,16 @@ struct Prefixe {
     }
 };
 
+// The environment of a player whose home is `home`, their data folder home/.local/share on
+// every system: on Windows, APPDATA names it.
+VariablesUtilisateur joueur(const fs::path& home) {
+    VariablesUtilisateur variables{home.string(), ""};
+#ifdef _WIN32
+    variables.appData = texteDuChemin(home / ".local" / "share");
+#endif
+    return variables;
+}
+
 struct CasInstalle {
     const char* nom;
     std::string home;
@@ -41,6 +52,7 @@ struct CasInstalle {
 };
 
 TEST(Emplacements, InstalleLeFichierDesNiveauxSuitXdgPuisHome) {
+    EXIGER_POSIX();
     const CasInstalle cas[] = {
         {"sans XDG_DATA_HOME", "/home/joueur", "",
          "/home/joueur/.local/share/brivanto/niveaux.dat"},
@@ -81,6 +93,7 @@ TEST(Emplacements, SansNiveauxLivresLeProgrammeResteDansSonDossier) {
 }
 
 TEST(Emplacements, InstalleSansDossierPersonnelConnuEstUneErreurEnFrancais) {
+    EXIGER_POSIX();
     Prefixe p;
     for (const VariablesUtilisateur& v :
          {VariablesUtilisateur{"", ""}, VariablesUtilisateur{"joueur", "donnees"}}) {
@@ -93,12 +106,37 @@ TEST(Emplacements, InstalleSansDossierPersonnelConnuEstUneErreurEnFrancais) {
     }
 }
 
+// Windows keeps a user's program data under APPDATA, whatever HOME and XDG_DATA_HOME say; a
+// name out of the ANSI code page stays whole.
+TEST(Emplacements, SousWindowsLeFichierDesNiveauxVaDansAppData) {
+    EXIGER_WINDOWS();
+    Prefixe p;
+    for (const char* appData : {"C:\\Users\\joueur\\AppData\\Roaming",
+                                "C:\\Users\\Zo\xC3\xA9 \xE2\x86\x92\\AppData\\Roaming"}) {
+        SCOPED_TRACE(appData);
+        const Emplacements e =
+            trouverEmplacements(p.bin, Relatif, {"C:\\Users\\joueur", "D:\\donnees", appData});
+        EXPECT_EQ(e.fichierNiveaux, cheminDuTexte(appData) / "brivanto" / "niveaux.dat");
+        EXPECT_EQ(e.niveauxLivres, p.livres);
+    }
+    for (const char* appData : {"", "AppData\\Roaming"}) {
+        SCOPED_TRACE(appData);
+        try {
+            trouverEmplacements(p.bin, Relatif, {"C:\\Users\\joueur", "D:\\donnees", appData});
+            ADD_FAILURE() << "aucune erreur";
+        } catch (const ErreurEmplacement& erreur) {
+            EXPECT_EQ(std::string(erreur.what()).rfind("Dossier personnel introuvable\n", 0), 0u);
+            EXPECT_NE(std::string(erreur.what()).find("APPDATA"), std::string::npos);
+        }
+    }
+}
+
 // --- The first start ------------------------------------------------------------------------
 
 TEST(Emplacements, LePremierDemarrageCopieLesNiveauxLivresEnCreantLesDossiers) {
     Prefixe p;
     DossierTemporaire home;
-    const Emplacements e = trouverEmplacements(p.bin, Relatif, {home.chemin().string(), ""});
+    const Emplacements e = trouverEmplacements(p.bin, Relatif, joueur(home.chemin()));
     preparerFichierNiveaux(e);
     EXPECT_EQ(banc::lireTexte(home / ".local/share/brivanto/niveaux.dat"), "livres");
     EXPECT_EQ(banc::lireTexte(p.livres), "livres");
@@ -112,8 +150,7 @@ TEST(Emplacements, InstalleDansLeDossierDuJoueurLesDeuxFichiersRestentDistincts)
     const fs::path prefixe = home / ".local";
     fs::create_directories(prefixe / "bin");
     ecrire(prefixe / "share/brivanto/niveaux-livres.dat", "livres");
-    const Emplacements e =
-        trouverEmplacements(prefixe / "bin", Relatif, {home.chemin().string(), ""});
+    const Emplacements e = trouverEmplacements(prefixe / "bin", Relatif, joueur(home.chemin()));
     EXPECT_EQ(e.donnees, prefixe / "share/brivanto");
     EXPECT_NE(e.fichierNiveaux, e.niveauxLivres);
     preparerFichierNiveaux(e);
@@ -123,7 +160,7 @@ TEST(Emplacements, InstalleDansLeDossierDuJoueurLesDeuxFichiersRestentDistincts)
 TEST(Emplacements, LesDemarragesSuivantsGardentLesNiveauxDuConcepteur) {
     Prefixe p;
     DossierTemporaire home;
-    const Emplacements e = trouverEmplacements(p.bin, Relatif, {home.chemin().string(), ""});
+    const Emplacements e = trouverEmplacements(p.bin, Relatif, joueur(home.chemin()));
     ecrire(e.fichierNiveaux, "enregistré par l'éditeur");
     preparerFichierNiveaux(e);
     EXPECT_EQ(banc::lireTexte(e.fichierNiveaux), "enregistré par l'éditeur");
@@ -142,13 +179,13 @@ TEST(Emplacements, UnDossierImpossibleACreerEstSignaleEnFrancais) {
     Prefixe p;
     DossierTemporaire home;
     ecrire(home / ".local", "un fichier, pas un dossier");
-    const Emplacements e = trouverEmplacements(p.bin, Relatif, {home.chemin().string(), ""});
+    const Emplacements e = trouverEmplacements(p.bin, Relatif, joueur(home.chemin()));
     try {
         preparerFichierNiveaux(e);
         ADD_FAILURE() << "aucune erreur";
     } catch (const ErreurNiveaux& erreur) {
         EXPECT_EQ(erreur.sorte(), ErreurNiveaux::Sorte::EcritureImpossible);
-        EXPECT_EQ(erreur.detail().rfind((home / ".local/share/brivanto").string(), 0), 0u);
+        EXPECT_EQ(erreur.detail().rfind((home / ".local" / "share" / "brivanto").string(), 0), 0u);
     }
     EXPECT_EQ(banc::lireTexte(home / ".local"), "un fichier, pas un dossier");
 }

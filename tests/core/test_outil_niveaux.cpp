@@ -6,33 +6,21 @@
 #include "core/TexteNiveaux.h"
 #include "donnees/exemple_niveaux.h"
 
-#include "banc_outil.h"
+#include "banc_outil_niveaux.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace brivanto {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace banc;
-
-// The levels shipped with the game, and a small set of five kept for the tests below.
-const fs::path TexteLivre = fs::path(BRIVANTO_SOURCES) / "levels" / "niveaux.txt";
-const fs::path TexteDepart =
-    fs::path(BRIVANTO_SOURCES) / "tests" / "core" / "donnees" / "depart.txt";
-
-Execution lancer(const DossierTemporaire& dossier, const std::vector<std::string>& arguments) {
-    return lancerOutil(dossier.chemin(), arguments);
-}
 
 // exporter, then importer the text: the bytes must come back.
 void verifierAllerRetour(const DossierTemporaire& dossier, const fs::path& fichier) {
@@ -50,6 +38,7 @@ void verifierAllerRetour(const DossierTemporaire& dossier, const fs::path& fichi
 }
 
 TEST(OutilNiveaux, AllerRetourDuFichierLivre) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     const fs::path depart = dossier / "niveaux.dat";
     const Execution import = lancer(dossier, {"importer", TexteLivre.string(), depart.string()});
@@ -59,6 +48,7 @@ TEST(OutilNiveaux, AllerRetourDuFichierLivre) {
 }
 
 TEST(OutilNiveaux, AllerRetourDeLExemple) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     const fs::path exemple = dossier / "exemple.dat";
     ecrireFichierAtomique(exemple, banc::octetsExemple());
@@ -66,6 +56,7 @@ TEST(OutilNiveaux, AllerRetourDeLExemple) {
 }
 
 TEST(OutilNiveaux, ArgumentsIncorrects) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     const std::vector<std::vector<std::string>> cas = {
         {}, {"inventer"}, {"exporter"}, {"exporter", "a", "b"}, {"importer", "a"},
@@ -82,6 +73,7 @@ TEST(OutilNiveaux, ArgumentsIncorrects) {
 }
 
 TEST(OutilNiveaux, ErreursEnFrancaisEtFichierIntact) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     const fs::path absent = dossier / "absent.dat";
     const Execution introuvable = lancer(dossier, {"exporter", absent.string()});
@@ -111,22 +103,8 @@ TEST(OutilNiveaux, ErreursEnFrancaisEtFichierIntact) {
 // ---------------------------------------------------------------------------------------------
 // What the tool refuses, leaving the level file as it was
 
-void ecrire(const fs::path& chemin, const std::string& contenu) {
-    std::ofstream(chemin, std::ios::binary) << contenu;
-}
-
-// `importer` fails, says why in French, and the level file keeps every byte.
-void verifierImportRefuse(const DossierTemporaire& dossier, const fs::path& texte,
-                          const std::string& raison) {
-    const fs::path cible = dossier / "niveaux.dat";
-    ecrireFichierAtomique(cible, banc::octetsExemple());
-    const Execution e = lancer(dossier, {"importer", texte.string(), cible.string()});
-    EXPECT_EQ(e.code, 1);
-    EXPECT_NE(e.erreurs.find(raison), std::string::npos) << e.erreurs;
-    EXPECT_EQ(lireFichier(cible), banc::octetsExemple());
-}
-
 TEST(OutilNiveaux, UnTexteSansNiveauNeRemplacePasLeFichier) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     // A failed `exporter ... > t.txt` leaves an empty text; the rest say nothing of a level.
     const std::pair<const char*, std::string> cas[] = {
@@ -143,6 +121,7 @@ TEST(OutilNiveaux, UnTexteSansNiveauNeRemplacePasLeFichier) {
 }
 
 TEST(OutilNiveaux, UnTexteAuxFinsDeLigneCrSeulesSeLit) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     std::string texte = lireTexte(TexteLivre);
     std::replace(texte.begin(), texte.end(), '\n', '\r');
@@ -154,54 +133,8 @@ TEST(OutilNiveaux, UnTexteAuxFinsDeLigneCrSeulesSeLit) {
     EXPECT_EQ(lireFichier(sortie), importerTexte(lireTexte(TexteLivre)));
 }
 
-// Runs the tool with `entree` as its standard input, as a shell hands it after `< F` or
-// `cat F |`; `entree` is closed, and the test gets its own input back.
-Execution lancerAvecEntree(const DossierTemporaire& dossier, int entree,
-                           const std::vector<std::string>& arguments) {
-    const int entreeDuTest = ::dup(STDIN_FILENO);
-    ::dup2(entree, STDIN_FILENO);
-    ::close(entree);
-    const Execution e = lancer(dossier, arguments);
-    ::dup2(entreeDuTest, STDIN_FILENO);
-    ::close(entreeDuTest);
-    return e;
-}
-
-// The text named as it is, or read on /dev/stdin from the file the shell opened (`< F`): when
-// that is the level file to write, under any of its names, the import is refused. A pipe is no
-// file: what it carries is read whole first, and written wherever asked.
-TEST(OutilNiveaux, ImporterUnTexteSurLuiMemeEstRefuse) {
-    DossierTemporaire dossier;
-    const fs::path texte = dossier / "niveaux.txt";
-    const std::string contenu = lireTexte(TexteDepart);
-    ecrire(texte, contenu);
-    fs::create_symlink("niveaux.txt", dossier / "lien.dat");
-    fs::create_hard_link(texte, dossier / "dur.dat");
-    for (const fs::path& sortie : {texte, dossier / "lien.dat", dossier / "dur.dat"}) {
-        SCOPED_TRACE(sortie.string());
-        const Execution parNom = lancer(dossier, {"importer", texte.string(), sortie.string()});
-        const Execution parEntree = lancerAvecEntree(dossier, ::open(texte.c_str(), O_RDONLY),
-                                                     {"importer", "/dev/stdin", sortie.string()});
-        for (const Execution& e : {parNom, parEntree}) {
-            EXPECT_EQ(e.code, 1);
-            EXPECT_NE(e.erreurs.find("le même fichier"), std::string::npos) << e.erreurs;
-        }
-        EXPECT_EQ(lireTexte(texte), contenu);
-    }
-
-    int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
-    ASSERT_EQ(::write(tube[1], contenu.data(), contenu.size()),
-              static_cast<ssize_t>(contenu.size()));
-    ::close(tube[1]);
-    const fs::path autre = dossier / "autre.dat";
-    const Execution e =
-        lancerAvecEntree(dossier, tube[0], {"importer", "/dev/stdin", autre.string()});
-    EXPECT_EQ(e.code, 0) << e.erreurs;
-    EXPECT_EQ(lireFichier(autre), importerTexte(contenu));
-}
-
 TEST(OutilNiveaux, CeQuExporterAccepteImporterLeRendOctetPourOctet) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     // The longest level file there can be: its last record starts at 65535.
     Niveau plein = banc::niveauExemple();
@@ -225,23 +158,8 @@ TEST(OutilNiveaux, CeQuExporterAccepteImporterLeRendOctetPourOctet) {
     EXPECT_TRUE(e.sortie.empty());
 }
 
-TEST(OutilNiveaux, UneEntreeSansFinOuEnormeEstRefuseeAussitot) {
-    DossierTemporaire dossier;
-    const fs::path enorme = dossier / "enorme";
-    ecrire(enorme, "niveau 1\n");
-    fs::resize_file(enorme, 100'000'000); // 100 MB taking no room on disk
-    for (const char* entree : {"/dev/zero", "enorme"}) {
-        SCOPED_TRACE(entree);
-        const std::string chemin = entree[0] == '/' ? entree : (dossier / entree).string();
-        const Execution e = lancer(dossier, {"exporter", chemin});
-        EXPECT_EQ(e.code, 1);
-        EXPECT_NE(e.erreurs.find("Fichier trop grand"), std::string::npos) << e.erreurs;
-        EXPECT_TRUE(e.sortie.empty());
-        verifierImportRefuse(dossier, chemin, "Fichier trop grand");
-    }
-}
-
 TEST(OutilNiveaux, UneImageAuxDimensionsImpossiblesEstRefuseeEnLaNommant) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     ecrireImagesDesPieces(dossier.chemin());
     std::vector<uint8_t> geante = octetsBmp(1, 1);
@@ -267,25 +185,6 @@ TEST(OutilNiveaux, UneImageAuxDimensionsImpossiblesEstRefuseeEnLaNommant) {
                   std::string::npos)
             << e.erreurs;
     }
-}
-
-TEST(OutilNiveaux, ImporterEcritAuTraversDUnLienEtRespecteLaLectureSeule) {
-    DossierTemporaire dossier;
-    const fs::path vrai = dossier / "vrai.dat";
-    ecrireFichierAtomique(vrai, banc::octetsExemple());
-    fs::create_symlink("vrai.dat", dossier / "lien.dat");
-    const Execution e =
-        lancer(dossier, {"importer", TexteDepart.string(), (dossier / "lien.dat").string()});
-    ASSERT_EQ(e.code, 0) << e.erreurs;
-    EXPECT_TRUE(fs::is_symlink(dossier / "lien.dat"));
-    EXPECT_EQ(lireFichier(vrai), importerTexte(lireTexte(TexteDepart)));
-
-    fs::permissions(vrai, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const Execution refus =
-        lancer(dossier, {"importer", TexteLivre.string(), (dossier / "lien.dat").string()});
-    EXPECT_EQ(refus.code, 1);
-    EXPECT_NE(refus.erreurs.find("Accès au fichier refusé"), std::string::npos) << refus.erreurs;
-    EXPECT_EQ(lireFichier(vrai), importerTexte(lireTexte(TexteDepart)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using namespace banc;
 
 TEST(OutilProposer, UnNiveauProposeSImporteEtSeResoutDansSaDifficulte) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     ecrireImagesDesPieces(dossier.chemin());
     const std::vector<std::pair<const char*, const char*>> demandes = {
@@ -60,6 +61,7 @@ TEST(OutilProposer, UnNiveauProposeSImporteEtSeResoutDansSaDifficulte) {
 }
 
 TEST(OutilProposer, UnAppelFautifEstDitEnFrancais) {
+    EXIGER_PROCESSUS();
     DossierTemporaire dossier;
     const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
         {{"proposer"}, "il faut une difficulté et une graine"},

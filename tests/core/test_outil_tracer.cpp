@@ -13,8 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace brivanto {
@@ -27,7 +25,10 @@ using namespace banc;
 // (emitter and target 40 x 40, obstacles 30 x 30).
 class OutilTracer : public testing::Test {
 protected:
-    void SetUp() override { banc::ecrireImagesDesPieces(dossier_.chemin()); }
+    void SetUp() override {
+        EXIGER_PROCESSUS();
+        banc::ecrireImagesDesPieces(dossier_.chemin());
+    }
 
     // The reference board as one level: emitter at (100, 200) towards the right, a mirror at
     // (300, 200) stored with `octetAngle` (angle / 5), the target far from the path.

@@ -26,8 +26,6 @@
 #include <span>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace brivanto {
@@ -423,7 +421,10 @@ TEST(Solveur, UnSeulAllumageSuffit) {
 // A temporary game folder: the level file beside an `images` folder with the shipped sizes.
 class OutilResoudre : public testing::Test {
 protected:
-    void SetUp() override { banc::ecrireImagesDesPieces(dossier_.chemin()); }
+    void SetUp() override {
+        EXIGER_PROCESSUS();
+        banc::ecrireImagesDesPieces(dossier_.chemin());
+    }
 
     std::filesystem::path ecrire(const std::vector<Niveau>& niveaux, const char* nom) {
         Octets octets{0};

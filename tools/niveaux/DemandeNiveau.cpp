@@ -1,5 +1,6 @@
 #include "DemandeNiveau.h"
 
+#include "core/CheminUtf8.h"
 #include "core/Niveau.h"
 
 #include <charconv>
@@ -37,7 +38,7 @@ std::optional<DemandeNiveau> lireDemandeNiveau(const Arguments& arguments, bool 
     const std::size_t minimum = niveauObligatoire ? 2 : 1;
     if (positionnels.size() < minimum || positionnels.size() > 2)
         return std::nullopt;
-    d.fichier = positionnels[0];
+    d.fichier = cheminDuTexte(positionnels[0]);
     if (positionnels.size() == 2) {
         const std::optional<int> n = entier(positionnels[1], 1, MaxNiveaux);
         if (!n)
@@ -50,8 +51,9 @@ std::optional<DemandeNiveau> lireDemandeNiveau(const Arguments& arguments, bool 
 bool niveauPresent(const DemandeNiveau& demande, int nombre) {
     if (demande.niveau <= nombre)
         return true;
-    signalerErreur(demande.fichier.string() + " : pas de niveau " + std::to_string(demande.niveau) +
-                   " (le fichier en compte " + std::to_string(nombre) + ")");
+    signalerErreur(texteDuChemin(demande.fichier) + " : pas de niveau " +
+                   std::to_string(demande.niveau) + " (le fichier en compte " +
+                   std::to_string(nombre) + ")");
     return false;
 }
 

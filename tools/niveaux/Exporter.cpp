@@ -2,6 +2,7 @@
 
 #include "Commandes.h"
 
+#include "core/CheminUtf8.h"
 #include "core/FichierNiveaux.h"
 #include "core/TexteNiveaux.h"
 
@@ -13,7 +14,7 @@ int commandeExporter(const Arguments& arguments) {
     }
     std::string texte;
     try {
-        texte = exporterTexte(lireFichier(arguments[0]));
+        texte = exporterTexte(lireFichier(cheminDuTexte(arguments[0])));
     } catch (const ErreurNiveaux& erreur) {
         signalerErreur(arguments[0] + " : " + erreur.what());
         return SortieEchec;

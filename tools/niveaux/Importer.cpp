@@ -3,6 +3,7 @@
 
 #include "Commandes.h"
 
+#include "core/CheminUtf8.h"
 #include "core/FichierNiveaux.h"
 #include "core/TexteNiveaux.h"
 
@@ -22,8 +23,8 @@ int commandeImporter(const Arguments& arguments) {
         // file, a link): writing it would destroy the text. A pipe holds no file to compare,
         // and the text it carries is read whole before anything is written.
         std::optional<IdentiteFichier> lu;
-        const Octets texte = lireFichier(cheminTexte, TailleMaxTexte, &lu);
-        if (lu && lu == identiteFichier(cheminFichier)) {
+        const Octets texte = lireFichier(cheminDuTexte(cheminTexte), TailleMaxTexte, &lu);
+        if (lu && lu == identiteFichier(cheminDuTexte(cheminFichier))) {
             signalerErreur(cheminFichier + " : le texte et le fichier de niveaux à écrire sont le "
                                            "même fichier ; rien n'est écrit.");
             return SortieEchec;
@@ -39,7 +40,7 @@ int commandeImporter(const Arguments& arguments) {
         return SortieEchec;
     }
     try {
-        ecrireFichierAtomique(cheminFichier, fichier);
+        ecrireFichierAtomique(cheminDuTexte(cheminFichier), fichier);
     } catch (const ErreurNiveaux& erreur) {
         signalerErreur(cheminFichier + " : " + erreur.what());
         return SortieEchec;

@@ -6,6 +6,7 @@
 #include "DossierImages.h"
 
 #include "core/Bmp.h"
+#include "core/CheminUtf8.h"
 #include "core/Cp1252.h"
 #include "core/Difficulte.h"
 #include "core/FichierNiveaux.h"
@@ -65,7 +66,7 @@ int commandeResoudre(const Arguments& arguments) {
     if (!demande) {
         return SortieUsage;
     }
-    const std::string nomFichier = demande->fichier.string();
+    const std::string nomFichier = texteDuChemin(demande->fichier);
     try {
         const Octets octets = lireFichier(demande->fichier);
         const int nombre = nombreNiveaux(octets);

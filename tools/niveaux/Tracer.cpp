@@ -5,6 +5,7 @@
 #include "DemandeNiveau.h"
 #include "DossierImages.h"
 
+#include "core/CheminUtf8.h"
 #include "core/FichierNiveaux.h"
 #include "core/Plateau.h"
 
@@ -19,7 +20,7 @@ int commandeTracer(const Arguments& arguments) {
     if (!demande) {
         return SortieUsage;
     }
-    const std::string nomFichier = demande->fichier.string();
+    const std::string nomFichier = texteDuChemin(demande->fichier);
     try {
         const Octets octets = lireFichier(demande->fichier);
         const int nombre = nombreNiveaux(octets);

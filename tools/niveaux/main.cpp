@@ -1,8 +1,8 @@
 // brivanto-niveaux COMMANDE ARGUMENTS...: one entry of the table below per subcommand.
 
 #include "Commandes.h"
+#include "Systeme.h"
 
-#include <cstring>
 #include <iostream>
 
 namespace {
@@ -43,25 +43,26 @@ void afficherUsage(std::ostream& sortie) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && (std::strcmp(argv[1], "--aide") == 0 || std::strcmp(argv[1], "-h") == 0 ||
-                      std::strcmp(argv[1], "--help") == 0)) {
+    preparerSorties();
+    const std::vector<std::string> mots = argumentsDuProgramme(argc, argv);
+    if (mots.size() >= 2 && (mots[1] == "--aide" || mots[1] == "-h" || mots[1] == "--help")) {
         afficherUsage(std::cout);
         return SortieSucces;
     }
-    if (argc < 2) {
+    if (mots.size() < 2) {
         afficherUsage(std::cerr);
         return SortieUsage;
     }
     for (const Commande& commande : Commandes) {
-        if (std::strcmp(argv[1], commande.nom) == 0) {
-            const int code = commande.executer(Arguments(argv + 2, argv + argc));
+        if (mots[1] == commande.nom) {
+            const int code = commande.executer(Arguments(mots.begin() + 2, mots.end()));
             if (code == SortieUsage) {
                 std::cerr << "Usage : brivanto-niveaux " << commande.syntaxe << "\n";
             }
             return code;
         }
     }
-    signalerErreur(std::string("commande inconnue « ") + argv[1] + " »");
+    signalerErreur("commande inconnue « " + mots[1] + " »");
     afficherUsage(std::cerr);
     return SortieUsage;
 }
