@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the game, its tools and its tests need, if any is missing, and
-# those named as arguments (CI adds clang for its sanitizer and fuzz build). With --sans-essais
+# those named as arguments (CI adds clang for its sanitizer and fuzz build). With --sans-tests
 # first, only what building the game and making and checking its package need: no GoogleTest,
 # no Google Benchmark, no X server. Checking the desktop entry and the metadata, and making the
 # Debian package, need the validators (dpkg-shlibdeps comes with build-essential; CPack also
@@ -13,7 +13,7 @@ ESSAIS="qt6-base-private-dev xvfb xdotool libgtest-dev libbenchmark-dev groff-ba
 if [ "$1" = --liste ]; then
     printf '%s\n' $PAQUETS $ESSAIS
     exit 0
-elif [ "$1" = --sans-essais ]; then
+elif [ "$1" = --sans-tests ]; then
     shift
 else
     PAQUETS="$PAQUETS $ESSAIS"

@@ -5,7 +5,7 @@
 # no benchmark is built (scripts/tester.sh builds and runs those).
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/dependances.sh --sans-essais
+sh scripts/dependances.sh --sans-tests
 cmake -S . -B build-paquet -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
     -DBRIVANTO_BENCHMARKS=OFF
 cmake --build build-paquet -j2
