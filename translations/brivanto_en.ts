@@ -1288,6 +1288,10 @@ The game goes on, but the progress and options of this game will not be kept for
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>pause : le temps s&apos;arrête, le plateau se cache</source>
+        <translation>pause: time stands still, the board hides</translation>
+    </message>
 </context>
 <context>
     <name>brivanto::TfrmBrivanto</name>

@@ -108,6 +108,7 @@ TfrmAide::TfrmAide(BanqueImages& images, QWidget* parent) : QDialog(parent) {
         {"F2", QT_TR_NOOP("nouvelle partie")},
         {"Ctrl+R", QT_TR_NOOP("recommencer le niveau")},
         {"Ctrl+I", QT_TR_NOOP("indice : tourne le prochain miroir de la solution")},
+        {"P", QT_TR_NOOP("pause : le temps s'arrête, le plateau se cache")},
         {"Ctrl+O", QT_TR_NOOP("ouvrir d'autres niveaux")},
         {"Ctrl+U", QT_TR_NOOP("niveau inédit, tiré d'une graine")},
         {"Ctrl+M, Ctrl+B", QT_TR_NOOP("musique, bruitages")},
