@@ -107,27 +107,21 @@ void Partie::jouer(Son son, Evenements& e) {
 // --- The window ----------------------------------------------------------------------------
 
 Evenements Partie::montrer(Instant t, bool montree) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    montree_ = montree;
-    session().modele().setDessinEnMarche(montree);
-    if (!montree)
-        oublierGeste();
-    return e;
+    return appel(t, [&](Evenements&) {
+        montree_ = montree;
+        session().modele().setDessinEnMarche(montree);
+        if (!montree)
+            oublierGeste();
+    });
 }
 
 Evenements Partie::retourFenetre(Instant t) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (requete_ || pause_) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    session().retourFenetre();
-    e.affichage = true;
-    return e;
+    return appel(
+        t, [&] { return (requete_ || pause_) ? Refus::Indisponible : Refus::Aucun; },
+        [&](Evenements& e) {
+            session().retourFenetre();
+            e.affichage = true;
+        });
 }
 
 // --- Commands ------------------------------------------------------------------------------
@@ -158,59 +152,57 @@ bool Partie::disponible(Commande commande) const {
 }
 
 Evenements Partie::commande(Instant t, Commande commande) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (requete_ || !disponible(commande)) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    switch (commande) {
-    case Commande::NouvellePartie:
-        ouvrir(dialogue(Dialogue::NouvellePartie), e);
-        break;
-    case Commande::Recommencer:
-        ouvrirBoite(Dialogue::Recommencer, Requete::Genre::Question, textes::recommencer(),
-                    textes::titreRecommencer(), false, e);
-        break;
-    case Commande::Indice:
-        indice(e);
-        break;
-    case Commande::Pause:
-        basculerPause(e);
-        break;
-    case Commande::NiveauInedit:
-        ouvrir(dialogue(Dialogue::NiveauInedit), e);
-        break;
-    case Commande::GarderInedit:
-        if (const std::optional<Garde> g = garder(Suite::Aucune, e))
-            ouvrirBoite(Dialogue::NiveauGarde, Requete::Genre::Information,
-                        textes::garde(g->numero, g->deja, jeu_, modele().motDePasse()),
-                        textes::titreGarder(), true, e);
-        break;
-    case Commande::OuvrirJeu:
-        ouvrir(dialogue(Dialogue::OuvrirJeu), e);
-        break;
-    case Commande::Aide:
-        ouvrir(dialogue(Dialogue::Aide), e);
-        break;
-    case Commande::APropos:
-        ouvrir(dialogue(Dialogue::APropos), e);
-        break;
-    case Commande::Editeur:
-        // The level clock does not run while the editor is open; the emitter keeps its state.
-        session().modele().arreterHorloge();
-        oublierGeste();
-        // A proposed level is not in the set: the editor opens on the set's level last played.
-        e.editeur = joueur_.numNiveau();
-        e.affichage = true;
-        break;
-    case Commande::Quitter:
-        ouvrirBoite(Dialogue::Quitter, Requete::Genre::Question, textes::quitter(),
-                    textes::titreQuitter(), false, e);
-        break;
-    }
-    return e;
+    return appel(
+        t, [&] { return (requete_ || !disponible(commande)) ? Refus::Indisponible : Refus::Aucun; },
+        [&](Evenements& e) {
+            switch (commande) {
+            case Commande::NouvellePartie:
+                ouvrir(dialogue(Dialogue::NouvellePartie), e);
+                break;
+            case Commande::Recommencer:
+                ouvrirBoite(Dialogue::Recommencer, Requete::Genre::Question, textes::recommencer(),
+                            textes::titreRecommencer(), false, e);
+                break;
+            case Commande::Indice:
+                indice(e);
+                break;
+            case Commande::Pause:
+                basculerPause(e);
+                break;
+            case Commande::NiveauInedit:
+                ouvrir(dialogue(Dialogue::NiveauInedit), e);
+                break;
+            case Commande::GarderInedit:
+                if (const std::optional<Garde> g = garder(Suite::Aucune, e))
+                    ouvrirBoite(Dialogue::NiveauGarde, Requete::Genre::Information,
+                                textes::garde(g->numero, g->deja, jeu_, modele().motDePasse()),
+                                textes::titreGarder(), true, e);
+                break;
+            case Commande::OuvrirJeu:
+                ouvrir(dialogue(Dialogue::OuvrirJeu), e);
+                break;
+            case Commande::Aide:
+                ouvrir(dialogue(Dialogue::Aide), e);
+                break;
+            case Commande::APropos:
+                ouvrir(dialogue(Dialogue::APropos), e);
+                break;
+            case Commande::Editeur:
+                // The level clock does not run while the editor is open; the emitter keeps its
+                // state.
+                session().modele().arreterHorloge();
+                oublierGeste();
+                // A proposed level is not in the set: the editor opens on the set's level last
+                // played.
+                e.editeur = joueur_.numNiveau();
+                e.affichage = true;
+                break;
+            case Commande::Quitter:
+                ouvrirBoite(Dialogue::Quitter, Requete::Genre::Question, textes::quitter(),
+                            textes::titreQuitter(), false, e);
+                break;
+            }
+        });
 }
 
 void Partie::basculerPause(Evenements& e) {

@@ -154,13 +154,32 @@ private:
     // What a request's answer leads to beyond its own effect.
     enum class Suite : uint8_t { Aucune, Installer, PerdreApresSon, AutreInedit };
 
-    // Every call begins here: false (and `e` refused) when `t` is earlier than the last one.
+    // Every call from the front end: the level brought to `t` first; then, unless `refus`
+    // names why it does not apply now, `action`. Refused, nothing changes.
+    template <class Refuser, class Agir> Evenements appel(Instant t, Refuser refus, Agir action) {
+        Evenements e;
+        if (!arriverA(t, e))
+            return e;
+        if (const Refus r = refus(); r != Refus::Aucun)
+            e.refus = r;
+        else
+            action(e);
+        return e;
+    }
+    template <class Agir> Evenements appel(Instant t, Agir action) {
+        return appel(
+            t, [] { return Refus::Aucun; }, action);
+    }
+    // False (and `e` refused) when `t` is earlier than the last instant passed.
     bool arriverA(Instant t, Evenements& e);
+    // An input on the board is refused while a box is open or the game paused.
+    Refus refusPlateau() const;
+    // The same for an input on `piece`, which must be on the board.
+    Refus refusPiece(RefPiece piece) const;
     // Whether time stands (the pause, a sound heard to its end).
     bool fige() const;
     void executer(Instant t, Evenements& e);
     void recevoir(const Evenements& modele, Evenements& e);
-    bool accepte(Evenements& e) const; // an input on the board applies now
     bool miroirVisible(int indice) const;
 
     void conclure(const Conclusion& c, Evenements& e);
@@ -173,6 +192,8 @@ private:
     void ouvrir(Requete r, Evenements& e, Suite suite = Suite::Aucune);
     void ouvrirBoite(Dialogue d, Requete::Genre genre, Phrase texte, Phrase titre,
                      bool ouiParDefaut, Evenements& e, Suite suite = Suite::Aucune);
+    // The open request closed by the player's answer, and what the answer leads to.
+    void repondreA(bool oui, Evenements& e);
     // Closes the open request with its table's effect; its answer's action follows.
     Dialogue fermer(Evenements& e);
     void jouer(Son son, Evenements& e);

@@ -14,15 +14,9 @@ namespace brivanto {
 // --- Loads ---------------------------------------------------------------------------------
 
 Evenements Partie::chargerNiveau(Instant t, int numero) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (requete_ || essai_) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    lire(numero, e);
-    return e;
+    return appel(
+        t, [&] { return (requete_ || essai_) ? Refus::Indisponible : Refus::Aucun; },
+        [&](Evenements& e) { lire(numero, e); });
 }
 
 void Partie::lire(int numero, Evenements& e) {
@@ -116,16 +110,12 @@ void Partie::recharger(Evenements& e) {
 }
 
 Evenements Partie::commencerEssai(Instant t, const Niveau& niveau, const TaillesPieces& tailles) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (requete_ || essai_) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    essai_.emplace(SessionJeu::essai(niveau, tailles));
-    installerSeul(*essai_, false, e);
-    return e;
+    return appel(
+        t, [&] { return (requete_ || essai_) ? Refus::Indisponible : Refus::Aucun; },
+        [&](Evenements& e) {
+            essai_.emplace(SessionJeu::essai(niveau, tailles));
+            installerSeul(*essai_, false, e);
+        });
 }
 
 void Partie::finirEssai(Evenements& e) {
@@ -140,15 +130,9 @@ void Partie::finirEssai(Evenements& e) {
 }
 
 Evenements Partie::commencerInedit(Instant t, ReferenceProposition reference) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (requete_ || essai_) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    proposerInedit(reference, e);
-    return e;
+    return appel(
+        t, [&] { return (requete_ || essai_) ? Refus::Indisponible : Refus::Aucun; },
+        [&](Evenements& e) { proposerInedit(reference, e); });
 }
 
 void Partie::proposerInedit(ReferenceProposition reference, Evenements& e) {
@@ -206,26 +190,24 @@ std::optional<Partie::Garde> Partie::garder(Suite apresErreur, Evenements& e) {
 }
 
 Evenements Partie::changerDeJeu(Instant t, std::filesystem::path jeu) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    oublierGeste();
-    angleMontre_ = -1;
-    pause_ = false;
-    // The level on show goes; a try runs on, the set it came from unchanged.
-    SessionJeu& montre = inedit_ ? *inedit_ : joueur_;
-    if (montre.modele().charge())
-        recevoir(montre.modele().changerActif(false), e);
-    montre.quitterNiveau();
-    inedit_.reset();
-    jeu_ = std::move(jeu);
-    joueur_ = SessionJeu(&progression_);
-    if (!essai_) {
-        ++numeroChargement_;
-        conclusions_.clear();
-    }
-    e.affichage = true;
-    return e;
+    return appel(t, [&](Evenements& e) {
+        oublierGeste();
+        angleMontre_ = -1;
+        pause_ = false;
+        // The level on show goes; a try runs on, the set it came from unchanged.
+        SessionJeu& montre = inedit_ ? *inedit_ : joueur_;
+        if (montre.modele().charge())
+            recevoir(montre.modele().changerActif(false), e);
+        montre.quitterNiveau();
+        inedit_.reset();
+        jeu_ = std::move(jeu);
+        joueur_ = SessionJeu(&progression_);
+        if (!essai_) {
+            ++numeroChargement_;
+            conclusions_.clear();
+        }
+        e.affichage = true;
+    });
 }
 
 } // namespace brivanto

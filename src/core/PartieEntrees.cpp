@@ -30,98 +30,93 @@ bool surLePlateau(const Plateau& p, RefPiece piece) {
 
 } // namespace
 
-bool Partie::accepte(Evenements& e) const {
-    if (requete_ || pause_) {
-        e.refus = Refus::Indisponible;
-        return false;
-    }
-    return true;
+Refus Partie::refusPlateau() const {
+    return requete_ || pause_ ? Refus::Indisponible : Refus::Aucun;
+}
+
+Refus Partie::refusPiece(RefPiece piece) const {
+    if (const Refus r = refusPlateau(); r != Refus::Aucun)
+        return r;
+    return surLePlateau(modele().plateau(), piece) ? Refus::Aucun : Refus::PieceAbsente;
 }
 
 bool Partie::miroirVisible(int indice) const {
-    const Plateau& p = modele().plateau();
-    return indice >= 0 && indice < p.nbMiroirs &&
-           p.miroirs[static_cast<std::size_t>(indice)].boite.visible;
+    return surLePlateau(modele().plateau(), {SortePiece::Miroir, indice});
 }
 
 Evenements Partie::appuyer(Instant t, Bouton bouton, std::optional<RefPiece> sous) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    if (sous && !surLePlateau(modele().plateau(), *sous)) {
-        e.refus = Refus::PieceAbsente;
-        return e;
-    }
-    if (pointeur_.tenu()) {
-        pointeur_.appuyer(bouton, std::nullopt);
-        return e;
-    }
-    angleSaisie_ = sous && sous->sorte == SortePiece::Miroir
-                       ? modele().plateau().miroirs[static_cast<std::size_t>(sous->indice)].angle
-                       : -1;
-    pointeur_.appuyer(bouton, sous);
-    return e;
+    return appel(
+        t, [&] { return sous ? refusPiece(*sous) : refusPlateau(); },
+        [&](Evenements&) {
+            if (pointeur_.tenu()) {
+                pointeur_.appuyer(bouton, std::nullopt);
+                return;
+            }
+            angleSaisie_ = -1;
+            if (sous && sous->sorte == SortePiece::Miroir)
+                angleSaisie_ =
+                    modele().plateau().miroirs[static_cast<std::size_t>(sous->indice)].angle;
+            pointeur_.appuyer(bouton, sous);
+        });
 }
 
 Evenements Partie::deplacer(Instant t, EtatsPointeur etats, int x, int y,
                             std::optional<RefPiece> sous) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    // A hold whose buttons are all up lost its release (to a box, another window): it is over.
-    if (pointeur_.tenu() && (etats & Boutons) == 0)
-        e.ajouter(lacher(t));
-    const std::optional<RefPiece> piece = pointeur_.tenu() ? pointeur_.piece() : sous;
-    if (!piece || !surLePlateau(modele().plateau(), *piece))
-        return e;
-    const Boite& b = modele().plateau().boite(*piece);
-    e.ajouter(survoler(t, *piece, etats, x - b.gauche, y - b.haut));
-    return e;
+    return appel(
+        t, [&] { return refusPlateau(); },
+        [&](Evenements& e) {
+            // A hold whose buttons are all up lost its release (to a box, another window): it
+            // is over.
+            if (pointeur_.tenu() && (etats & Boutons) == 0)
+                e.ajouter(lacher(t));
+            const std::optional<RefPiece> piece = pointeur_.tenu() ? pointeur_.piece() : sous;
+            if (!piece || !surLePlateau(modele().plateau(), *piece))
+                return;
+            const Boite& b = modele().plateau().boite(*piece);
+            e.ajouter(survoler(t, *piece, etats, x - b.gauche, y - b.haut));
+        });
 }
 
 Evenements Partie::relacher(Instant t, Bouton bouton, int x, int y, bool resteTenu) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    const std::optional<RefPiece> piece = pointeur_.piece();
-    const bool surLaPiece = piece && surLePlateau(modele().plateau(), *piece) &&
-                            contient(modele().plateau().boite(*piece), x, y);
-    const Pointeur::Relachement r = pointeur_.relacher(bouton, surLaPiece, resteTenu);
-    if (r.clic)
-        e.ajouter(cliquer(t, *piece));
-    if (r.fin) {
-        angleSaisie_ = -1;
-        e.affichage = true; // the angle shown while turning goes
-    }
-    return e;
+    return appel(
+        t, [&] { return refusPlateau(); },
+        [&](Evenements& e) {
+            const std::optional<RefPiece> piece = pointeur_.piece();
+            const bool surLaPiece = piece && surLePlateau(modele().plateau(), *piece) &&
+                                    contient(modele().plateau().boite(*piece), x, y);
+            const Pointeur::Relachement r = pointeur_.relacher(bouton, surLaPiece, resteTenu);
+            if (r.clic)
+                e.ajouter(cliquer(t, *piece));
+            if (r.fin) {
+                angleSaisie_ = -1;
+                e.affichage = true; // the angle shown while turning goes
+            }
+        });
 }
 
 Evenements Partie::doubleCliquer(Instant t, Bouton bouton, std::optional<RefPiece> sous) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    const bool neuf = !pointeur_.tenu();
-    const std::optional<RefPiece> ref = neuf ? sous : pointeur_.piece();
-    if (ref && !surLePlateau(modele().plateau(), *ref)) {
-        e.refus = Refus::PieceAbsente;
-        return e;
-    }
-    if (neuf)
-        angleSaisie_ = -1;
-    // In play a double click is its first click; the second does nothing more.
-    pointeur_.doubleCliquer(bouton, ref);
-    return e;
+    return appel(
+        t,
+        [&] {
+            const std::optional<RefPiece> ref = pointeur_.tenu() ? pointeur_.piece() : sous;
+            return ref ? refusPiece(*ref) : refusPlateau();
+        },
+        [&](Evenements&) {
+            const bool neuf = !pointeur_.tenu();
+            if (neuf)
+                angleSaisie_ = -1;
+            // In play a double click is its first click; the second does nothing more.
+            pointeur_.doubleCliquer(bouton, neuf ? sous : pointeur_.piece());
+        });
 }
 
 Evenements Partie::lacher(Instant t) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (pointeur_.lacher()) {
-        angleSaisie_ = -1;
-        e.affichage = true;
-    }
-    return e;
+    return appel(t, [&](Evenements& e) {
+        if (pointeur_.lacher()) {
+            angleSaisie_ = -1;
+            e.affichage = true;
+        }
+    });
 }
 
 void Partie::oublierGeste() {
@@ -130,56 +125,41 @@ void Partie::oublierGeste() {
 }
 
 Evenements Partie::survoler(Instant t, RefPiece piece, EtatsPointeur etats, int x, int y) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    if (!surLePlateau(modele().plateau(), piece)) {
-        e.refus = Refus::PieceAbsente;
-        return e;
-    }
-    // In play only a mirror answers the pointer.
-    if (piece.sorte == SortePiece::Miroir)
-        recevoir(session().modele().pointeurSurMiroir(piece.indice, etats, x, y), e);
-    e.affichage = true;
-    return e;
+    return appel(
+        t, [&] { return refusPiece(piece); },
+        [&](Evenements& e) {
+            // In play only a mirror answers the pointer.
+            if (piece.sorte == SortePiece::Miroir)
+                recevoir(session().modele().pointeurSurMiroir(piece.indice, etats, x, y), e);
+            e.affichage = true;
+        });
 }
 
 Evenements Partie::cliquer(Instant t, RefPiece piece) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    if (!surLePlateau(modele().plateau(), piece)) {
-        e.refus = Refus::PieceAbsente;
-        return e;
-    }
-    if (piece.sorte == SortePiece::Emetteur)
-        allumer(!modele().actif(), e);
-    return e;
+    return appel(
+        t, [&] { return refusPiece(piece); },
+        [&](Evenements& e) {
+            if (piece.sorte == SortePiece::Emetteur)
+                allumer(!modele().actif(), e);
+        });
 }
 
 Evenements Partie::tournerMiroir(Instant t, int indice, int angle) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    if (!miroirVisible(indice)) {
-        e.refus = Refus::PieceAbsente;
-        return e;
-    }
-    recevoir(session().modele().tournerMiroir(indice, angle), e);
-    e.affichage = true;
-    return e;
+    return appel(
+        t,
+        [&] {
+            return refusPiece({SortePiece::Miroir, indice});
+        },
+        [&](Evenements& e) {
+            recevoir(session().modele().tournerMiroir(indice, angle), e);
+            e.affichage = true;
+        });
 }
 
 Evenements Partie::changerActif(Instant t, bool actif) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    if (!modele().charge()) {
-        e.refus = Refus::PieceAbsente;
-        return e;
-    }
-    allumer(actif, e);
-    return e;
+    return appel(
+        t, [&] { return modele().charge() ? refusPlateau() : Refus::PieceAbsente; },
+        [&](Evenements& e) { allumer(actif, e); });
 }
 
 void Partie::allumer(bool actif, Evenements& e) {
@@ -193,61 +173,54 @@ void Partie::eteindre(Evenements& e) {
 }
 
 Evenements Partie::roue(Instant t, int miroir, int crans) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    if (!session().enJeu()) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    if (!miroirVisible(miroir)) {
-        e.refus = Refus::PieceAbsente;
-        return e;
-    }
-    tournerAuClavier(miroir, 5 * crans, e);
-    return e;
+    return appel(
+        t,
+        [&] {
+            return session().enJeu() ? refusPiece({SortePiece::Miroir, miroir})
+                                     : Refus::Indisponible;
+        },
+        [&](Evenements& e) { tournerAuClavier(miroir, 5 * crans, e); });
 }
 
 Evenements Partie::touche(Instant t, Touche touche, bool shift) {
-    Evenements e;
-    if (!arriverA(t, e) || !accepte(e))
-        return e;
-    if (touche == Touche::Echap) {
-        if (essai_)
+    const auto refus = [&] {
+        if (const Refus r = refusPlateau(); r != Refus::Aucun)
+            return r;
+        switch (touche) {
+        case Touche::Echap:
+            return essai_ ? Refus::Aucun : Refus::Indisponible;
+        case Touche::Gauche:
+        case Touche::Droite:
+            // The arrows turn the mirror chosen: with none, the key is not the game's.
+            return session().enJeu() && miroirVisible(session().miroirChoisi())
+                       ? Refus::Aucun
+                       : Refus::Indisponible;
+        default:
+            return session().enJeu() ? Refus::Aucun : Refus::Indisponible;
+        }
+    };
+    return appel(t, refus, [&](Evenements& e) {
+        switch (touche) {
+        case Touche::Echap:
             finirEssai(e);
-        else
-            e.refus = Refus::Indisponible;
-        return e;
-    }
-    if (!session().enJeu()) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    switch (touche) {
-    case Touche::Suivant:
-    case Touche::Precedent:
-        session().choisirMiroir(touche == Touche::Suivant ? 1 : -1);
-        e.affichage = true;
-        break;
-    case Touche::Gauche:
-    case Touche::Droite: {
-        const int choisi = session().miroirChoisi();
-        if (!miroirVisible(choisi)) {
-            e.refus = Refus::Indisponible;
+            break;
+        case Touche::Suivant:
+        case Touche::Precedent:
+            session().choisirMiroir(touche == Touche::Suivant ? 1 : -1);
+            e.affichage = true;
+            break;
+        case Touche::Gauche:
+        case Touche::Droite: {
+            const int pas = shift ? 45 : 5;
+            tournerAuClavier(session().miroirChoisi(), touche == Touche::Gauche ? pas : -pas, e);
             break;
         }
-        const int pas = shift ? 45 : 5;
-        tournerAuClavier(choisi, touche == Touche::Gauche ? pas : -pas, e);
-        break;
-    }
-    case Touche::Espace:
-        if (modele().plateau().emetteur.visible)
-            allumer(!modele().actif(), e);
-        break;
-    case Touche::Echap:
-        break;
-    }
-    return e;
+        case Touche::Espace:
+            if (modele().plateau().emetteur.visible)
+                allumer(!modele().actif(), e);
+            break;
+        }
+    });
 }
 
 // A turn by key, wheel or hint is a drag's turn: the mirror's turning operation with the angle

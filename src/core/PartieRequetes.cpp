@@ -68,14 +68,18 @@ Dialogue Partie::fermer(Evenements& e) {
 }
 
 Evenements Partie::repondre(Instant t, bool oui) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (!requete_ || requete_->dialogue == Dialogue::NouvellePartie ||
-        requete_->dialogue == Dialogue::NiveauInedit) {
-        e.refus = Refus::SansRequete;
-        return e;
-    }
+    return appel(
+        t,
+        [&] {
+            return (!requete_ || requete_->dialogue == Dialogue::NouvellePartie ||
+                    requete_->dialogue == Dialogue::NiveauInedit)
+                       ? Refus::SansRequete
+                       : Refus::Aucun;
+        },
+        [&](Evenements& e) { repondreA(oui, e); });
+}
+
+void Partie::repondreA(bool oui, Evenements& e) {
     const Suite suite = suite_;
     suite_ = Suite::Aucune;
     switch (fermer(e)) {
@@ -141,81 +145,65 @@ Evenements Partie::repondre(Instant t, bool oui) {
         break;
     }
     dire(e);
-    return e;
 }
 
 Evenements Partie::choisirNiveau(Instant t, int numero) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (!requete_ || requete_->dialogue != Dialogue::NouvellePartie) {
-        e.refus = Refus::SansRequete;
-        return e;
-    }
-    fermer(e);
-    if (numero > 0) {
-        // Every way into a level starts with the emitter off.
-        eteindre(e);
-        lire(numero, e);
-    }
-    dire(e);
-    return e;
+    return appel(
+        t,
+        [&] {
+            return (!requete_ || requete_->dialogue != Dialogue::NouvellePartie)
+                       ? Refus::SansRequete
+                       : Refus::Aucun;
+        },
+        [&](Evenements& e) {
+            fermer(e);
+            if (numero > 0) {
+                // Every way into a level starts with the emitter off.
+                eteindre(e);
+                lire(numero, e);
+            }
+            dire(e);
+        });
 }
 
 Evenements Partie::choisirInedit(Instant t, std::optional<ReferenceProposition> choix) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (!requete_ || requete_->dialogue != Dialogue::NiveauInedit) {
-        e.refus = Refus::SansRequete;
-        return e;
-    }
-    fermer(e);
-    if (choix)
-        proposerInedit(*choix, e);
-    dire(e);
-    return e;
+    return appel(
+        t,
+        [&] {
+            return (!requete_ || requete_->dialogue != Dialogue::NiveauInedit) ? Refus::SansRequete
+                                                                               : Refus::Aucun;
+        },
+        [&](Evenements& e) {
+            fermer(e);
+            if (choix)
+                proposerInedit(*choix, e);
+            dire(e);
+        });
 }
 
 Evenements Partie::abandonner(Instant t) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (!requete_) {
-        e.refus = Refus::SansRequete;
-        return e;
-    }
-    suite_ = Suite::Aucune;
-    if (fermer(e) == Dialogue::EcranNiveau)
-        installer(e);
-    dire(e);
-    return e;
+    return appel(
+        t, [&] { return !requete_ ? Refus::SansRequete : Refus::Aucun; },
+        [&](Evenements& e) {
+            suite_ = Suite::Aucune;
+            if (fermer(e) == Dialogue::EcranNiveau)
+                installer(e);
+            dire(e);
+        });
 }
 
 // --- The end of a level --------------------------------------------------------------------
 
 Evenements Partie::gagner(Instant t) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (requete_ || !modele().charge()) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    direGagne(e);
-    return e;
+    return appel(
+        t, [&] { return (requete_ || !modele().charge()) ? Refus::Indisponible : Refus::Aucun; },
+        [&](Evenements& e) { direGagne(e); });
 }
 
 Evenements Partie::perdre(Instant t, CausePerte cause) {
-    Evenements e;
-    if (!arriverA(t, e))
-        return e;
-    if (requete_ || !modele().charge()) {
-        e.refus = Refus::Indisponible;
-        return e;
-    }
-    direPerte(cause, e, false);
-    return e;
+    return appel(
+        t, [&] { return (requete_ || !modele().charge()) ? Refus::Indisponible : Refus::Aucun; },
+        [&](Evenements& e) { direPerte(cause, e, false); });
 }
 
 void Partie::conclure(const Conclusion& c, Evenements& e) {

@@ -1,12 +1,22 @@
 #pragma once
 // A write that fails part way, for root as for anyone: while this object lives, files of this
 // process may not grow beyond `octets`, and a write past it fails with EFBIG instead of ending
-// the process.
+// the process. POSIX's: a test that needs it says so first (EXIGER_LIMITE_TAILLE,
+// banc_systeme.h), and elsewhere it limits nothing.
 
 #include <csignal>
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 
 namespace brivanto::banc {
+
+#if defined(_WIN32)
+class LimiteTailleFichiers {
+public:
+    explicit LimiteTailleFichiers(unsigned long long) {}
+};
+#else
 
 class LimiteTailleFichiers {
 public:
@@ -28,5 +38,6 @@ private:
     rlimit ancienne_{};
     void (*ancienSignal_)(int) = nullptr;
 };
+#endif
 
 } // namespace brivanto::banc

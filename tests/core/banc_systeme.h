@@ -21,6 +21,14 @@
 #define EXIGER_LIENS_DURS() static_cast<void>(0)
 #endif
 
+// A limit on the size of the files a process writes (limite_fichiers.h): POSIX's, which the
+// browser's file system does not enforce.
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+#define EXIGER_LIMITE_TAILLE() GTEST_SKIP() << "aucune limite de taille des fichiers ici"
+#else
+#define EXIGER_LIMITE_TAILLE() static_cast<void>(0)
+#endif
+
 // POSIX paths and the rules that go with them ("/home/joueur", the XDG folders).
 #ifdef _WIN32
 #define EXIGER_POSIX() GTEST_SKIP() << "propre à POSIX"

@@ -5,6 +5,7 @@
 #include "core/EcritureNiveau.h"
 
 #include "banc_dossier.h"
+#include "banc_systeme.h"
 #include "fabrique_niveau.h"
 #include "fichier_presque_plein.h"
 #include "limite_fichiers.h"
@@ -396,6 +397,7 @@ TEST(EcritureNiveau, UnNiveauGardeDejaLaOuDansUnFichierPleinNEcritRien) {
 // --- A write that fails ----------------------------------------------------------------------
 
 TEST(EcritureNiveau, UneEcritureQuiEchoueLaisseLAncienFichier) {
+    EXIGER_LIMITE_TAILLE();
     Banc banc(troisNiveaux());
     NiveauEdite n = banc.edite(1);
     n.titre = "Perdu";
