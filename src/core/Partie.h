@@ -152,7 +152,11 @@ private:
         TaillesPieces tailles;
     };
     // What a request's answer leads to beyond its own effect.
-    enum class Suite : uint8_t { Aucune, Installer, PerdreApresSon, AutreInedit };
+    enum class Suite : uint8_t {
+        Aucune,
+        PerdreApresSon, // the breaking emitter's sound heard: the loss is told
+        AutreInedit,    // an error box closed: another proposed level?
+    };
 
     // Every call from the front end: the level brought to `t` first; then, unless `refus`
     // names why it does not apply now, `action`. Refused, nothing changes.
@@ -242,8 +246,6 @@ private:
     bool horlogeAvant_ = false; // the level clock before the open request stopped it
     bool actifAvant_ = false;   // the emitter before the open request switched it off
     std::optional<Chargement> chargement_;
-    CausePerte causeAttendue_ = CausePerte::RayonRenvoye;
-    Phrase debutAutreInedit_;
     std::deque<Conclusion> conclusions_;
     bool retourApres_ = false; // the play window's return, once the conclusions are told
     int numeroChargement_ = 0;

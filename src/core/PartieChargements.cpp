@@ -167,7 +167,6 @@ void Partie::apresGagneInedit(bool garderLe, Evenements& e) {
 }
 
 std::optional<Partie::Garde> Partie::garder(Suite apresErreur, Evenements& e) {
-    debutAutreInedit_ = Phrase();
     try {
         // The set as it is now, whoever wrote it last, written back whole in its own form.
         const EcritureNiveau ecriture = EcritureNiveau::ajoutEnFin(jeu_, *session().niveauSeul());

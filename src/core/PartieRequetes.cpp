@@ -129,11 +129,11 @@ void Partie::repondreA(bool oui, Evenements& e) {
     case Dialogue::Erreur:
         if (suite == Suite::AutreInedit)
             ouvrirBoite(Dialogue::AutreInedit, Requete::Genre::Question,
-                        textes::autreInedit(debutAutreInedit_), textes::titreInedit(), true, e);
+                        textes::autreInedit(Phrase()), textes::titreInedit(), true, e);
         break;
     case Dialogue::SonAttendu:
         if (suite == Suite::PerdreApresSon)
-            direPerte(causeAttendue_, e, true);
+            direPerte(CausePerte::RayonRenvoye, e, true);
         break;
     case Dialogue::NouvellePartie:
     case Dialogue::NiveauInedit:
@@ -267,7 +267,6 @@ void Partie::direGagne(Evenements& e) {
 void Partie::direPerte(CausePerte cause, Evenements& e, bool sonEntendu) {
     // The emitter breaks with a sound heard to its end before the loss is told.
     if (cause == CausePerte::RayonRenvoye && !sonEntendu && bruitages_) {
-        causeAttendue_ = cause;
         Requete r;
         r.dialogue = Dialogue::SonAttendu;
         r.son = Son::LasCasse;
