@@ -9,14 +9,14 @@
 set -e
 PAQUETS="build-essential cmake pkg-config qt6-base-dev qt6-translations-l10n libgl-dev \
 libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont desktop-file-utils appstream file qt6-l10n-tools"
-ESSAIS="qt6-base-private-dev xvfb xdotool libgtest-dev libbenchmark-dev groff-base man-db shared-mime-info"
+TESTS="qt6-base-private-dev xvfb xdotool libgtest-dev libbenchmark-dev groff-base man-db shared-mime-info"
 if [ "$1" = --liste ]; then
-    printf '%s\n' $PAQUETS $ESSAIS
+    printf '%s\n' $PAQUETS $TESTS
     exit 0
 elif [ "$1" = --sans-tests ]; then
     shift
 else
-    PAQUETS="$PAQUETS $ESSAIS"
+    PAQUETS="$PAQUETS $TESTS"
 fi
 PAQUETS="$PAQUETS $*"
 manquants=""
