@@ -45,6 +45,13 @@ PanneauJeu::PanneauJeu(TFeuilleJeu& fenetre)
 void PanneauJeu::montrer(const Partie& partie) {
     const ModeleJeu& m = partie.modele();
     const bool visibles = m.charge() && m.plateau().emetteur.visible;
+    const SessionJeu& s = partie.session();
+    const Apercu apercu{visibles,        s.numNiveau(),     m.tempsNiveauRestant(),
+                        m.tempsNiveau(), m.tempsEmetteur(), m.niveau().emetteur.temps,
+                        m.titre(),       s.estEssai(),      s.reference()};
+    if (montre_ == apercu)
+        return;
+    montre_ = apercu;
     gauTpsLaser->setMaxValue(m.niveau().emetteur.temps);
     gauTpsLaser->setProgress(m.tempsEmetteur());
     gauTpsNiveau->setMaxValue(m.tempsNiveau());
