@@ -6,7 +6,7 @@
 # Needs xvfb and libx11-dev. The sound device is SDL's dummy driver: the sound system and the
 # tune's soundfont load as on a machine with sound.
 set -e
-runs=${1:?nombre d\'essais}
+runs=${1:?nombre de mesures}
 shift
 [ $# -gt 0 ] || set -- build/bin/brivanto
 affichage=:${BRIVANTO_AFFICHAGE:-97}
@@ -33,12 +33,12 @@ for run in $(seq "$runs"); do
         mesure=$("$travail/sonde" "$programme")
         echo "$mesure" | cut -d' ' -f1 >>"$travail/affichee.$n"
         echo "$mesure" | cut -d' ' -f2 >>"$travail/peinte.$n"
-        echo "essai $run, $programme : affichée à ${mesure% *} ms, peinte à ${mesure#* } ms"
+        echo "mesure $run, $programme : affichée à ${mesure% *} ms, peinte à ${mesure#* } ms"
     done
 done
 n=0
 for programme in "$@"; do
     n=$((n + 1))
-    echo "$programme : médianes sur $runs essais : affichée $(mediane <"$travail/affichee.$n") ms," \
+    echo "$programme : médianes sur $runs mesures : affichée $(mediane <"$travail/affichee.$n") ms," \
         "peinte $(mediane <"$travail/peinte.$n") ms"
 done

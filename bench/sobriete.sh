@@ -12,7 +12,7 @@
 # is on by itself; Debian ships it without music files, so its two CPU figures are one setting.
 set -eu
 programme=${1:-build/bin}
-essais=${2:-3}
+mesures=${2:-3}
 duree=${3:-20}
 autre=/usr/games/mirrormagic
 for outil in Xvfb xdotool xwininfo cc; do
@@ -109,7 +109,7 @@ for _ in $(seq 600); do
 done
 arreter
 
-for essai in $(seq "$essais"); do
+for mesure in $(seq "$mesures"); do
     (cd "$travail/brivanto" && HOME="$travail" demarrage ./brivanto "$travail/brivanto")
     brivanto avec
     brivanto sans
@@ -117,12 +117,12 @@ for essai in $(seq "$essais"); do
         HOME="$travail" demarrage "$autre" "$travail/mirrormagic"
         mirrormagic
     fi
-    echo "essai $essai fait" >&2
+    echo "mesure $mesure faite" >&2
 done
 
 m() { mediane <"$1"; }
 mio() { m "$1" | awk '{printf "%.1f", $1 / 1024}'; }
-echo "Brivanto ($essais essais, médianes) :"
+echo "Brivanto ($mesures mesures, médianes) :"
 echo "  première fenêtre : $(m "$travail/brivanto.fenetre") ms"
 echo "  mémoire résidente, niveau, rayon et musique : $(mio "$travail/brivanto.avec.rss") Mio"
 echo "  processeur sur $duree s, rayon allumé : avec musique $(m "$travail/brivanto.avec.cpu") %," \

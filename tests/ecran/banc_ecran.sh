@@ -2,7 +2,7 @@
 # without Xvfb or xdotool; otherwise copies the program and its data into a fresh $travail,
 # removed at the end with the game ($jeu) and the X server, and starts a 1024 x 768 screen.
 for outil in Xvfb xdotool; do
-    command -v "$outil" >/dev/null 2>&1 || { echo "sans $outil : essai sauté"; exit 77; }
+    command -v "$outil" >/dev/null 2>&1 || { echo "sans $outil : test sauté"; exit 77; }
 done
 travail=$(mktemp -d)
 jeu=""
