@@ -49,8 +49,13 @@ inline Execution lancerOutil(const std::filesystem::path& dossier,
 #endif
     for (const std::string& argument : arguments)
         commande += " " + cite(argument);
-    commande += " >" + cite(texteDuChemin(dossier / "sortie")) + " 2>" +
-                cite(texteDuChemin(dossier / "erreurs"));
+    // Files of its own for each run: under Wine, a file the run before wrote may not yet take
+    // the next one's output.
+    static int runs = 0;
+    const std::string numero = std::to_string(++runs);
+    const std::filesystem::path sortie = dossier / ("sortie." + numero);
+    const std::filesystem::path erreurs = dossier / ("erreurs." + numero);
+    commande += " >" + cite(texteDuChemin(sortie)) + " 2>" + cite(texteDuChemin(erreurs));
     Execution e;
 #ifdef _WIN32
     e.code = ::_wsystem(cheminDuTexte("\"" + commande + "\"").c_str());
@@ -58,8 +63,8 @@ inline Execution lancerOutil(const std::filesystem::path& dossier,
     const int etat = std::system(commande.c_str());
     e.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
 #endif
-    e.sortie = lireTexte(dossier / "sortie");
-    e.erreurs = lireTexte(dossier / "erreurs");
+    e.sortie = lireTexte(sortie);
+    e.erreurs = lireTexte(erreurs);
     return e;
 }
 
