@@ -1672,6 +1672,20 @@ Save it before adding another one.</translation>
         <source>Impossible d&apos;ajouter un niveau.</source>
         <translation>Cannot add a level.</translation>
     </message>
+    <message>
+        <source>Le jeu de niveaux « %1 » ne peut plus être lu : le niveau n&apos;y est pas enregistré.
+%2
+
+Enregistrer le jeu sous un autre nom, avec ce niveau et les autres tels que l&apos;éditeur les a lus ?</source>
+        <translation>The level set “%1” can no longer be read: the level has not been saved in it.
+%2
+
+Save the set under another name, with this level and the others as the editor read them?</translation>
+    </message>
+    <message>
+        <source>Jeu de niveaux illisible</source>
+        <translation>Unreadable level set</translation>
+    </message>
 </context>
 <context>
     <name>brivanto::TfrmInedit</name>

@@ -66,6 +66,7 @@ bool Objection::bloque() const {
     case SorteObjection::Manque:
     case SorteObjection::FichierPlein:
     case SorteObjection::DejaDansLeJeu:
+    case SorteObjection::JeuIllisible:
         break;
     }
     return true;
@@ -86,12 +87,28 @@ EcritureNiveau EcritureNiveau::enregistrement(const NiveauEdite& edite, const En
         e.objections_.push_back(o);
         return e;
     }
-    // The set as it is now, whoever wrote it last: the other levels stay as they are there.
-    e.jeu_ = lireJeu(ou.jeu);
-    if (ou.copie) {
-        e.jeu_.format = formatDuNom(*ou.copie);
-    } else if (ou.lu && e.jeu_.octets != *ou.lu) {
-        e.objections_.push_back(objection(SorteObjection::JeuChange));
+    if (ou.copie && ou.lu) {
+        // The set as the editor holds it, whatever became of it on disk since.
+        e.jeu_ = {*ou.lu, formatDuNom(*ou.copie)};
+    } else {
+        // The set as it is now, whoever wrote it last: the other levels stay as they are there.
+        try {
+            e.jeu_ = lireJeu(ou.jeu);
+        } catch (const ErreurNiveaux& erreur) {
+            if (ou.copie) {
+                throw;
+            }
+            // Gone, or no longer sound: nothing is written over it, nor where it was.
+            Objection o = objection(SorteObjection::JeuIllisible);
+            o.detail = erreur.phrase();
+            e.objections_.push_back(o);
+            return e;
+        }
+        if (ou.copie) {
+            e.jeu_.format = formatDuNom(*ou.copie);
+        } else if (ou.lu && e.jeu_.octets != *ou.lu) {
+            e.objections_.push_back(objection(SorteObjection::JeuChange));
+        }
     }
     if (const int autre = autreAuMemeMotDePasse(e.jeu_.octets, ou.numero, edite.motDePasse)) {
         e.objections_.push_back(avecNumero(SorteObjection::MotDePassePris, autre));

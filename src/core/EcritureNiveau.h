@@ -3,8 +3,9 @@
 // it elsewhere), the editor's new level (its index entry reserved), and a proposed level kept at
 // the end of the set from the play window.
 //
-// Preparing a write reads the set anew and builds the whole new set in memory; it finds what
-// stands against the write, in the order the user is told of it. Nothing is written until
+// Preparing a write reads the set anew (a copy takes it as the editor holds it) and builds the
+// whole new set in memory; it finds what stands against the write, in the order the user is
+// told of it. Nothing is written until
 // ecrire(), which the caller calls once it has told every objection, none blocking, and the
 // user has accepted each question among them.
 
@@ -29,6 +30,8 @@ enum class SorteObjection : uint8_t {
     NonGagnable,    // asks: no player could win the level, or it sticks out of the board
     FichierPlein,   // blocks: the file has no room for the level (`detail`: what is full)
     DejaDansLeJeu,  // blocks: the same level is already level `numero` of the set
+    JeuIllisible,   // blocks: the set can no longer be read there (`detail`: why); a copy can
+                    // still take the level
 };
 
 struct Objection {
@@ -46,21 +49,24 @@ struct Objection {
 struct Enregistrement {
     std::filesystem::path jeu; // the set on show, read anew
     int numero = 0;            // the level on show in it, from 1; 0 when the set holds none
-    // Instead of the set itself, a copy of it written there in the form its name says. The set
-    // is not written over, so whoever changed it since is not asked about.
+    // Instead of the set itself, a copy of it written there in the form its name says: the set
+    // as `lu` holds it, so that the designer's work can go somewhere whatever became of the set
+    // on disk (gone, damaged, changed by another program: none of it is asked about).
     std::optional<std::filesystem::path> copie;
-    // The set as the editor last read or wrote it; nothing when it has not.
+    // The set as the editor last read or wrote it; nothing when it has not (a copy then takes
+    // the set as it is on disk).
     const Octets* lu = nullptr;
 };
 
 class EcritureNiveau {
 public:
     // Saving the edited level as level `ou.numero`. The objections, in order: AucunNiveau, the
-    // first Manque (premierManque), then, the set read: JeuChange, MotDePassePris (the first
-    // other level), NonGagnable (the check of verifierNiveau, with the pieces' sizes from
-    // `tailles`), FichierPlein. The count of levels written is the set's, or `ou.numero` for
-    // the level added last. Throws the ErreurNiveaux of lireJeu and ecrireNiveau (a damaged
-    // set), and the ErreurImage of `tailles`.
+    // first Manque (premierManque), then JeuIllisible alone when the set cannot be read (with
+    // the error of lireJeu), or, the set read: JeuChange, MotDePassePris (the first other
+    // level), NonGagnable (the check of verifierNiveau, with the pieces' sizes from `tailles`),
+    // FichierPlein. The count of levels written is the set's, or `ou.numero` for the level
+    // added last. Throws the ErreurNiveaux of ecrireNiveau, of lireJeu for a copy without `lu`,
+    // and the ErreurImage of `tailles`.
     static EcritureNiveau enregistrement(const NiveauEdite& niveau, const Enregistrement& ou,
                                          SourceTailles& tailles);
 

@@ -23,6 +23,7 @@ class QTimer;
 namespace brivanto {
 
 class EcritureNiveau;
+class Phrase;
 class Minuterie;
 class TfrmChoixLaser;
 class TfrmConfNiv;
@@ -114,8 +115,8 @@ public:
     bool laisserLeNiveau();
     // Saves the level on show through every check; true when written.
     bool enregistrer();
-    // The whole set, the level on show saved in it, written to a file the designer names, in
-    // the form its name says; that file is the set on show from then on.
+    // The whole set as the editor holds it, the level on show saved in it, written to a file
+    // the designer names, in the form its name says; that file is the set on show from then on.
     bool enregistrerSous();
     // A new set of one level, in a file the designer names, opened here.
     void mnuNouveauFichierClick();
@@ -194,6 +195,9 @@ private:
     // on disk, `suite` the box of a full file.
     bool accepterObjections(const EcritureNiveau& ecriture, const QString& question,
                             const QString& suite);
+    // The set on show can no longer be read (`raison`): says so, and offers to write it as the
+    // editor holds it under another name. True when written.
+    bool enregistrerAilleurs(const Phrase& raison);
     // The set on show is this editor's while it is open: a lock beside the file tells another
     // program's editor, which then opens it read-only, as it does a file this user may not
     // write. Says so when the set opens read-only.

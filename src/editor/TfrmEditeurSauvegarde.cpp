@@ -14,6 +14,7 @@
 #include "platform/CurseurAttente.h"
 #include "platform/Dialogues.h"
 #include "platform/FichierPlein.h"
+#include "platform/TraductionQt.h"
 
 #include <QAction>
 
@@ -80,6 +81,9 @@ bool TfrmEditeur::accepterObjections(const EcritureNiveau& ecriture, const QStri
         case SorteObjection::DejaDansLeJeu:
             // Only for a level added after the last one, which the editor never writes.
             return false;
+        case SorteObjection::JeuIllisible:
+            // The save's caller offers a copy instead (enregistrerAilleurs).
+            return false;
         }
     }
     return true;
@@ -96,6 +100,8 @@ bool TfrmEditeur::ecrireLeNiveau(const std::optional<std::filesystem::path>& ail
                                                .lu = lu_ ? &*lu_ : nullptr},
                                               images());
     }();
+    if (const Objection* o = ecriture.bloquante(); o && o->sorte == SorteObjection::JeuIllisible)
+        return enregistrerAilleurs(o->detail);
     if (!accepterObjections(ecriture, tr("Enregistrer quand même ?"),
                             tr("Impossible d'enregistrer.")))
         return false;
@@ -107,6 +113,19 @@ bool TfrmEditeur::ecrireLeNiveau(const std::optional<std::filesystem::path>& ail
         adopterJeu(*ailleurs);
     montrerEtat(tr("Niveau enregistré"));
     return true;
+}
+
+bool TfrmEditeur::enregistrerAilleurs(const Phrase& raison) {
+    // Keeping the work is the answer that loses nothing.
+    if (!environnement().dialogues().question(
+            this,
+            tr("Le jeu de niveaux « %1 » ne peut plus être lu : le niveau n'y est pas "
+               "enregistré.\n%2\n\nEnregistrer le jeu sous un autre nom, avec ce niveau et les "
+               "autres tels que l'éditeur les a lus ?")
+                .arg(cheminLisible(fichierNiveaux()), traduire(raison)),
+            tr("Jeu de niveaux illisible"), true))
+        return false;
+    return enregistrerSous();
 }
 
 bool TfrmEditeur::laisserLeNiveau() {

@@ -10,7 +10,9 @@
 #include "fichier_presque_plein.h"
 #include "limite_fichiers.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace brivanto {
 namespace {
@@ -264,20 +266,95 @@ TEST(EcritureNiveau, LEnregistrementEcritLeJeuEntierDansSaForme) {
     }
 }
 
-TEST(EcritureNiveau, UneCopieVaAilleursDansLaFormeDeSonNomSansDemanderPourLeJeu) {
-    Banc banc(troisNiveaux());
-    NiveauEdite n = banc.edite(1);
-    n.titre = "Copié";
-    const Octets autre{0};
-    const std::filesystem::path copie = banc.dossier / "copie.brivanto";
-    const EcritureNiveau e = banc.enregistrer(n, 1, &autre, copie);
-    EXPECT_TRUE(e.objections().empty());
-    EXPECT_EQ(e.destination(), copie);
-    e.ecrire();
-    const JeuNiveaux relu = lireJeu(copie);
-    EXPECT_EQ(relu.format, FormatJeu::Texte);
-    EXPECT_EQ(lireNiveau(relu.octets, 1).titre, "Copi\xE9");
-    EXPECT_EQ(banc.surDisque(), troisNiveaux());
+// What can become of the set on disk while the editor holds it.
+struct Devenir {
+    const char* nom;
+    std::function<void(const std::filesystem::path& jeu)> changer;
+};
+
+const Devenir Disparitions[] = {
+    {"efface", [](const std::filesystem::path& jeu) { std::filesystem::remove(jeu); }},
+    {"deplace",
+     [](const std::filesystem::path& jeu) {
+         std::filesystem::rename(jeu, jeu.parent_path() / "ailleurs.dat");
+     }},
+    {"un dossier a sa place",
+     [](const std::filesystem::path& jeu) {
+         std::filesystem::remove(jeu);
+         std::filesystem::create_directory(jeu);
+     }},
+    {"abime",
+     [](const std::filesystem::path& jeu) {
+         ecrireFichierAtomique(jeu, Octets{5, 0});
+     }},
+    {"plus un jeu",
+     [](const std::filesystem::path& jeu) {
+         ecrireFichierAtomique(jeu, Octets{'B', 'o', 'n', 'j', 'o', 'u', 'r', '\n'});
+     }},
+};
+
+// A copy is the set as the editor holds it: every level it read, the edited one saved in it,
+// in the form the copy's name says. The set itself, whatever became of it, is neither read nor
+// asked about, nor written.
+TEST(EcritureNiveau, UneCopieEstLeJeuQueLEditeurTientQuoiQuIlSoitDevenu) {
+    std::vector<Devenir> devenirs = {
+        {"intact", [](const std::filesystem::path&) {}},
+        {"change ailleurs",
+         [](const std::filesystem::path& jeu) {
+             ecrireJeu(jeu, {fichierDe({gagnable("Ailleurs", "AILLEURS")}), FormatJeu::Fichier});
+         }},
+    };
+    devenirs.insert(devenirs.end(), std::begin(Disparitions), std::end(Disparitions));
+    for (const Devenir& d : devenirs) {
+        SCOPED_TRACE(d.nom);
+        Banc banc(troisNiveaux());
+        const Octets lu = banc.surDisque();
+        NiveauEdite n = banc.edite(2);
+        n.titre = "Copié";
+        d.changer(banc.jeu);
+        const std::vector<std::string> avant = banc.dossier.noms();
+        const std::filesystem::path copie = banc.dossier / "copie.brivanto";
+        const EcritureNiveau e = banc.enregistrer(n, 2, &lu, copie);
+        EXPECT_TRUE(e.objections().empty());
+        EXPECT_EQ(e.destination(), copie);
+        e.ecrire();
+        const JeuNiveaux relu = lireJeu(copie);
+        EXPECT_EQ(relu.format, FormatJeu::Texte);
+        Octets attendu = lu;
+        ecrireNiveau(attendu, 2, n.versNiveau(), 3);
+        EXPECT_EQ(relu.octets, attendu);
+        std::vector<std::string> apres = banc.dossier.noms();
+        std::erase(apres, "copie.brivanto");
+        EXPECT_EQ(apres, avant);
+    }
+}
+
+// A set gone from its place, or no longer sound, cannot take the level: the save says why, as
+// its reading does, and writes nothing there, not even a new file where the set was.
+TEST(EcritureNiveau, UnJeuQuiNeSeLitPlusBloqueLEnregistrementEnDisantPourquoi) {
+    for (const Devenir& d : Disparitions) {
+        SCOPED_TRACE(d.nom);
+        Banc banc(troisNiveaux());
+        const Octets lu = banc.surDisque();
+        NiveauEdite n = banc.edite(1);
+        n.titre = "Perdu";
+        d.changer(banc.jeu);
+        std::string raison;
+        try {
+            lireJeu(banc.jeu);
+        } catch (const ErreurNiveaux& erreur) {
+            raison = erreur.what();
+        }
+        ASSERT_FALSE(raison.empty());
+        const std::vector<std::string> avant = banc.dossier.noms();
+
+        const EcritureNiveau e = banc.enregistrer(n, 1, &lu);
+        EXPECT_EQ(sortes(e), (std::vector<std::pair<S, int>>{{S::JeuIllisible, 0}}));
+        ASSERT_NE(e.bloquante(), nullptr);
+        EXPECT_EQ(enFrancais(e.bloquante()->detail), raison);
+        EXPECT_THROW(e.ecrire(), std::logic_error);
+        EXPECT_EQ(banc.dossier.noms(), avant);
+    }
 }
 
 // Another program added a level since the editor read the set: the question says the other

@@ -130,9 +130,15 @@ TEST(SauvegardeEditeur, UnFichierAbimeDepuisSonOuvertureEstRefuseAvecLErreurDeLe
         Octets f = o.banc.lireNiveaux();
         f.resize(f.size() - coupe); // another program cut the file
         o.banc.ecrireNiveaux(f);
+        o.banc.dialogues().scripter({{false, {}}}); // no copy elsewhere either
         o.enregistrer();
-        EXPECT_TRUE(o.erreur().startsWith(QStringLiteral("Lecture au delà de la fin de fichier\n")))
-            << o.erreur().toStdString();
+        // The save names the reading's error, and offers a copy rather than writing over it.
+        const auto& boites = o.banc.dialogues().boites();
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_EQ(boites[0].titre, QStringLiteral("Jeu de niveaux illisible"));
+        EXPECT_TRUE(
+            boites[0].texte.contains(QStringLiteral("\nLecture au delà de la fin de fichier\n")))
+            << boites[0].texte.toStdString();
         EXPECT_EQ(o.banc.lireNiveaux(), f) << "le fichier reste tel que l'autre l'a laissé";
 
         o.banc.dialogues().oublierBoites();
