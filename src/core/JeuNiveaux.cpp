@@ -38,9 +38,18 @@ ErreurNiveaux pasUnJeu(const char* raison) {
 } // namespace
 
 FormatJeu formatDuContenu(const Octets& contenu) {
-    return std::find(contenu.begin(), contenu.end(), uint8_t{0}) != contenu.end()
-               ? FormatJeu::Fichier
-               : FormatJeu::Texte;
+    if (std::find(contenu.begin(), contenu.end(), uint8_t{0}) == contenu.end()) {
+        return FormatJeu::Texte;
+    }
+    try {
+        verifierFichier(contenu);
+        return FormatJeu::Fichier;
+    } catch (const ErreurNiveaux&) {
+        // A damaged level file, or a text with a stray zero: one that reads as a level text is
+        // judged as one, so that its reader names the zero, as the level tool's import does.
+    }
+    const std::string texte(contenu.begin(), contenu.end());
+    return utf8Valide(texte) && annonceUnNiveau(texte) ? FormatJeu::Texte : FormatJeu::Fichier;
 }
 
 FormatJeu formatDuNom(const std::filesystem::path& chemin) {

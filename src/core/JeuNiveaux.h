@@ -1,9 +1,9 @@
 #pragma once
 // A set of levels as players pass them around: a level file (the byte layout of niveaux.dat) or
 // a level text (TexteNiveaux.h). Which one a file holds is told by its content, never by its
-// name: a level file always holds zero bytes (its index and its records' high bytes), a text
-// never does. In memory a set is always the byte image of a level file; it is written back in
-// the form it was read in.
+// name: a level file always holds zero bytes (its index and its records' high bytes), a sound
+// text never does. In memory a set is always the byte image of a level file; it is written back
+// in the form it was read in.
 
 #include "core/FichierNiveaux.h"
 
@@ -24,7 +24,9 @@ struct JeuNiveaux {
     FormatJeu format = FormatJeu::Fichier;
 };
 
-// The form a content is in: a level file when it holds a zero byte, else a text.
+// The form a content is in: a text when it holds no zero byte; a level file when it does and
+// is sound as one. Otherwise a text when it reads as one (UTF-8, a line beginning a level),
+// whose reader then names the zero as the level tool's import does; else a damaged level file.
 FormatJeu formatDuContenu(const Octets& contenu);
 
 // The form a new set of this name is written in: a text for ExtensionTexte (letter case

@@ -6,6 +6,7 @@
 #include "core/Verification.h"
 
 #include "banc_dossier.h"
+#include "campagne.h"
 #include "fabrique_niveau.h"
 
 #include <fstream>
@@ -78,6 +79,50 @@ TEST(JeuNiveaux, CeQuiNEstPasUnJeuEstRefuseAvecSaRaison) {
         } catch (const ErreurNiveaux& e) {
             EXPECT_EQ(e.sorte(), c.sorte) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.detail), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A level text holding a zero byte is still a text: the set is refused for the fault its
+// reading finds there, the very words of the level tool's import, never for a level file's
+// damage (a shipped-size text would be "too big" for one).
+TEST(JeuNiveaux, UnTexteAUnOctetNulEstJugeCommeUnTexte) {
+    const std::string court = exporterTexte(fichierDe(2));
+    const Octets campagne = lireFichier(texteCampagne(), TailleMaxTexte);
+    const std::string long_(campagne.begin(), campagne.end());
+    ASSERT_GT(long_.size(), TailleMaxFichier);
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        const char* avant; // the zero goes just before the first place this begins
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"dans le titre d'un texte court", court, "iveau 1\"",
+         "le titre contient un caractère nul"},
+        {"dans le titre d'un texte long", long_, "reflet\"", "le titre contient un caractère nul"},
+        {"hors des guillemets", court, " mot de passe", "mot inconnu"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string texte = c.texte;
+        const size_t ou = texte.find(c.avant);
+        ASSERT_NE(ou, std::string::npos);
+        texte.insert(ou, 1, '\0');
+        // Compared whole: what() would stop at a zero the message quotes.
+        std::string outil;
+        try {
+            importerTexte(texte);
+        } catch (const ErreurTexteNiveaux& e) {
+            outil = enFrancais(e.phrase());
+        }
+        EXPECT_NE(outil.find(c.raison), std::string::npos) << outil;
+        try {
+            jeuDuContenu(octetsDe(texte));
+            ADD_FAILURE() << "accepted";
+        } catch (const ErreurNiveaux& e) {
+            EXPECT_EQ(e.sorte(), Sorte::TexteInvalide) << e.what();
+            EXPECT_EQ(enFrancais(e.phraseDetail()), outil) << e.what();
         }
     }
 }
