@@ -122,9 +122,11 @@ void Preferences::setLangue(Langue langue) {
 std::vector<std::filesystem::path> Preferences::jeuxRecents() const {
     std::vector<std::filesystem::path> jeux;
     for (const QVariant& v : lire(QStringLiteral("jeux/recents"), {}).toList()) {
-        const QByteArray octets = v.toByteArray();
-        if (!octets.isEmpty())
-            jeux.emplace_back(octets.toStdString());
+        // A relative path (settings written by hand or by another program) names no file of
+        // its own, whatever folder the game starts in: left out, and gone at the next noting.
+        const std::filesystem::path jeu = v.toByteArray().toStdString();
+        if (jeu.is_absolute() && jeux.size() < MaxJeuxRecents)
+            jeux.push_back(jeu);
     }
     return jeux;
 }

@@ -18,6 +18,7 @@
 #include <QLockFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +94,8 @@ TEST(JeuxNiveaux, OuvrirDesNiveauxPrendUnFichierOuUnTexteSelonSonContenu) {
         EXPECT_TRUE(listes.jeu.contains(QString::fromStdString(partage.filename().string())))
             << listes.jeu.toStdString();
         // The play window's caption is its own, whatever the set.
-        EXPECT_EQ(banc.fenetreJeu().windowTitle(), QStringLiteral("Brivanto (par l'équipe Brivanto)"));
+        EXPECT_EQ(banc.fenetreJeu().windowTitle(),
+                  QStringLiteral("Brivanto (par l'équipe Brivanto)"));
         banc.fenetreJeu().ChargeNiveau(2);
         EXPECT_EQ(banc.fenetreJeu().session().numNiveau(), 2);
     }
@@ -125,6 +127,33 @@ TEST(JeuxNiveaux, LeJeuNommeAuDemarrageOuLeDernierOuvert) {
     EXPECT_TRUE(banc.fenetreJeu().mnuRecents->isEnabled());
     banc.fenetreJeu().mnuRecents->actions().last()->trigger();
     EXPECT_EQ(banc.programme().fichierNiveaux(), propre);
+}
+
+// A relative path among the recent sets (settings written by hand or by another program)
+// names no set of its own: it is left out without a word, at every start, and the set after it
+// opens.
+TEST(JeuxNiveaux, UnCheminRelatifParmiLesRecentsEstLaisseSansUnMot) {
+    fs::path a;
+    Banc banc(niveauxSimples(2), false, [&](const QString& dossier) {
+        a = fs::path(dossier.toStdString()) / "a.brivanto";
+        ecrire(a, texteDe({niveauSimple("Du jeu A")}));
+        QSettings reglages(dossier + QStringLiteral("brivanto.conf"), QSettings::IniFormat);
+        reglages.setValue(QStringLiteral("jeux/recents"),
+                          QVariantList{QByteArray("a.brivanto"), QByteArray("../ailleurs.dat"),
+                                       QByteArray::fromStdString(a.native())});
+    });
+    for (int demarrage = 1; demarrage <= 2; ++demarrage) {
+        SCOPED_TRACE(demarrage);
+        banc.dialogues().oublierBoites();
+        banc.programme().ouvrirAuDemarrage(std::nullopt);
+        EXPECT_TRUE(banc.dialogues().boites().empty());
+        EXPECT_EQ(banc.programme().fichierNiveaux(), a);
+        QStringList recents;
+        for (QAction* action : banc.fenetreJeu().mnuRecents->actions())
+            recents << action->text();
+        EXPECT_EQ(recents, QStringList{QStringLiteral("&1 a.brivanto")});
+        banc.redemarrer();
+    }
 }
 
 // A name of bytes that are no text (0xE9 alone, as a Latin-1 system writes "é") opens as it is,
