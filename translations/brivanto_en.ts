@@ -1154,6 +1154,10 @@ The game goes on, but the progress and options of this game will not be kept for
         <source>Les progrès et les options ne peuvent pas être gardés : le fichier « %1 » ne peut pas être écrit.</source>
         <translation>Progress and options cannot be kept: the file “%1” cannot be written.</translation>
     </message>
+    <message>
+        <source>Les progrès et les options ne peuvent pas être gardés : le fichier « %1 » n&apos;est pas un fichier de réglages de %2 Mo au plus ; il n&apos;est ni lu ni modifié.</source>
+        <translation>Progress and options cannot be kept: the file “%1” is not a settings file of at most %2 MB; it is neither read nor changed.</translation>
+    </message>
 </context>
 <context>
     <name>brivanto::ProgrammeBrivanto</name>

@@ -33,6 +33,23 @@ QString suite() {
 
 Preferences::Preferences(const std::filesystem::path& fichier, const QString& variable)
     : fichier_(fichier) {
+    // Qt reads the file whole, and holds it several times over in memory: what it may read is
+    // bounded first. A pipe or a device would never end. (A folder in its place is only a file
+    // that cannot be written, said at the first write.)
+    using std::filesystem::file_type;
+    std::error_code erreur;
+    const file_type sorte = std::filesystem::status(fichier, erreur).type();
+    if (sorte != file_type::not_found && sorte != file_type::directory &&
+        (sorte != file_type::regular ||
+         std::filesystem::file_size(fichier, erreur) > TailleMaxReglages)) {
+        sansFichier_ = tr("Les progrès et les options ne peuvent pas être gardés : le fichier "
+                          "« %1 » n'est pas un fichier de réglages de %2 Mo au plus ; il n'est "
+                          "ni lu ni modifié.")
+                           .arg(cheminLisible(fichier))
+                           .arg(TailleMaxReglages / (1024 * 1024)) +
+                       suite();
+        return;
+    }
     if (const std::optional<QString> chemin = cheminPourQt(fichier)) {
         reglages_ = std::make_unique<QSettings>(*chemin, QSettings::IniFormat);
         return;

@@ -27,6 +27,11 @@ struct EmplacementPreferences {
 class Preferences : public QObject {
     Q_OBJECT
 public:
+    // The most the settings file may hold to be read: room for the progress of some four
+    // hundred sets of sixty levels played through, where a player keeps a handful. Anything
+    // longer, or anything but a plain file, is neither read nor written.
+    static constexpr std::uintmax_t TailleMaxReglages = 1024 * 1024;
+
     // `variable` names where the path came from, for the message when Qt cannot carry it.
     explicit Preferences(const std::filesystem::path& fichier, const QString& variable = {});
     // ~/.config/brivanto/brivanto.conf, or under $XDG_CONFIG_HOME, from the environment's own
