@@ -115,7 +115,7 @@ EcritureNiveau EcritureNiveau::enregistrement(const NiveauEdite& edite, const En
     }
     e.niveau_ = edite.versNiveau();
     Objection verifie = objection(SorteObjection::NonGagnable);
-    verifie.verification = verifierNiveau(e.niveau_, taillesDuNiveau(tailles, e.niveau_));
+    verifie.verification = verifierEdite(edite, taillesDuNiveau(tailles, e.niveau_));
     if (!verifie.verification.accepte()) {
         e.objections_.push_back(verifie);
     }

@@ -63,7 +63,7 @@ public:
     // Saving the edited level as level `ou.numero`. The objections, in order: AucunNiveau, the
     // first Manque (premierManque), then JeuIllisible alone when the set cannot be read (with
     // the error of lireJeu), or, the set read: JeuChange, MotDePassePris (the first other
-    // level), NonGagnable (the check of verifierNiveau, with the pieces' sizes from `tailles`),
+    // level), NonGagnable (the check of verifierEdite, with the pieces' sizes from `tailles`),
     // FichierPlein. The count of levels written is the set's, or `ou.numero` for the level
     // added last. Throws the ErreurNiveaux of ecrireNiveau, of lireJeu for a copy without `lu`,
     // and the ErreurImage of `tailles`.

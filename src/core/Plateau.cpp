@@ -3,6 +3,8 @@
 #include "core/Angles.h"
 #include "core/Miroir.h"
 
+#include <algorithm>
+
 namespace brivanto {
 
 namespace {
@@ -90,17 +92,18 @@ void Plateau::glisser(RefPiece piece, int x, int y, bool grille) {
         x = surGrille(x);
         y = surGrille(y);
     }
-    Boite& b = boite(piece);
+    const Boite& b = boite(piece);
     effacerRayon();
-    b.haut += y - demi(b.hauteur);
-    b.gauche += x - demi(b.largeur);
+    centrer(piece, b.gauche + x, b.haut + y);
     retracer = true;
 }
 
 void Plateau::centrer(RefPiece piece, int x, int y) {
+    // However far the pointer goes, part of the piece stays on the board, to be grabbed again.
+    // The edges lie on the grid.
     Boite& b = boite(piece);
-    b.gauche = x - demi(b.largeur);
-    b.haut = y - demi(b.hauteur);
+    b.gauche = std::clamp(x, 0, largeur) - demi(b.largeur);
+    b.haut = std::clamp(y, 0, hauteur) - demi(b.hauteur);
 }
 
 void Plateau::effacer(RefPiece piece) {

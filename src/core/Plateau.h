@@ -73,9 +73,10 @@ public:
     bool amenerMiroir(int indice, int angle);
 
     // The editor's drag: the piece's centre comes under the pointer at (x, y), relative to the
-    // piece's top-left corner, first cut down to multiples of 10 when `grille`.
+    // piece's top-left corner, first cut down to multiples of 10 when `grille` (as centrer).
     void glisser(RefPiece piece, int x, int y, bool grille);
-    // Puts the piece's centre on the board point (x, y) (half sizes rounded to even).
+    // Puts the piece's centre on the board point (x, y) (half sizes rounded to even); past an
+    // edge of the board, on that edge, so that part of the piece stays within reach.
     void centrer(RefPiece piece, int x, int y);
     // Takes the piece off the board; its slot stays.
     void effacer(RefPiece piece);

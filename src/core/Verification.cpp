@@ -75,26 +75,35 @@ Niveau sansLimite(Niveau n, bool emetteur, bool niveau) {
 
 } // namespace
 
-std::vector<RefPiece> piecesHorsPlateau(const Niveau& niveau, const TaillesPieces& tailles) {
-    const Plateau p = plateauDuNiveau(niveau, tailles);
+std::vector<RefPiece> piecesHorsPlateau(const Plateau& p) {
     std::vector<RefPiece> dehors;
-    for (int i = 0; i < p.nbMiroirs; ++i) {
-        if (!dansLePlateau(p.miroirs[static_cast<std::size_t>(i)].boite)) {
-            dehors.push_back({SortePiece::Miroir, i});
+    // Numbered among the pieces on show of their kind, as the level holds them.
+    const auto compter = [&](SortePiece sorte, int nombre) {
+        int numero = 0;
+        for (int i = 0; i < nombre; ++i) {
+            const Boite& b = p.boite({sorte, i});
+            if (!b.visible) {
+                continue;
+            }
+            if (!dansLePlateau(b)) {
+                dehors.push_back({sorte, numero});
+            }
+            ++numero;
         }
-    }
-    for (int i = 0; i < p.nbObstacles; ++i) {
-        if (!dansLePlateau(p.obstacles[static_cast<std::size_t>(i)])) {
-            dehors.push_back({SortePiece::Obstacle, i});
+    };
+    compter(SortePiece::Miroir, p.nbMiroirs);
+    compter(SortePiece::Obstacle, p.nbObstacles);
+    for (const SortePiece sorte : {SortePiece::Emetteur, SortePiece::Cible}) {
+        const Boite& b = p.boite({sorte, 0});
+        if (b.visible && !dansLePlateau(b)) {
+            dehors.push_back({sorte, 0});
         }
-    }
-    if (!dansLePlateau(p.emetteur)) {
-        dehors.push_back({SortePiece::Emetteur, 0});
-    }
-    if (!dansLePlateau(p.cible)) {
-        dehors.push_back({SortePiece::Cible, 0});
     }
     return dehors;
+}
+
+std::vector<RefPiece> piecesHorsPlateau(const Niveau& niveau, const TaillesPieces& tailles) {
+    return piecesHorsPlateau(plateauDuNiveau(niveau, tailles));
 }
 
 Verification verifierNiveau(const Niveau& niveau, const TaillesPieces& tailles, int64_t maxNoeuds) {
@@ -132,6 +141,13 @@ Verification verifierNiveau(const Niveau& niveau, const TaillesPieces& tailles, 
         v.verdict = Verdict::DeuxTemps;
         v.solution = libre;
     }
+    return v;
+}
+
+Verification verifierEdite(const NiveauEdite& edite, const TaillesPieces& tailles,
+                           int64_t maxNoeuds) {
+    Verification v = verifierNiveau(edite.versNiveau(), tailles, maxNoeuds);
+    v.horsPlateau = piecesHorsPlateau(edite.plateau());
     return v;
 }
 

@@ -3,6 +3,7 @@
 // the player sees, how, and if not, why.
 
 #include "core/Niveau.h"
+#include "core/NiveauEdite.h"
 #include "core/Phrase.h"
 #include "core/Plateau.h"
 #include "core/Solveur.h"
@@ -38,8 +39,18 @@ inline constexpr int64_t NoeudsVerification = 4'000'000;
 Verification verifierNiveau(const Niveau& niveau, const TaillesPieces& tailles,
                             int64_t maxNoeuds = NoeudsVerification);
 
+// The editor's check of the level it shows: verifierNiveau on the level it would save
+// (versNiveau, `tailles` its pieces' sizes), the pieces off the board taken where the editor
+// has them, so that one past the left or the top edge, which the file would store against it,
+// is named as one past the other two.
+Verification verifierEdite(const NiveauEdite& edite, const TaillesPieces& tailles,
+                           int64_t maxNoeuds = NoeudsVerification);
+
 // The pieces of a level that stick out of the board.
 std::vector<RefPiece> piecesHorsPlateau(const Niveau& niveau, const TaillesPieces& tailles);
+// The same on a board: its pieces on show, numbered as the level they make numbers them (the
+// mirrors and obstacles on show in slot order).
+std::vector<RefPiece> piecesHorsPlateau(const Plateau& plateau);
 
 // The verdict in words: what is wrong first, then the solution when there is one; each line
 // ends with a line break. texteVerification is its French.

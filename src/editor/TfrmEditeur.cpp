@@ -436,7 +436,7 @@ void TfrmEditeur::mnuVerifierClick() {
     if (!jouable(ActionEmpechee::Verifier))
         return;
     const Niveau niveau = niveau_.versNiveau();
-    const Verification v = verifierAvecAttente(niveau, images());
+    const Verification v = verifierAvecAttente(niveau_, images());
     const QString texte = texteVerifie(v, niveau);
     // The pieces the text names, numbered on the board while the box is open, and after.
     std::vector<RefPiece> nommes;

@@ -7,10 +7,10 @@
 
 namespace brivanto {
 
-Verification verifierAvecAttente(const Niveau& niveau, SourceTailles& images) {
-    const TaillesPieces tailles = taillesDuNiveau(images, niveau);
+Verification verifierAvecAttente(const NiveauEdite& niveau, SourceTailles& images) {
+    const TaillesPieces tailles = taillesDuNiveau(images, niveau.versNiveau());
     const CurseurAttente attente;
-    return verifierNiveau(niveau, tailles);
+    return verifierEdite(niveau, tailles);
 }
 
 QString texteVerifie(const Verification& v, const Niveau& niveau) {

@@ -8,7 +8,7 @@
 
 namespace brivanto {
 
-Verification verifierAvecAttente(const Niveau& niveau, SourceTailles& images);
+Verification verifierAvecAttente(const NiveauEdite& niveau, SourceTailles& images);
 
 // The verdict as the designer reads it; a clock left at 0 (a new level's) is named first, as
 // it is the cause of most "cannot be won".

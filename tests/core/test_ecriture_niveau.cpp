@@ -209,6 +209,34 @@ TEST(EcritureNiveau, LaVerificationNObjecteQueSiLeNiveauNePeutEtreGagne) {
     }
 }
 
+// The save's check sees the pieces where the editor has them: one past the left or the top edge,
+// which the file would store against that edge, is named as one past the right or the bottom
+// is, by its number in the level (an erased piece before it counts for none).
+TEST(EcritureNiveau, UnePieceHorsDuPlateauEstNommeeDeChaqueCote) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Boite&)> placer;
+    };
+    const Cas cas[] = {
+        {"gauche", [](Boite& b) { b.gauche = -5; }},
+        {"haut", [](Boite& b) { b.haut = -5; }},
+        {"droite", [](Boite& b) { b.gauche = LargeurPlateau - b.largeur + 5; }},
+        {"bas", [](Boite& b) { b.haut = HauteurPlateau - b.hauteur + 5; }},
+    };
+    Banc banc(fichierDe({Fabrique(20, 200, 0, 600, 200).miroir(300, 100).miroir(400, 100)}));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NiveauEdite n = banc.edite(1);
+        ASSERT_TRUE(n.cliquer({SortePiece::Miroir, 0}, OutilGomme));
+        c.placer(n.plateau().boite({SortePiece::Miroir, 1}));
+        const EcritureNiveau e = banc.enregistrer(n, 1);
+        ASSERT_EQ(sortes(e), (std::vector<std::pair<S, int>>{{S::NonGagnable, 0}}));
+        const Verification& v = e.objections()[0].verification;
+        EXPECT_EQ(v.verdict, Verdict::Gagnable);
+        EXPECT_EQ(v.horsPlateau, (std::vector<RefPiece>{{SortePiece::Miroir, 0}}));
+    }
+}
+
 TEST(EcritureNiveau, UnMotDePasseDejaPrisAUneCasseOuDesAccentsPres) {
     // The file's texts are Windows-1252: "Été", "straße", "œuvre", "ÿ".
     const Octets fichier = fichierDe({gagnable("Un", "UN"), gagnable("Deux", "\xC9t\xE9"),

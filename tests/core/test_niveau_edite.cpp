@@ -210,6 +210,53 @@ TEST_F(NiveauEditeEssai, LePointeurDeplaceOuTourne) {
     EXPECT_TRUE(p().retracer);
 }
 
+// However far past an edge the pointer places or drags a piece, the piece's centre stops on
+// that edge: part of it stays on the board, where the designer can grab it again. Within the
+// board the centre comes under the pointer.
+TEST_F(NiveauEditeEssai, UnePiecePoseeOuGlisseeResteAPortee) {
+    struct Cas {
+        const char* nom;
+        int x, y;             // the pointer on the board
+        int centreX, centreY; // where the piece's centre ends
+    };
+    const Cas cas[] = {
+        {"dedans", 20, 220, 20, 220},
+        {"gauche", -700, 220, 0, 220},
+        {"haut", 320, -800, 320, 0},
+        {"droite", 2300, 220, LargeurPlateau, 220},
+        {"bas", 320, 2200, 320, HauteurPlateau},
+        {"coin", -700, -800, 0, 0},
+    };
+    const std::pair<RefPiece, uint8_t> pieces[] = {{{SortePiece::Miroir, 0}, OutilMiroir},
+                                                   {{SortePiece::Obstacle, 0}, OutilObsIndes},
+                                                   {{SortePiece::Emetteur, 0}, OutilEmetteur},
+                                                   {{SortePiece::Cible, 0}, OutilCible}};
+    for (const Cas& c : cas) {
+        for (const auto& [piece, outil] : pieces) {
+            for (const bool grille : {false, true}) {
+                for (const bool glisse : {false, true}) {
+                    SCOPED_TRACE(std::string(c.nom) + " " + std::to_string(int(piece.sorte)) +
+                                 (grille ? " grille" : "") + (glisse ? " glissee" : " posee"));
+                    // Every piece with its corner at (300, 200).
+                    n.charger(
+                        Fabrique(300, 200, 0, 300, 200).miroir(300, 200).obstacle(300, 200, 1),
+                        TaillesPieces{});
+                    if (glisse) {
+                        n.pointeurSur(piece, BoutonGauche, c.x - 300, c.y - 200, grille);
+                    } else {
+                        n.vider();
+                        relacher(outil, c.x, c.y, grille);
+                    }
+                    const Boite& b = p().boite(piece);
+                    ASSERT_TRUE(b.visible);
+                    EXPECT_EQ(b.gauche + b.largeur / 2, c.centreX);
+                    EXPECT_EQ(b.haut + b.hauteur / 2, c.centreY);
+                }
+            }
+        }
+    }
+}
+
 // The emitter's and the target's tools place the level's one piece: with it on the board, in
 // whatever way it came back, the arrow takes over and a release places nothing.
 TEST_F(NiveauEditeEssai, LOutilDUnePieceDejaPoseeRendLaFleche) {

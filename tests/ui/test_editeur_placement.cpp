@@ -62,14 +62,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CasGrille{"surLaGrilleDejaAligne", true, {130, 60}, {110, 40}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(EditeurPlacement, LaGrilleTronqueVersZeroHorsDuPlateau) {
+// A release outside the board after a press inside it places the piece on the edge it passed,
+// part of it on the board, however far the pointer went.
+TEST(EditeurPlacement, UnRelachementHorsDuPlateauPoseLaPieceSurSonBord) {
     Banc banc({niveauSimple("Vide")});
     TfrmEditeur& e = ouvrirEditeur(banc);
     cliquer(banc.programme().palette().tbtMiroir);
-    // A release outside the board after a press inside it: -7 and -13 truncate to 0 and -10.
     e.FormMouseUp(Qt::LeftButton, -7, -13);
-    ASSERT_EQ(e.NbMiroirs(), 1);
-    EXPECT_EQ(e.Miroirs[0]->pos(), QPoint(-20, -30));
+    e.FormMouseUp(Qt::LeftButton, -3000, 900);
+    ASSERT_EQ(e.NbMiroirs(), 2);
+    EXPECT_EQ(e.Miroirs[0]->pos(), QPoint(-20, -20));
+    EXPECT_EQ(e.Miroirs[1]->pos(), QPoint(-20, 580));
+}
+
+// A piece dragged far past an edge with the mouse stays where it can be grabbed: the press on
+// the part of it still on the board drags it back.
+TEST(EditeurPlacement, UnePieceGlisseeAuLoinResteAPortee) {
+    Banc banc({niveauSimple("Loin", {{300, 300, 0}})});
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    TMiroir* m = miroir(e, 0);
+    const auto glisser = [&](QPoint depuis, QPoint vers) {
+        QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, depuis);
+        QTest::mouseMove(e.zone(), vers);
+        QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier, vers);
+    };
+    // Far above the window's top, beyond the board's.
+    glisser(surPiece(m, {20, 20}), surPiece(m, {20, -2000}));
+    EXPECT_EQ(m->pos(), QPoint(300, -20));
+    // Its lower half is on the board, under the pointer.
+    ASSERT_EQ(e.zone()->pieceEn(QPoint(320, 10)), m);
+    glisser(e.zone()->versEcran(QPoint(320, 10)), e.zone()->versEcran(QPoint(420, 310)));
+    EXPECT_EQ(m->pos(), QPoint(400, 290)) << "its centre under the pointer";
 }
 
 TEST(EditeurPlacement, BoutonDroitNePlaceRienMaisMarqueLeRayon) {

@@ -152,23 +152,44 @@ TEST(EditeurSauvegarde, LesOctetsDuNiveauSontCeuxDuPlateau) {
     EXPECT_EQ(lireNiveau(apres, 2), lireNiveau(avant, 2));
 }
 
-TEST(EditeurSauvegarde, UnePiecePasseeAuDelaDuBordEstEnregistreeA0) {
+// A piece partly past the left or the top edge, as a drag or a placement may leave it, is named
+// by "Vérifier" and by the save's question, as one past the right or the bottom is; saved
+// anyway, it is stored against that edge (the file's positions cannot go below 0).
+TEST(EditeurSauvegarde, UnePieceAuDelaDuBordGaucheOuHautEstNommeeAvantDEtreEnregistree) {
     Banc banc({niveauSimple("Un")});
     TfrmEditeur& e = ouvrirEditeur(banc);
+    const Octets avant = banc.lireNiveaux();
     cliquer(banc.programme().palette().tbtMiroir);
     cliquerPlateau(e, {5, 300}); // grid: (0, 300), corner (-20, 280)
     cliquer(banc.programme().palette().tbtObsIndes);
     cliquerPlateau(e, {300, 4}); // grid: (300, 0), corner (285, -15)
     cliquer(banc.programme().palette().tbtFleche);
-    // The emitter dragged 50 pixels to the left of the board's edge.
+    // The emitter dragged 50 pixels to the left of the board's edge: its centre stops on it.
     QTest::mousePress(e.zone(), Qt::LeftButton, Qt::NoModifier, surPiece(laser(e), QPoint(20, 20)));
     QTest::mouseMove(e.zone(), surPiece(laser(e), QPoint(-30, 20)));
     QTest::mouseRelease(e.zone(), Qt::LeftButton, Qt::NoModifier,
                         surPiece(laser(e), QPoint(-30, 20)));
-    ASSERT_LT(e.Laser->Left(), 0);
+    ASSERT_EQ(e.Laser->pos(), QPoint(-20, 200));
     ASSERT_EQ(e.Miroirs[0]->pos(), QPoint(-20, 280));
+    const QString dehors = QStringLiteral("Hors du plateau de 800 x 600 : le miroir 1, "
+                                          "l'obstacle 1, l'émetteur.");
 
+    banc.dialogues().scripter({});
+    e.mnuVerifier->trigger();
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_TRUE(banc.dialogues().boites()[0].texte.contains(dehors))
+        << banc.dialogues().boites()[0].texte.toStdString();
+    // The mirror and the obstacle carry their numbers on the board.
+    EXPECT_EQ(e.etiquettes().size(), 2u);
+
+    banc.dialogues().scripter({{false, {}}});
     e.mnuSauve->trigger();
+    ASSERT_EQ(banc.dialogues().boites().size(), 1u);
+    EXPECT_TRUE(banc.dialogues().boites()[0].texte.contains(dehors))
+        << banc.dialogues().boites()[0].texte.toStdString();
+    EXPECT_EQ(banc.lireNiveaux(), avant);
+
+    enregistrerQuandMeme(banc, e);
     const Niveau n = lireNiveau(banc.lireNiveaux(), 1);
     ASSERT_EQ(n.miroirs.size(), 1u);
     EXPECT_EQ(n.miroirs[0].gauche, 0);
