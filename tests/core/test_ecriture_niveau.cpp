@@ -321,6 +321,18 @@ const Devenir Disparitions[] = {
      }},
 };
 
+// Three levels as the editor read them, level `numero` retitled on its board, then the set on
+// disk become what `devenir` makes of it.
+struct JeuTenu {
+    JeuTenu(int numero, const Devenir& devenir) : lu(banc.surDisque()), n(banc.edite(numero)) {
+        n.titre = "Retouché";
+        devenir.changer(banc.jeu);
+    }
+    Banc banc{troisNiveaux()};
+    Octets lu;
+    NiveauEdite n;
+};
+
 // A copy is the set as the editor holds it: every level it read, the edited one saved in it,
 // in the form the copy's name says. The set itself, whatever became of it, is neither read nor
 // asked about, nor written.
@@ -335,23 +347,19 @@ TEST(EcritureNiveau, UneCopieEstLeJeuQueLEditeurTientQuoiQuIlSoitDevenu) {
     devenirs.insert(devenirs.end(), std::begin(Disparitions), std::end(Disparitions));
     for (const Devenir& d : devenirs) {
         SCOPED_TRACE(d.nom);
-        Banc banc(troisNiveaux());
-        const Octets lu = banc.surDisque();
-        NiveauEdite n = banc.edite(2);
-        n.titre = "Copié";
-        d.changer(banc.jeu);
-        const std::vector<std::string> avant = banc.dossier.noms();
-        const std::filesystem::path copie = banc.dossier / "copie.brivanto";
-        const EcritureNiveau e = banc.enregistrer(n, 2, &lu, copie);
+        JeuTenu t(2, d);
+        const std::vector<std::string> avant = t.banc.dossier.noms();
+        const std::filesystem::path copie = t.banc.dossier / "copie.brivanto";
+        const EcritureNiveau e = t.banc.enregistrer(t.n, 2, &t.lu, copie);
         EXPECT_TRUE(e.objections().empty());
         EXPECT_EQ(e.destination(), copie);
         e.ecrire();
         const JeuNiveaux relu = lireJeu(copie);
         EXPECT_EQ(relu.format, FormatJeu::Texte);
-        Octets attendu = lu;
-        ecrireNiveau(attendu, 2, n.versNiveau(), 3);
+        Octets attendu = t.lu;
+        ecrireNiveau(attendu, 2, t.n.versNiveau(), 3);
         EXPECT_EQ(relu.octets, attendu);
-        std::vector<std::string> apres = banc.dossier.noms();
+        std::vector<std::string> apres = t.banc.dossier.noms();
         std::erase(apres, "copie.brivanto");
         EXPECT_EQ(apres, avant);
     }
@@ -362,26 +370,22 @@ TEST(EcritureNiveau, UneCopieEstLeJeuQueLEditeurTientQuoiQuIlSoitDevenu) {
 TEST(EcritureNiveau, UnJeuQuiNeSeLitPlusBloqueLEnregistrementEnDisantPourquoi) {
     for (const Devenir& d : Disparitions) {
         SCOPED_TRACE(d.nom);
-        Banc banc(troisNiveaux());
-        const Octets lu = banc.surDisque();
-        NiveauEdite n = banc.edite(1);
-        n.titre = "Perdu";
-        d.changer(banc.jeu);
+        JeuTenu t(1, d);
         std::string raison;
         try {
-            lireJeu(banc.jeu);
+            lireJeu(t.banc.jeu);
         } catch (const ErreurNiveaux& erreur) {
             raison = erreur.what();
         }
         ASSERT_FALSE(raison.empty());
-        const std::vector<std::string> avant = banc.dossier.noms();
+        const std::vector<std::string> avant = t.banc.dossier.noms();
 
-        const EcritureNiveau e = banc.enregistrer(n, 1, &lu);
+        const EcritureNiveau e = t.banc.enregistrer(t.n, 1, &t.lu);
         EXPECT_EQ(sortes(e), (std::vector<std::pair<S, int>>{{S::JeuIllisible, 0}}));
         ASSERT_NE(e.bloquante(), nullptr);
         EXPECT_EQ(enFrancais(e.bloquante()->detail), raison);
         EXPECT_THROW(e.ecrire(), std::logic_error);
-        EXPECT_EQ(banc.dossier.noms(), avant);
+        EXPECT_EQ(t.banc.dossier.noms(), avant);
     }
 }
 
