@@ -311,6 +311,30 @@ APPDATA names no folder: the level file has no place.</translation>
         <source>%1 : le fichier n&apos;est pas ouvert en écriture.</source>
         <translation>%1: the file does not allow writing.</translation>
     </message>
+    <message>
+        <source>c&apos;est un tube nommé</source>
+        <translation>it is a named pipe</translation>
+    </message>
+    <message>
+        <source>c&apos;est un périphérique</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>c&apos;est une socket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>c&apos;est un fichier spécial</source>
+        <translation>it is a special file</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un fichier ordinaire : %2.</source>
+        <translation>“%1” is not a regular file: %2.</translation>
+    </message>
+    <message>
+        <source>Fichier spécial</source>
+        <translation>Special file</translation>
+    </message>
 </context>
 <context>
     <name>FichierPlein</name>

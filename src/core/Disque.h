@@ -28,6 +28,12 @@ struct IdentiteFichier {
 Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax,
                    std::optional<IdentiteFichier>* lu = nullptr);
 
+// The same for a file that must be a regular file, as a level set is: a named pipe, a device or
+// a socket is refused at once (FichierSpecial, saying which), never opened in a way that could
+// wait for a writer; a folder is refused as by lireFichier.
+Octets lireFichierOrdinaire(const std::filesystem::path& chemin, size_t tailleMax,
+                            std::optional<IdentiteFichier>* lu = nullptr);
+
 // The identity of the file `chemin` leads to through any links; nothing when there is none.
 std::optional<IdentiteFichier> identiteFichier(const std::filesystem::path& chemin);
 

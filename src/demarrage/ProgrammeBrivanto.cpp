@@ -137,7 +137,9 @@ bool ProgrammeBrivanto::ouvrirJeu(const std::filesystem::path& chemin) {
             texte += tr("Ce n'est pas un fichier de niveaux, ou il est abîmé.\n");
             break;
         case ErreurNiveaux::Sorte::Introuvable:
-            // Gone from where it was: it leaves the recent sets.
+        case ErreurNiveaux::Sorte::FichierSpecial:
+            // Gone from where it was, or never a file a set could be read from (a named pipe
+            // would be refused again at every start): it leaves the recent sets.
             preferences_.oublierJeu(complet);
             frmBrivanto_->actualiserRecents();
             break;

@@ -1,12 +1,18 @@
 #pragma once
 // The real program on a copy of its folder, started as a process with a home of its own.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace brivanto::banc {
 
@@ -23,10 +29,12 @@ inline std::filesystem::path copierProgramme(const std::filesystem::path& dossie
 }
 
 // Starts `programme` offscreen with SDL's dummy sound driver, its home, settings, data and cache
-// below `maison`, its output into `journal`; as from a terminal: no signal ignored or blocked.
+// below `maison`, its output into `journal`, with `arguments`; as from a terminal: no signal
+// ignored or blocked.
 inline pid_t lancerProgramme(const std::filesystem::path& programme,
                              const std::filesystem::path& maison,
-                             const std::filesystem::path& journal) {
+                             const std::filesystem::path& journal,
+                             const std::vector<std::string>& arguments = {}) {
     std::filesystem::create_directories(maison);
     const pid_t pid = ::fork();
     if (pid != 0)
@@ -44,8 +52,34 @@ inline pid_t lancerProgramme(const std::filesystem::path& programme,
     ::setenv("XDG_CACHE_HOME", (maison / "cache").c_str(), 1);
     std::freopen(journal.c_str(), "w", stdout);
     std::freopen(journal.c_str(), "a", stderr);
-    ::execl(programme.c_str(), "brivanto", static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>("brivanto")};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(programme.c_str(), argv.data());
     ::_exit(127);
+}
+
+// Whether process `pid` has a handler of its own for `signal`.
+inline bool attrape(pid_t pid, int signal) {
+    std::ifstream statut("/proc/" + std::to_string(pid) + "/status");
+    std::string ligne;
+    while (std::getline(statut, ligne))
+        if (ligne.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(ligne.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+// The status process `pid` ended with, within `delai`; nothing if it still runs.
+inline std::optional<int> finDans(pid_t pid, std::chrono::milliseconds delai) {
+    const auto debut = std::chrono::steady_clock::now();
+    int etat = 0;
+    while (::waitpid(pid, &etat, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() - debut > delai)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return etat;
 }
 
 } // namespace brivanto::banc

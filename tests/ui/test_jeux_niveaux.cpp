@@ -93,7 +93,8 @@ TEST(JeuxNiveaux, OuvrirDesNiveauxPrendUnFichierOuUnTexteSelonSonContenu) {
         EXPECT_TRUE(listes.jeu.contains(QString::fromStdString(partage.filename().string())))
             << listes.jeu.toStdString();
         // The play window's caption is its own, whatever the set.
-        EXPECT_EQ(banc.fenetreJeu().windowTitle(), QStringLiteral("Brivanto (par l'équipe Brivanto)"));
+        EXPECT_EQ(banc.fenetreJeu().windowTitle(),
+                  QStringLiteral("Brivanto (par l'équipe Brivanto)"));
         banc.fenetreJeu().ChargeNiveau(2);
         EXPECT_EQ(banc.fenetreJeu().session().numNiveau(), 2);
     }
@@ -171,13 +172,18 @@ TEST(JeuxNiveaux, CeQuiNEstPasUnJeuEstRefuseEtLeJeuAfficheReste) {
     ecrire(dossier / "faux.brivanto", "niveau 1\n  titre \"Sans fin\"\n  tempête 3\n");
     ecrire(dossier / "vide.dat", "");
     fs::create_directory(dossier / "un dossier");
+    ASSERT_EQ(::mkfifo((dossier / "tube.brivanto").c_str(), 0644), 0);
     const struct {
         const char* nom;
         const char* raison;
     } cas[] = {
-        {"abime.dat", "abîmé"},       {"lettre.txt", "ne contient pas de niveaux"},
-        {"faux.brivanto", "Ligne 3"}, {"vide.dat", "ne contient pas de niveaux"},
-        {"un dossier", ""},           {"absent.brivanto", "introuvable"},
+        {"abime.dat", "abîmé"},
+        {"lettre.txt", "ne contient pas de niveaux"},
+        {"faux.brivanto", "Ligne 3"},
+        {"vide.dat", "ne contient pas de niveaux"},
+        {"un dossier", ""},
+        {"absent.brivanto", "introuvable"},
+        {"tube.brivanto", "n'est pas un fichier ordinaire : c'est un tube nommé"},
     };
     const fs::path propre = banc.fichierNiveaux();
     const Octets avant = banc.lireNiveaux();
@@ -198,6 +204,47 @@ TEST(JeuxNiveaux, CeQuiNEstPasUnJeuEstRefuseEtLeJeuAfficheReste) {
     }
     EXPECT_EQ(banc.lireNiveaux(), avant);
     EXPECT_TRUE(banc.programme().preferences().jeuxRecents().empty());
+}
+
+// A named pipe never holds the game: dropped on the window or first among the recent sets at
+// start-up, it is refused as Ctrl+O refuses it, and leaves the recent sets for good.
+TEST(JeuxNiveaux, UnTubeNommeLacheOuRecentEstRefuseEtOublie) {
+    Banc banc(niveauxSimples(2));
+    const fs::path dossier = banc.dossier().toStdString();
+    const fs::path tube = dossier / "tube.brivanto";
+    const fs::path propre = banc.fichierNiveaux();
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0644), 0);
+    const auto refuse = [&] {
+        const auto& boites = banc.dialogues().boites();
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_EQ(boites[0].genre, BoiteMessage::Genre::Erreur);
+        EXPECT_TRUE(boites[0].texte.contains(QStringLiteral("« %1 » n'est pas un fichier ordinaire "
+                                                            ": c'est un tube nommé.")
+                                                 .arg(cheminLisible(tube))))
+            << boites[0].texte.toStdString();
+        EXPECT_EQ(banc.programme().fichierNiveaux(), propre);
+        EXPECT_EQ(banc.programme().preferences().jeuxRecents(), std::vector<fs::path>{propre});
+        banc.dialogues().oublierBoites();
+    };
+
+    QMimeData donnees;
+    donnees.setUrls({QUrl::fromLocalFile(cheminLisible(tube))});
+    QDragEnterEvent entree(QPoint(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton,
+                           Qt::NoModifier);
+    QCoreApplication::sendEvent(&banc.fenetreJeu(), &entree);
+    QDropEvent lache(QPointF(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    banc.programme().preferences().noterJeuOuvert(propre);
+    banc.dialogues().scripter({});
+    QCoreApplication::sendEvent(&banc.fenetreJeu(), &lache);
+    QCoreApplication::processEvents();
+    refuse();
+
+    // Put there by an earlier version, or a set since replaced by a pipe.
+    banc.programme().preferences().noterJeuOuvert(tube);
+    banc.redemarrer();
+    banc.dialogues().scripter({});
+    banc.programme().ouvrirAuDemarrage(std::nullopt);
+    refuse();
 }
 
 // Progress belongs to its set: a level reached in one is not reached in another.

@@ -193,18 +193,28 @@ std::optional<IdentiteFichier> identiteDe(const struct stat& etat) {
                            static_cast<std::uint64_t>(etat.st_ino)};
 }
 
-} // namespace
-
-std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
-    struct stat etat {};
-    if (::stat(chemin.c_str(), &etat) != 0) {
-        return std::nullopt;
+// Refuses what is no file a set can be kept in; a folder is left to the reading, which names it.
+void refuserSpecial(const fs::path& chemin, mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        throw disque::fichierSpecial(chemin, disque::SorteSpeciale::Tube);
     }
-    return identiteDe(etat);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        throw disque::fichierSpecial(chemin, disque::SorteSpeciale::Peripherique);
+    }
+    if (S_ISSOCK(mode)) {
+        throw disque::fichierSpecial(chemin, disque::SorteSpeciale::Socket);
+    }
+    if (!S_ISREG(mode) && !S_ISDIR(mode)) {
+        throw disque::fichierSpecial(chemin, disque::SorteSpeciale::Autre);
+    }
 }
 
-Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
-    const Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+// The whole file; `ordinaire`: only a regular file, opened so that a named pipe put in its place
+// since it was looked at cannot make the opening wait for a writer.
+Octets lire(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu,
+            bool ordinaire) {
+    const Descripteur fd(
+        ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | (ordinaire ? O_NONBLOCK | O_NOCTTY : 0)));
     if (fd.valeur < 0) {
         const int erreur = errno;
         if (erreur == ENOENT || erreur == ENOTDIR) {
@@ -214,7 +224,13 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
     }
     disque::LectureBornee lecture(chemin, tailleMax);
     struct stat etat {};
-    const bool regulier = ::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode);
+    const bool connu = ::fstat(fd.valeur, &etat) == 0;
+    const bool regulier = connu && S_ISREG(etat.st_mode);
+    if (ordinaire && connu) {
+        refuserSpecial(chemin, etat.st_mode);
+        // A regular file is read as any other.
+        ::fcntl(fd.valeur, F_SETFL, ::fcntl(fd.valeur, F_GETFL) & ~O_NONBLOCK);
+    }
     if (regulier) {
         lecture.annoncer(static_cast<std::uint64_t>(etat.st_size));
     }
@@ -242,6 +258,30 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         lecture.ajouter(tampon, static_cast<size_t>(lus));
     }
     return std::move(lecture).contenu();
+}
+
+} // namespace
+
+std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0) {
+        return std::nullopt;
+    }
+    return identiteDe(etat);
+}
+
+Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
+    return lire(chemin, tailleMax, lu, false);
+}
+
+Octets lireFichierOrdinaire(const fs::path& chemin, size_t tailleMax,
+                            std::optional<IdentiteFichier>* lu) {
+    // Looked at before it is opened: a device is never opened, whatever opening it would do.
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) == 0) {
+        refuserSpecial(chemin, etat.st_mode);
+    }
+    return lire(chemin, tailleMax, lu, true);
 }
 
 bool fichierEcrivable(const fs::path& chemin) {

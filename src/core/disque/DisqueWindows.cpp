@@ -234,17 +234,10 @@ bool creerTemporaire(const fs::path& dossier, Temporaire& temporaire) {
     return false;
 }
 
-} // namespace
-
-std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!informations(cheminLong(chemin), info)) {
-        return std::nullopt;
-    }
-    return identiteDe(info);
-}
-
-Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
+// The whole file; `ordinaire`: only a file on a disk, a pipe or a device refused before anything
+// is read from it, which could wait for ever.
+Octets lire(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu,
+            bool ordinaire) {
     const std::wstring nom = cheminLong(chemin);
     const DWORD attributs = ::GetFileAttributesW(nom.c_str());
     if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -262,11 +255,18 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
                             cheminEtRaison(chemin, raisonDe(erreur)));
     }
+    const DWORD type = ::GetFileType(fichier.valeur);
+    if (ordinaire && type != FILE_TYPE_DISK) {
+        throw disque::fichierSpecial(chemin, type == FILE_TYPE_PIPE ? disque::SorteSpeciale::Tube
+                                             : type == FILE_TYPE_CHAR
+                                                 ? disque::SorteSpeciale::Peripherique
+                                                 : disque::SorteSpeciale::Autre);
+    }
     disque::LectureBornee lecture(chemin, tailleMax);
     BY_HANDLE_FILE_INFORMATION info{};
     // A pipe or a console is no file that anything could be written over.
-    const bool regulier = ::GetFileType(fichier.valeur) == FILE_TYPE_DISK &&
-                          ::GetFileInformationByHandle(fichier.valeur, &info);
+    const bool regulier =
+        type == FILE_TYPE_DISK && ::GetFileInformationByHandle(fichier.valeur, &info);
     if (regulier) {
         lecture.annoncer((std::uint64_t{info.nFileSizeHigh} << 32) |
                          std::uint64_t{info.nFileSizeLow});
@@ -292,6 +292,25 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         lecture.ajouter(tampon, lus);
     }
     return std::move(lecture).contenu();
+}
+
+} // namespace
+
+std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!informations(cheminLong(chemin), info)) {
+        return std::nullopt;
+    }
+    return identiteDe(info);
+}
+
+Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
+    return lire(chemin, tailleMax, lu, false);
+}
+
+Octets lireFichierOrdinaire(const fs::path& chemin, size_t tailleMax,
+                            std::optional<IdentiteFichier>* lu) {
+    return lire(chemin, tailleMax, lu, true);
 }
 
 bool fichierEcrivable(const fs::path& chemin) {
