@@ -69,34 +69,48 @@ struct DetenteurVerrou {
     bool operator==(const DetenteurVerrou&) const = default;
 };
 
-// The lock of a file: `.NOM.verrou` beside it, hidden, so that every program that opens the
-// file from any name finds it.
+// The lock of a file of that name: `.NOM.verrou` beside it, hidden. prendreVerrou takes it
+// beside the file the name's links lead to, so that every program that opens the file from any
+// name finds it.
 std::filesystem::path cheminVerrou(const std::filesystem::path& fichier);
 
-// A lock this process holds: its file goes with the object.
+namespace disque {
+class VerrouSysteme;
+}
+
+// A lock this process holds: its file goes with the object, and so does the system's own lock
+// on the file, which holds it through any of its names.
 class Verrou {
 public:
-    explicit Verrou(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
+    Verrou(std::filesystem::path chemin, std::unique_ptr<disque::VerrouSysteme> systeme);
     ~Verrou();
     Verrou(const Verrou&) = delete;
     Verrou& operator=(const Verrou&) = delete;
+    // The lock file; empty where the folder takes none and the system's lock holds alone.
     const std::filesystem::path& chemin() const { return chemin_; }
 
 private:
     std::filesystem::path chemin_;
+    std::unique_ptr<disque::VerrouSysteme> systeme_;
 };
 
-// What came of taking a lock: taken, or held by another program that is still there, or neither
-// (a folder that takes no new file, a lock file that says nothing readable).
+// What came of taking a lock: taken; or not, with the reason the file is to open read-only
+// (another program holds it, or its lock can be neither trusted nor taken over: the reason
+// names the file to remove and why), and the holder when its lock file names one; or neither
+// (a folder that takes no new file, on a file system that takes no lock).
 struct PriseDeVerrou {
     std::unique_ptr<Verrou> verrou;
     std::optional<DetenteurVerrou> detenteur;
+    Phrase raison;
 };
 
-// Takes the lock of `fichier` for this process, known as `programme`: a lock file made only
-// where there is none, holding this process's number, `programme` and the host name, one a line.
-// A lock is stale only when its holder is gone, however long it was held: a lock of this host
-// whose process is gone is taken over; one of another host always holds.
+// Takes the lock of `fichier` for this process, known as `programme`: the system's own lock on
+// the file, then a lock file made only where there is none, holding this process's number,
+// `programme` and the host name, one a line. A lock file is taken over when nothing holds it:
+// its process gone from this host, or no process named in it (an empty file, a few bytes), or a
+// link to nothing in its place. One of another host always holds, a folder or anything else in
+// its place is left there, and so is a lock this process may not read or remove: the reason
+// then says which file to remove.
 PriseDeVerrou prendreVerrou(const std::filesystem::path& fichier, const std::string& programme);
 
 } // namespace brivanto

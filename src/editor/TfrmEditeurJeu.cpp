@@ -8,6 +8,7 @@
 #include "editor/TfrmEditeur.h"
 #include "platform/Chemins.h"
 #include "platform/Dialogues.h"
+#include "platform/TraductionQt.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,11 +35,8 @@ void TfrmEditeur::prendreLeJeu() {
         PriseDeVerrou prise = prendreVerrou(
             jeu, QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
         verrou_ = std::move(prise.verrou);
-        if (prise.detenteur)
-            raison = tr("Il est déjà ouvert dans l'éditeur d'un autre Brivanto (processus "
-                        "%1 sur %2).")
-                         .arg(prise.detenteur->processus)
-                         .arg(QString::fromStdString(prise.detenteur->machine));
+        // Held by another, or a lock that names the file to remove.
+        raison = traduire(prise.raison);
         // Neither: a folder that takes no lock leaves the check made at each save.
     }
     lectureSeule_ = !raison.isEmpty();

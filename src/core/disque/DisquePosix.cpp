@@ -6,6 +6,7 @@
 #include "core/disque/AttributsEtendus.h"
 #include "core/disque/LectureBornee.h"
 #include "core/disque/Raisons.h"
+#include "core/disque/Verrouillage.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -261,6 +262,19 @@ Octets lire(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFich
 }
 
 } // namespace
+
+fs::path disque::fichierVise(const fs::path& chemin) {
+    fs::path vise = chemin;
+    try {
+        vise = suivreLiens(chemin);
+    } catch (const ErreurNiveaux&) {
+        return chemin;
+    }
+    // "dossier/lien/../jeu" as the system reads it: through the link.
+    std::error_code erreur;
+    const fs::path canonique = fs::weakly_canonical(vise, erreur);
+    return erreur ? vise : canonique;
+}
 
 std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
     struct stat etat {};

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brivanto::disque {
@@ -29,6 +31,74 @@ CreationVerrou creerVerrou(const std::filesystem::path& chemin, const std::strin
     }
     ::close(fd);
     return CreationVerrou::Creee;
+}
+
+NatureVerrou natureVerrou(const std::filesystem::path& chemin) {
+    struct stat etat {};
+    if (::lstat(chemin.c_str(), &etat) != 0) {
+        return {NatureVerrou::Sorte::Absent};
+    }
+    if (S_ISREG(etat.st_mode)) {
+        return {NatureVerrou::Sorte::Fichier};
+    }
+    if (S_ISDIR(etat.st_mode)) {
+        return {NatureVerrou::Sorte::Dossier};
+    }
+    if (S_ISLNK(etat.st_mode)) {
+        struct stat vise {};
+        const bool mort = ::stat(chemin.c_str(), &vise) != 0 && errno == ENOENT;
+        return {mort ? NatureVerrou::Sorte::LienMort : NatureVerrou::Sorte::Lien};
+    }
+    if (S_ISFIFO(etat.st_mode)) {
+        return {NatureVerrou::Sorte::Special, SorteSpeciale::Tube};
+    }
+    if (S_ISCHR(etat.st_mode) || S_ISBLK(etat.st_mode)) {
+        return {NatureVerrou::Sorte::Special, SorteSpeciale::Peripherique};
+    }
+    if (S_ISSOCK(etat.st_mode)) {
+        return {NatureVerrou::Sorte::Special, SorteSpeciale::Socket};
+    }
+    return {NatureVerrou::Sorte::Special, SorteSpeciale::Autre};
+}
+
+std::optional<Phrase> retirerVerrou(const std::filesystem::path& chemin) {
+    if (::unlink(chemin.c_str()) == 0 || errno == ENOENT) {
+        return std::nullopt;
+    }
+    return raison(errno);
+}
+
+VerrouSysteme::VerrouSysteme(const std::filesystem::path& fichier) {
+    // Opened for writing where it may be: NFS takes an exclusive lock only on such a file.
+    // O_NONBLOCK: a named pipe put there cannot hold the opening.
+    constexpr int Drapeaux = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = ::open(fichier.c_str(), O_RDWR | Drapeaux);
+    if (fd < 0) {
+        fd = ::open(fichier.c_str(), O_RDONLY | Drapeaux);
+    }
+    if (fd < 0) {
+        return;
+    }
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(fd);
+        return;
+    }
+    // flock, not fcntl's locks: those go as soon as this process closes any descriptor of the
+    // file, as each reading of the set does.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        poignee_ = fd;
+        etat_ = Etat::Pris;
+        return;
+    }
+    etat_ = errno == EWOULDBLOCK ? Etat::Tenu : Etat::Impossible;
+    ::close(fd);
+}
+
+VerrouSysteme::~VerrouSysteme() {
+    if (poignee_ >= 0) {
+        ::close(static_cast<int>(poignee_));
+    }
 }
 
 std::int64_t processusCourant() {
