@@ -72,6 +72,10 @@ VerrouSysteme::VerrouSysteme(const std::filesystem::path& fichier) {
     // Opened for writing where it may be: NFS takes an exclusive lock only on such a file.
     // O_NONBLOCK: a named pipe put there cannot hold the opening.
     constexpr int Drapeaux = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    struct stat etat {};
+    if (::stat(fichier.c_str(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        return; // a device or a pipe is not even opened
+    }
     int fd = ::open(fichier.c_str(), O_RDWR | Drapeaux);
     if (fd < 0) {
         fd = ::open(fichier.c_str(), O_RDONLY | Drapeaux);
@@ -79,7 +83,6 @@ VerrouSysteme::VerrouSysteme(const std::filesystem::path& fichier) {
     if (fd < 0) {
         return;
     }
-    struct stat etat {};
     if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(fd);
         return;
