@@ -1747,6 +1747,20 @@ Save it before adding another one.</translation>
         <source>Impossible d&apos;ajouter un niveau.</source>
         <translation>Cannot add a level.</translation>
     </message>
+    <message>
+        <source>Le fichier « %1 » ne peut pas être remplacé.
+%2
+
+Choisissez un autre nom.</source>
+        <translation>The file “%1” cannot be replaced.
+%2
+
+Choose another name.</translation>
+    </message>
+    <message>
+        <source>%1 (copie)</source>
+        <translation>%1 (copy)</translation>
+    </message>
 </context>
 <context>
     <name>brivanto::TfrmInedit</name>

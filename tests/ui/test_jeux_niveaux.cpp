@@ -5,6 +5,7 @@
 
 #include "test_editeur_commun.h"
 
+#include "core/Disque.h"
 #include "core/JeuNiveaux.h"
 #include "core/TexteNiveaux.h"
 #include "editor/TfrmPalette.h"
@@ -388,6 +389,64 @@ TEST(JeuxNiveaux, UnJeuDejaOuvertDansUnAutreEditeurSOuvreEnLectureSeule) {
     EXPECT_TRUE(banc.dialogues().boites()[0].texte.contains(
         QStringLiteral("déjà ouvert dans l'éditeur d'un autre Brivanto")))
         << banc.dialogues().boites()[0].texte.toStdString();
+}
+
+// "Enregistrer sous…" never writes a set another program's editor holds: it says so before it
+// would ask to replace it, and the file and the set on show stay as they were. The editor's own
+// set is no other's: written over when asked.
+TEST(JeuxNiveaux, EnregistrerSousSurUnJeuTenuParUnAutreEditeurEstRefuse) {
+    Banc banc(niveauxSimples(2));
+    const fs::path propre = banc.fichierNiveaux();
+    const fs::path tenu = fs::path(banc.dossier().toStdString()) / "tenu.brivanto";
+    ecrire(tenu, texteDe(Partages));
+    // Another program's editor on it (this process's lock stands for it).
+    QLockFile autre(cheminLisible(cheminVerrou(tenu)));
+    ASSERT_TRUE(autre.tryLock(0));
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    ASSERT_FALSE(e.lectureSeule());
+    e.niveau().titre = "Envoi copie";
+    banc.dialogues().scripter({{true, cheminLisible(tenu)}});
+    e.mnuEnregistrerSous->trigger();
+    const auto& boites = banc.dialogues().boites();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[1].genre, BoiteMessage::Genre::Erreur);
+    EXPECT_TRUE(boites[1].texte.contains(cheminLisible(tenu))) << boites[1].texte.toStdString();
+    EXPECT_TRUE(boites[1].texte.contains(QStringLiteral("déjà ouvert dans l'éditeur d'un autre")))
+        << boites[1].texte.toStdString();
+    EXPECT_EQ(lire(tenu), texteDe(Partages));
+    EXPECT_EQ(banc.programme().fichierNiveaux(), propre);
+    EXPECT_TRUE(fs::exists(cheminVerrou(tenu))) << "the other's lock stays";
+
+    banc.dialogues().scripter({{true, cheminLisible(propre)}, {true, {}}});
+    e.mnuEnregistrerSous->trigger();
+    ASSERT_EQ(banc.dialogues().boites().size(), 2u);
+    EXPECT_EQ(banc.dialogues().boites()[1].genre, BoiteMessage::Genre::Question)
+        << "Le remplacer ?";
+    EXPECT_EQ(lireNiveau(banc.lireNiveaux(), 1).titre, "Envoi copie");
+    EXPECT_FALSE(e.lectureSeule());
+}
+
+// A set read-only because another editor holds it is saved as a copy under a name of its own:
+// the held file's name is not offered, and refused when chosen.
+TEST(JeuxNiveaux, LaCopieDUnJeuTenuAilleursNePrendPasSonNom) {
+    Banc banc(niveauxSimples(2));
+    const fs::path propre = banc.fichierNiveaux();
+    QLockFile autre(cheminLisible(cheminVerrou(propre)));
+    ASSERT_TRUE(autre.tryLock(0));
+    const Octets avant = banc.lireNiveaux();
+    banc.dialogues().scripter({});
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    ASSERT_TRUE(e.lectureSeule());
+    e.niveau().titre = "Change";
+    banc.dialogues().scripter({{true, cheminLisible(propre)}});
+    e.mnuSauve->trigger();
+    const auto& boites = banc.dialogues().boites();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[0].genre, BoiteMessage::Genre::Fichier);
+    EXPECT_NE(cheminDeQt(boites[0].texte), propre);
+    EXPECT_EQ(cheminDeQt(boites[0].texte).parent_path(), propre.parent_path());
+    EXPECT_EQ(boites[1].genre, BoiteMessage::Genre::Erreur);
+    EXPECT_EQ(banc.lireNiveaux(), avant);
 }
 
 // A set changed on disk since the editor read it (another program, another editor without the
