@@ -47,7 +47,8 @@ bool fichierEcrivable(const std::filesystem::path& chemin);
 // right to write anything is not taken as the file's consent): AccesRefuse, nothing written.
 // Otherwise the file is written one of two ways:
 // - by default, the content goes to a new file of a short name beside the target, which then
-//   takes its place: a failure at any byte leaves the previous file intact. An existing file is
+//   takes its place: a failure at any byte leaves the previous file intact. The new file is held
+//   until then (balayerAbandonnes), so that only a killed save's is swept. An existing file is
 //   replaced this way only when the new one keeps all the old one had: on POSIX its owner and
 //   group, its mode, its extended attributes and ACLs (copied onto the new file first), and a
 //   single name; on Windows, ReplaceFileW keeps the old file's attributes and security;
@@ -58,6 +59,19 @@ bool fichierEcrivable(const std::filesystem::path& chemin);
 //   a failure part way leaves it damaged.
 // Throws AccesRefuse or EcritureImpossible, in French.
 void ecrireFichierAtomique(const std::filesystem::path& chemin, const Octets& contenu);
+
+// --- What a killed process left ----------------------------------------------------------------
+
+// Whether `nom` is the name of the new file a save writes beside the file it replaces (".brivanto-"
+// and eight hexadecimal digits): what a save killed half way leaves, a whole copy of the set.
+bool nomDeSauvegardeEnCours(const std::filesystem::path& nom);
+
+// Removes from `dossier` the files whose names `laisse` picks and that no living process holds:
+// each writer of such a file holds it from its making until it is renamed or removed, so what
+// goes is only what a killed writer left. Links, folders and anything but a regular file stay,
+// and so does what this process may not remove, untold.
+void balayerAbandonnes(const std::filesystem::path& dossier,
+                       bool (*laisse)(const std::filesystem::path& nom));
 
 // --- The editor's lock on an open file ---------------------------------------------------------
 

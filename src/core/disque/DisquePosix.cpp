@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -97,7 +98,14 @@ int creerTemporaire(const fs::path& dossier, fs::path& temporaire) {
         temporaire = dossier / nom;
         const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                               S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
-        if (fd >= 0 || errno != EEXIST) {
+        if (fd >= 0) {
+            // Held until it is renamed or removed: the sweep of what killed saves left
+            // (balayerAbandonnes) leaves it alone. A file system that takes no lock leaves the
+            // sweep to the file's age.
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST) {
             return fd;
         }
     }
@@ -105,9 +113,11 @@ int creerTemporaire(const fs::path& dossier, fs::path& temporaire) {
     return -1;
 }
 
-// The temporary file until it is renamed: closed and removed on every other way out.
+// The temporary file until it is renamed: closed and removed on every other way out. `tenue`,
+// a second descriptor of it, keeps its lock from the closing of the first to the rename.
 struct Temporaire {
     int fd = -1;
+    int tenue = -1;
     fs::path chemin;
     ~Temporaire() { abandonner(); }
     void abandonner() {
@@ -118,6 +128,13 @@ struct Temporaire {
         if (!chemin.empty()) {
             ::unlink(chemin.c_str());
             chemin.clear();
+        }
+        lacher();
+    }
+    void lacher() {
+        if (tenue >= 0) {
+            ::close(tenue);
+            tenue = -1;
         }
     }
 };
@@ -338,6 +355,7 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
     if (!ecrireTout(temporaire.fd, contenu) || ::fsync(temporaire.fd) != 0) {
         echecEcriture(errno, chemin);
     }
+    temporaire.tenue = ::dup(temporaire.fd);
     const int fd = std::exchange(temporaire.fd, -1);
     if (::close(fd) != 0) {
         echecEcriture(errno, chemin);
@@ -353,6 +371,7 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
         echecEcriture(erreur, chemin);
     }
     temporaire.chemin.clear();
+    temporaire.lacher();
     // Make the rename itself durable; the new content is already complete either way.
     const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fdDossier >= 0) {

@@ -318,6 +318,9 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
     if (!ecrireTout(temporaire.fichier, contenu) || !::FlushFileBuffers(temporaire.fichier)) {
         echecEcriture(::GetLastError(), chemin);
     }
+    // Closed before it takes the old file's place, as ReplaceFileW must open it alone: the
+    // sweep of what killed saves left (balayerAbandonnes) could take it in that instant, and the
+    // save would fail with the old file intact.
     temporaire.fermer();
     // ReplaceFileW keeps the old file's attributes on Windows, not under Wine: the new file is
     // given them first, as on POSIX.

@@ -1,6 +1,7 @@
 #include "core/disque/Verrouillage.h"
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <limits>
 #include <signal.h>
@@ -102,6 +103,34 @@ VerrouSysteme::~VerrouSysteme() {
     if (poignee_ >= 0) {
         ::close(static_cast<int>(poignee_));
     }
+}
+
+bool retirerSiAbandonne(const std::filesystem::path& fichier) {
+    struct stat nom {};
+    if (::lstat(fichier.c_str(), &nom) != 0 || !S_ISREG(nom.st_mode)) {
+        return false;
+    }
+    const int fd =
+        ::open(fichier.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat ouvert {};
+    bool retire = false;
+    if (::fstat(fd, &ouvert) == 0 && ouvert.st_dev == nom.st_dev && ouvert.st_ino == nom.st_ino) {
+        const bool libre = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        // A file system that takes no lock cannot say whether a writer is still at work.
+        const bool vieux =
+            !libre && errno != EWOULDBLOCK && std::time(nullptr) - ouvert.st_mtime > 3600;
+        struct stat encore {};
+        // Still the file of that name, now held by this process: no writer can take it back.
+        if ((libre || vieux) && ::lstat(fichier.c_str(), &encore) == 0 &&
+            encore.st_dev == nom.st_dev && encore.st_ino == nom.st_ino) {
+            retire = ::unlink(fichier.c_str()) == 0;
+        }
+    }
+    ::close(fd);
+    return retire;
 }
 
 std::int64_t processusCourant() {

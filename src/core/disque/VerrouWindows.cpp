@@ -122,6 +122,25 @@ VerrouSysteme::~VerrouSysteme() {
     }
 }
 
+bool retirerSiAbandonne(const std::filesystem::path& fichier) {
+    const std::wstring nom = cheminLong(fichier);
+    const DWORD attributs = ::GetFileAttributesW(nom.c_str());
+    if (attributs == INVALID_FILE_ATTRIBUTES ||
+        (attributs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        return false;
+    }
+    // Opened by nobody else, or the opening fails: its writer shares it with no one. Removed
+    // when closed, so that nothing can open it in between.
+    const HANDLE h =
+        ::CreateFileW(nom.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(h);
+    return true;
+}
+
 std::int64_t processusCourant() {
     return ::GetCurrentProcessId();
 }

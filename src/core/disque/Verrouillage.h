@@ -57,6 +57,12 @@ private:
     Etat etat_ = Etat::Impossible;
 };
 
+// Removes the regular file `fichier` when no living process holds it: the writer of a
+// temporary file holds it from its making until it is renamed or removed (on POSIX by flock, on
+// Windows by the sharing it is opened with). Where the file system takes no lock, only what has
+// not changed for an hour goes. True when it went.
+bool retirerSiAbandonne(const std::filesystem::path& fichier);
+
 std::int64_t processusCourant();
 
 // Whether a process of that number runs on this host.
