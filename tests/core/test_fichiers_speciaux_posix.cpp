@@ -1,21 +1,19 @@
 // A level set read from what is no regular file: a named pipe, a device, a socket. Each is
 // refused at once with a message naming it and what it is; none is opened in a way that could
-// wait for a writer or a device.
+// wait for a writer or a device (each is read in a child process given five seconds).
 
 #include "banc_dossier.h"
+#include "banc_enfant.h"
 #include "banc_erreur.h"
 #include "core/JeuNiveaux.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brivanto {
@@ -23,35 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using banc::DossierTemporaire;
-
-// What `action` threw in a child process given five seconds: a read that waits for ever ends
-// the child by SIGALRM, and the test fails instead of hanging.
-std::string enfantEnCinqSecondes(const std::function<std::string()>& action) {
-    int tube[2];
-    if (::pipe(tube) != 0) {
-        return "tube impossible";
-    }
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-        ::close(tube[0]);
-        ::alarm(5);
-        const std::string texte = action();
-        ::_exit(::write(tube[1], texte.data(), texte.size()) < 0 ? 1 : 0);
-    }
-    ::close(tube[1]);
-    std::string texte;
-    char tampon[512];
-    for (ssize_t lus; (lus = ::read(tube[0], tampon, sizeof tampon)) > 0;) {
-        texte.append(tampon, static_cast<size_t>(lus));
-    }
-    ::close(tube[0]);
-    int etat = 0;
-    ::waitpid(enfant, &etat, 0);
-    if (WIFSIGNALED(etat)) {
-        return "bloqué : fin par le signal " + std::to_string(WTERMSIG(etat));
-    }
-    return texte;
-}
 
 // "sorte|message" of the ErreurNiveaux lireJeu throws, or what it did instead.
 std::string refusDeLireJeu(const fs::path& chemin) {
@@ -88,7 +57,7 @@ TEST(FichiersSpeciaux, UnTubeUnPeripheriqueUneSocketSontRefusesSansAttendre) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin.string());
-        const std::string refus = enfantEnCinqSecondes([&] { return refusDeLireJeu(c.chemin); });
+        const std::string refus = banc::dansUnEnfant([&] { return refusDeLireJeu(c.chemin); }, 5);
         const std::string attendu =
             std::to_string(static_cast<int>(ErreurNiveaux::Sorte::FichierSpecial)) + "|";
         EXPECT_EQ(refus.rfind(attendu, 0), 0u) << refus;

@@ -3,15 +3,14 @@
 // and the browser's builds.
 
 #include "banc_dossier.h"
+#include "banc_enfant.h"
 #include "core/Disque.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <grp.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brivanto {
@@ -28,6 +27,12 @@ std::string lire(const fs::path& chemin) {
     std::ostringstream tout;
     tout << std::ifstream(chemin, std::ios::binary).rdbuf();
     return tout.str();
+}
+
+// "pris" when the lock of `jeu` is taken, else what the user is told.
+std::string ceQueDitLaPrise(const fs::path& jeu) {
+    const PriseDeVerrou prise = prendreVerrou(jeu, "brivanto");
+    return prise.verrou ? std::string("pris") : enFrancais(prise.raison);
 }
 
 // A set reached through links (a relative one, a chain of two, one from another folder): its
@@ -64,17 +69,8 @@ TEST(VerrouPosix, UnTubeALaPlaceDuVerrouEstNommeSansEtreOuvert) {
     ecrire(jeu, "");
     ASSERT_EQ(::mkfifo(cheminVerrou(jeu).c_str(), 0644), 0);
     // Opened, it would wait for a writer for ever: the child is given two seconds.
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-        ::alarm(2);
-        const PriseDeVerrou prise = prendreVerrou(jeu, "brivanto");
-        const std::string raison = enFrancais(prise.raison);
-        ::_exit(!prise.verrou && raison.find("se trouve un tube nommé") != std::string::npos ? 0 : 1);
-    }
-    int etat = 0;
-    ::waitpid(enfant, &etat, 0);
-    ASSERT_FALSE(WIFSIGNALED(etat)) << "bloqué sur le tube";
-    EXPECT_EQ(WEXITSTATUS(etat), 0);
+    const std::string dit = banc::dansUnEnfant([&] { return ceQueDitLaPrise(jeu); }, 2);
+    EXPECT_NE(dit.find("se trouve un tube nommé"), std::string::npos) << dit;
     EXPECT_TRUE(fs::is_fifo(cheminVerrou(jeu)));
 }
 
@@ -84,33 +80,9 @@ constexpr uid_t Voisin = 4323;
 constexpr gid_t Equipe = 4322;
 
 // What the lock's taking tells user `uid` (of group `groupe`), in a child process: root, whom
-// no folder stops, does not meet what a user meets. "pris" when it is taken.
+// no folder stops, does not meet what a user meets.
 std::string priseEnTantQue(uid_t uid, gid_t groupe, const fs::path& jeu) {
-    int tube[2];
-    if (::pipe(tube) != 0) {
-        return "tube impossible";
-    }
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-        ::close(tube[0]);
-        std::string texte;
-        if (::setgroups(1, &groupe) != 0 || ::setgid(groupe) != 0 || ::setuid(uid) != 0) {
-            texte = "changement d'utilisateur impossible";
-        } else {
-            const PriseDeVerrou prise = prendreVerrou(jeu, "brivanto");
-            texte = prise.verrou ? "pris" : enFrancais(prise.raison);
-        }
-        ::_exit(::write(tube[1], texte.data(), texte.size()) < 0 ? 1 : 0);
-    }
-    ::close(tube[1]);
-    std::string texte;
-    char tampon[512];
-    for (ssize_t lus; (lus = ::read(tube[0], tampon, sizeof tampon)) > 0;) {
-        texte.append(tampon, static_cast<size_t>(lus));
-    }
-    ::close(tube[0]);
-    ::waitpid(enfant, nullptr, 0);
-    return texte;
+    return banc::dansUnEnfant([&] { return ceQueDitLaPrise(jeu); }, 0, uid, {groupe});
 }
 
 // A folder everyone writes, its sticky bit set (as /tmp): a neighbour's lock left by a program
