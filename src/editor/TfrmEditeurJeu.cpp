@@ -38,7 +38,7 @@ void TfrmEditeur::prendreLeJeu() {
         // Nothing to hold: its load says it is missing.
     } else if (!fichierEcrivable(jeu)) {
         raison = tr("Vous n'avez pas le droit d'écrire dans ce fichier.");
-    } else if (verrouDemande_ && jeuDemande_ == jeu) {
+    } else if (verrouDemande_ && identiteFichier(jeuDemande_) == identiteFichier(jeu)) {
         // Taken before the file was written.
         verrou_ = std::move(verrouDemande_);
     } else {

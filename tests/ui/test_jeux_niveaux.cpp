@@ -424,6 +424,18 @@ TEST(JeuxNiveaux, EnregistrerSousSurUnJeuTenuParUnAutreEditeurEstRefuse) {
         << "Le remplacer ?";
     EXPECT_EQ(lireNiveau(banc.lireNiveaux(), 1).titre, "Envoi copie");
     EXPECT_FALSE(e.lectureSeule());
+
+    // A set no one holds, named otherwise than the editor names it: written, and held from
+    // then on by the lock taken before.
+    const fs::path libre = fs::path(banc.dossier().toStdString()) / "libre.brivanto";
+    ecrire(libre, texteDe(Partages));
+    banc.dialogues().scripter(
+        {{true, cheminLisible(libre.parent_path() / "." / "libre.brivanto")}, {true, {}}});
+    e.mnuEnregistrerSous->trigger();
+    EXPECT_EQ(banc.dialogues().boites().size(), 2u);
+    EXPECT_EQ(lireNiveau(lireJeu(libre).octets, 1).titre, "Envoi copie");
+    EXPECT_FALSE(e.lectureSeule());
+    EXPECT_TRUE(fs::exists(cheminVerrou(libre)));
 }
 
 // A set read-only because another editor holds it is saved as a copy under a name of its own:
