@@ -134,6 +134,10 @@ PriseDeVerrou prendreVerrou(const fs::path& fichier, const std::string& programm
     const fs::path chemin = cheminVerrou(cible);
     const std::string texteChemin = texteDuChemin(chemin);
     const DetenteurVerrou moi{disque::processusCourant(), programme, disque::nomMachine()};
+    // A lock that names no host is taken for this host's, as Qt takes it.
+    const auto ici = [&moi](const DetenteurVerrou& d) {
+        return d.machine.empty() || d.machine == moi.machine;
+    };
     // The system's lock on the file comes first: it is what another editor opening a hard link
     // of the file, in another folder, meets.
     auto systeme = std::make_unique<disque::VerrouSysteme>(cible);
@@ -145,7 +149,7 @@ PriseDeVerrou prendreVerrou(const fs::path& fichier, const std::string& programm
         if (disque::natureVerrou(chemin).sorte == NatureVerrou::Sorte::Fichier) {
             prise.detenteur = lireVerrou(chemin, lisible);
         }
-        if (prise.detenteur && prise.detenteur->machine == moi.machine &&
+        if (prise.detenteur && ici(*prise.detenteur) &&
             disque::processusVivant(prise.detenteur->processus)) {
             prise.raison = ouvertAilleurs(*prise.detenteur);
         } else {
@@ -209,9 +213,7 @@ PriseDeVerrou prendreVerrou(const fs::path& fichier, const std::string& programm
                                  texteChemin));
         }
         if (detenteur) {
-            // A lock that names no host is taken for this host's, as Qt takes it.
-            const bool ici = detenteur->machine.empty() || detenteur->machine == moi.machine;
-            if (!ici) {
+            if (!ici(*detenteur)) {
                 PriseDeVerrou prise = bloque(Phrase(
                     Contexte,
                     PHRASE("Verrou", "Son verrou « %1 » dit qu'il est ouvert dans l'éditeur "
