@@ -311,6 +311,30 @@ APPDATA names no folder: the level file has no place.</translation>
         <source>%1 : le fichier n&apos;est pas ouvert en écriture.</source>
         <translation>%1: the file does not allow writing.</translation>
     </message>
+    <message>
+        <source>c&apos;est un tube nommé</source>
+        <translation>it is a named pipe</translation>
+    </message>
+    <message>
+        <source>c&apos;est un périphérique</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>c&apos;est une socket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>c&apos;est un fichier spécial</source>
+        <translation>it is a special file</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un fichier ordinaire : %2.</source>
+        <translation>“%1” is not a regular file: %2.</translation>
+    </message>
+    <message>
+        <source>Fichier spécial</source>
+        <translation>Special file</translation>
+    </message>
 </context>
 <context>
     <name>FichierPlein</name>
@@ -1054,6 +1078,61 @@ Its password: %1</translation>
     </message>
 </context>
 <context>
+    <name>Verrou</name>
+    <message>
+        <source>Il est déjà ouvert dans l&apos;éditeur d&apos;un autre Brivanto (processus %1 sur %2).</source>
+        <translation>It is already open in the editor of another Brivanto (process %1 on %2).</translation>
+    </message>
+    <message>
+        <source>un dossier</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>un lien symbolique</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>un tube nommé</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>un périphérique</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>un fichier spécial</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>Il est déjà ouvert, sous un autre nom, dans l&apos;éditeur d&apos;un autre Brivanto.</source>
+        <translation>It is already open, under another name, in the editor of another Brivanto.</translation>
+    </message>
+    <message>
+        <source>Son verrou « %1 » ne peut pas être lu : rien ne dit quel programme le tient. Supprimez ce fichier pour modifier ce jeu.</source>
+        <translation>Its lock “%1” cannot be read: nothing tells which program holds it. Remove that file to change this set.</translation>
+    </message>
+    <message>
+        <source>Son verrou « %1 » a été laissé par %2 (processus %3), qui ne tourne plus, mais ce programme ne peut pas le retirer : %4. Supprimez ce fichier pour modifier ce jeu ; son propriétaire ou celui du dossier le peut.</source>
+        <translation>Its lock “%1” was left by %2 (process %3), which no longer runs, but this program cannot remove it: %4. Remove that file to change this set; its owner or the folder&apos;s owner can.</translation>
+    </message>
+    <message>
+        <source>Son verrou « %1 » ne dit pas quel programme le tient, et ce programme ne peut pas le retirer : %2. Supprimez ce fichier pour modifier ce jeu.</source>
+        <translation>Its lock “%1” does not say which program holds it, and this program cannot remove it: %2. Remove that file to change this set.</translation>
+    </message>
+    <message>
+        <source>À la place de son verrou « %1 » se trouve %2, qu&apos;aucun éditeur ne peut prendre pour verrou. Supprimez-le pour modifier ce jeu.</source>
+        <translation>Where its lock “%1” should be there is %2, which no editor can take as a lock. Remove it to change this set.</translation>
+    </message>
+    <message>
+        <source>Son verrou « %1 » dit qu&apos;il est ouvert dans l&apos;éditeur de %2 (processus %3) sur la machine « %4 » : d&apos;ici, rien ne permet de savoir si ce programme tourne encore. S&apos;il s&apos;est arrêté, supprimez ce fichier pour modifier ce jeu.</source>
+        <translation>Its lock “%1” says it is open in the editor of %2 (process %3) on the machine “%4”: from here there is no knowing whether that program still runs. If it has stopped, remove that file to change this set.</translation>
+    </message>
+</context>
+<context>
     <name>brivanto::AffichageRequetes</name>
     <message>
         <source>Ouvrir des niveaux</source>
@@ -1555,10 +1634,6 @@ The game goes on, but the progress and options of this game will not be kept for
         <translation>You are not allowed to write to this file.</translation>
     </message>
     <message>
-        <source>Il est déjà ouvert dans l&apos;éditeur d&apos;un autre Brivanto (processus %1 sur %2).</source>
-        <translation>It is already open in the editor of another Brivanto (process %1 on %2).</translation>
-    </message>
-    <message>
         <source>Le jeu de niveaux « %1 » s&apos;ouvre en lecture seule.
 %2
 
@@ -1689,6 +1764,20 @@ Save the set under another name, with this level and the others as the editor re
     <message>
         <source>Jeu de niveaux illisible</source>
         <translation>Unreadable level set</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » ne peut pas être remplacé.
+%2
+
+Choisissez un autre nom.</source>
+        <translation>The file “%1” cannot be replaced.
+%2
+
+Choose another name.</translation>
+    </message>
+    <message>
+        <source>%1 (copie)</source>
+        <translation>%1 (copy)</translation>
     </message>
 </context>
 <context>

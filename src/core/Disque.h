@@ -28,6 +28,12 @@ struct IdentiteFichier {
 Octets lireFichier(const std::filesystem::path& chemin, size_t tailleMax,
                    std::optional<IdentiteFichier>* lu = nullptr);
 
+// The same for a file that must be a regular file, as a level set is: a named pipe, a device or
+// a socket is refused at once (FichierSpecial, saying which), never opened in a way that could
+// wait for a writer; a folder is refused as by lireFichier.
+Octets lireFichierOrdinaire(const std::filesystem::path& chemin, size_t tailleMax,
+                            std::optional<IdentiteFichier>* lu = nullptr);
+
 // The identity of the file `chemin` leads to through any links; nothing when there is none.
 std::optional<IdentiteFichier> identiteFichier(const std::filesystem::path& chemin);
 
@@ -41,7 +47,8 @@ bool fichierEcrivable(const std::filesystem::path& chemin);
 // right to write anything is not taken as the file's consent): AccesRefuse, nothing written.
 // Otherwise the file is written one of two ways:
 // - by default, the content goes to a new file of a short name beside the target, which then
-//   takes its place: a failure at any byte leaves the previous file intact. An existing file is
+//   takes its place: a failure at any byte leaves the previous file intact. The new file is held
+//   until then (balayerAbandonnes), so that only a killed save's is swept. An existing file is
 //   replaced this way only when the new one keeps all the old one had: on POSIX its owner and
 //   group, its mode, its extended attributes and ACLs (copied onto the new file first), and a
 //   single name; on Windows, ReplaceFileW keeps the old file's attributes and security;
@@ -53,6 +60,19 @@ bool fichierEcrivable(const std::filesystem::path& chemin);
 // Throws AccesRefuse or EcritureImpossible, in French.
 void ecrireFichierAtomique(const std::filesystem::path& chemin, const Octets& contenu);
 
+// --- What a killed process left ----------------------------------------------------------------
+
+// Whether `nom` is the name of the new file a save writes beside the file it replaces (".brivanto-"
+// and eight hexadecimal digits): what a save killed half way leaves, a whole copy of the set.
+bool nomDeSauvegardeEnCours(const std::filesystem::path& nom);
+
+// Removes from `dossier` the files whose names `laisse` picks and that no living process holds:
+// each writer of such a file holds it from its making until it is renamed or removed, so what
+// goes is only what a killed writer left. Links, folders and anything but a regular file stay,
+// and so does what this process may not remove, untold.
+void balayerAbandonnes(const std::filesystem::path& dossier,
+                       bool (*laisse)(const std::filesystem::path& nom));
+
 // --- The editor's lock on an open file ---------------------------------------------------------
 
 // What a lock file says of the program that holds it.
@@ -63,34 +83,48 @@ struct DetenteurVerrou {
     bool operator==(const DetenteurVerrou&) const = default;
 };
 
-// The lock of a file: `.NOM.verrou` beside it, hidden, so that every program that opens the
-// file from any name finds it.
+// The lock of a file of that name: `.NOM.verrou` beside it, hidden. prendreVerrou takes it
+// beside the file the name's links lead to, so that every program that opens the file from any
+// name finds it.
 std::filesystem::path cheminVerrou(const std::filesystem::path& fichier);
 
-// A lock this process holds: its file goes with the object.
+namespace disque {
+class VerrouSysteme;
+}
+
+// A lock this process holds: its file goes with the object, and so does the system's own lock
+// on the file, which holds it through any of its names.
 class Verrou {
 public:
-    explicit Verrou(std::filesystem::path chemin) : chemin_(std::move(chemin)) {}
+    Verrou(std::filesystem::path chemin, std::unique_ptr<disque::VerrouSysteme> systeme);
     ~Verrou();
     Verrou(const Verrou&) = delete;
     Verrou& operator=(const Verrou&) = delete;
+    // The lock file; empty where the folder takes none and the system's lock holds alone.
     const std::filesystem::path& chemin() const { return chemin_; }
 
 private:
     std::filesystem::path chemin_;
+    std::unique_ptr<disque::VerrouSysteme> systeme_;
 };
 
-// What came of taking a lock: taken, or held by another program that is still there, or neither
-// (a folder that takes no new file, a lock file that says nothing readable).
+// What came of taking a lock: taken; or not, with the reason the file is to open read-only
+// (another program holds it, or its lock can be neither trusted nor taken over: the reason
+// names the file to remove and why), and the holder when its lock file names one; or neither
+// (a folder that takes no new file, on a file system that takes no lock).
 struct PriseDeVerrou {
     std::unique_ptr<Verrou> verrou;
     std::optional<DetenteurVerrou> detenteur;
+    Phrase raison;
 };
 
-// Takes the lock of `fichier` for this process, known as `programme`: a lock file made only
-// where there is none, holding this process's number, `programme` and the host name, one a line.
-// A lock is stale only when its holder is gone, however long it was held: a lock of this host
-// whose process is gone is taken over; one of another host always holds.
+// Takes the lock of `fichier` for this process, known as `programme`: the system's own lock on
+// the file, then a lock file made only where there is none, holding this process's number,
+// `programme` and the host name, one a line. A lock file is taken over when nothing holds it:
+// its process gone from this host, or no process named in it (an empty file, a few bytes), or a
+// link to nothing in its place. One of another host always holds, a folder or anything else in
+// its place is left there, and so is a lock this process may not read or remove: the reason
+// then says which file to remove.
 PriseDeVerrou prendreVerrou(const std::filesystem::path& fichier, const std::string& programme);
 
 } // namespace brivanto

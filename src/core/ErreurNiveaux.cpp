@@ -28,6 +28,8 @@ Phrase texteSorte(ErreurNiveaux::Sorte sorte) {
         return Phrase(Contexte, PHRASE("FichierNiveaux", "Ce fichier ne contient pas de niveaux"));
     case ErreurNiveaux::Sorte::TexteInvalide:
         return Phrase(Contexte, PHRASE("FichierNiveaux", "Texte de niveaux invalide"));
+    case ErreurNiveaux::Sorte::FichierSpecial:
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "Fichier spécial"));
     }
     return Phrase(Contexte, PHRASE("FichierNiveaux", "Erreur du fichier de niveaux"));
 }

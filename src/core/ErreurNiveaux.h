@@ -28,6 +28,7 @@ public:
         AucunNiveau,        // a file without levels where one is needed
         PasUnJeu,           // neither a level file nor a level text
         TexteInvalide,      // a level text with a faulty line
+        FichierSpecial,     // a named pipe, a device, a socket: no file a set is kept in
     };
     explicit ErreurNiveaux(Sorte sorte, Phrase detail = {});
     // A detail shown as is in every language (a path).

@@ -85,7 +85,7 @@ JeuNiveaux jeuDuContenu(const Octets& contenu) {
 
 JeuNiveaux lireJeu(const std::filesystem::path& chemin) {
     // The longer of the two forms bounds what is read.
-    return jeuDuContenu(lireFichier(chemin, std::max(TailleMaxFichier, TailleMaxTexte)));
+    return jeuDuContenu(lireFichierOrdinaire(chemin, std::max(TailleMaxFichier, TailleMaxTexte)));
 }
 
 Octets contenuDuJeu(const Octets& octets, FormatJeu format) {

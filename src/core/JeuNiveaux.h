@@ -34,7 +34,8 @@ FormatJeu formatDuContenu(const Octets& contenu);
 FormatJeu formatDuNom(const std::filesystem::path& chemin);
 
 // A set's content as read from disk, checked whole. Throws ErreurNiveaux: the errors of
-// lireFichier (missing, a folder, refused, too long), PasUnJeu for an empty file or a content
+// lireFichierOrdinaire (missing, a folder, refused, too long, a named pipe, a device or a
+// socket), PasUnJeu for an empty file or a content
 // that is neither form (a text that is not UTF-8, or whose first line is no level's), the
 // damage of verifierFichier for a level file, TexteInvalide naming the line for a text.
 JeuNiveaux jeuDuContenu(const Octets& contenu);

@@ -1,5 +1,6 @@
 #include "demarrage/ProgrammeBrivanto.h"
 
+#include "core/Disque.h"
 #include "core/JeuNiveaux.h"
 #include "editor/TfrmChoixLaser.h"
 #include "editor/TfrmConfNiv.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QLineEdit>
+#include <set>
 
 namespace brivanto {
 
@@ -112,6 +114,7 @@ ProgrammeBrivanto::~ProgrammeBrivanto() {
 
 void ProgrammeBrivanto::ouvrirAuDemarrage(const std::optional<std::filesystem::path>& argument,
                                           bool editeur) {
+    balayerDossiersDesJeux(argument);
     if (argument) {
         ouvrirJeu(*argument);
     } else {
@@ -121,6 +124,18 @@ void ProgrammeBrivanto::ouvrirAuDemarrage(const std::optional<std::filesystem::p
     }
     if (editeur)
         frmBrivanto_->mnuEditeur->trigger();
+}
+
+void ProgrammeBrivanto::balayerDossiersDesJeux(
+    const std::optional<std::filesystem::path>& argument) {
+    std::vector<std::filesystem::path> jeux = preferences_.jeuxRecents();
+    jeux.push_back(fichierNiveaux_);
+    if (argument)
+        jeux.push_back(absolu(*argument));
+    std::set<std::filesystem::path> dossiers;
+    for (const std::filesystem::path& jeu : jeux)
+        if (dossiers.insert(jeu.parent_path()).second)
+            balayerAbandonnes(jeu.parent_path(), nomDeSauvegardeEnCours);
 }
 
 bool ProgrammeBrivanto::ouvrirJeu(const std::filesystem::path& chemin) {
@@ -137,7 +152,9 @@ bool ProgrammeBrivanto::ouvrirJeu(const std::filesystem::path& chemin) {
             texte += tr("Ce n'est pas un fichier de niveaux, ou il est abîmé.\n");
             break;
         case ErreurNiveaux::Sorte::Introuvable:
-            // Gone from where it was: it leaves the recent sets.
+        case ErreurNiveaux::Sorte::FichierSpecial:
+            // Gone from where it was, or never a file a set could be read from (a named pipe
+            // would be refused again at every start): it leaves the recent sets.
             preferences_.oublierJeu(complet);
             frmBrivanto_->actualiserRecents();
             break;

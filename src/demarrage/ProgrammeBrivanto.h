@@ -56,7 +56,8 @@ public:
     void demarrer();
     // The level set to play from the start: the one named on the command line, else the one
     // opened last; the level file given at construction when neither opens. With `editeur`,
-    // the editor opens on it at once.
+    // the editor opens on it at once. What killed saves left beside the sets it knows goes
+    // first.
     void ouvrirAuDemarrage(const std::optional<std::filesystem::path>& argument,
                            bool editeur = false);
     // Makes the level set of this file the one on show, for the game and the editor, when it
@@ -84,6 +85,9 @@ public:
     SuiviActivation& activations() override { return *activations_; }
 
 private:
+    // Removes the new files that saves killed half way left in the folders of the level file,
+    // of `argument` and of the recent sets, once no living process writes them.
+    void balayerDossiersDesJeux(const std::optional<std::filesystem::path>& argument);
     // The set at `absolu`, known to be readable, becomes the one on show.
     void adopterJeu(const std::filesystem::path& absolu);
 

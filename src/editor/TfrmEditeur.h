@@ -205,7 +205,9 @@ private:
     void lacherLeJeu();
     // The set at `chemin`, just written, becomes the one on show.
     void adopterJeu(const std::filesystem::path& chemin);
-    // Asks where to write a set; nothing when cancelled or when the designer keeps a file there.
+    // Asks where to write a set; nothing when cancelled, when the designer keeps a file there,
+    // or when another program's editor holds it. The lock of a file to be written over is
+    // taken first, and kept for prendreLeJeu (verrouDemande_) until the set is adopted.
     std::optional<std::filesystem::path> demanderFichier(const QString& titre,
                                                          const std::filesystem::path& propose);
 
@@ -219,6 +221,9 @@ private:
     bool retourEssai_ = false;
     QTimer* finEtat_ = nullptr;
     std::unique_ptr<Verrou> verrou_;
+    // The lock of the file demanderFichier was answered, and that file.
+    std::unique_ptr<Verrou> verrouDemande_;
+    std::filesystem::path jeuDemande_;
     bool lectureSeule_ = false;
     // The set's levels as this editor last read or wrote them.
     std::optional<Octets> lu_;

@@ -1,8 +1,9 @@
 #include "platform/CacheAir.h"
 
+#include "core/Disque.h"
+
 #include <QCryptographicHash>
 #include <SDL_mixer.h>
-#include <chrono>
 #include <cstdlib>
 #include <fluidsynth.h>
 
@@ -48,8 +49,19 @@ std::filesystem::path fichierAirRendu(const std::filesystem::path& dossier, cons
     return dossier / ("air-" + nom.toStdString() + ".wav");
 }
 
+namespace {
+// A rendering's temporary file: its name and mkstemp's six characters after it.
+bool nomDeRenduEntame(const std::filesystem::path& nom) {
+    const std::string n = nom.string();
+    return n.rfind("air-", 0) == 0 && n.find(".wav.") != std::string::npos;
+}
+} // namespace
+
+void balayerRendusEntames(const std::filesystem::path& dossier) {
+    balayerAbandonnes(dossier, nomDeRenduEntame);
+}
+
 void oublierAutresRendus(const std::filesystem::path& dossier, const std::filesystem::path& garde) {
-    const auto vieux = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dossier, ec), fin; !ec && it != fin;
          it.increment(ec)) {
@@ -57,11 +69,10 @@ void oublierAutresRendus(const std::filesystem::path& dossier, const std::filesy
         std::error_code e;
         if (nom.rfind("air-", 0) != 0 || !it->is_regular_file(e) || it->path() == garde)
             continue;
-        const bool rendu = nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".wav") == 0;
-        const bool entame = nom.find(".wav.") != std::string::npos;
-        if (rendu || (entame && it->last_write_time(e) < vieux && !e))
+        if (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".wav") == 0)
             std::filesystem::remove(it->path(), e);
     }
+    balayerRendusEntames(dossier);
 }
 
 } // namespace brivanto

@@ -16,8 +16,13 @@ std::filesystem::path dossierRendusParDefaut();
 std::filesystem::path fichierAirRendu(const std::filesystem::path& dossier, const QByteArray& midi,
                                       const std::string& police, int frequence, int tramesParAppel);
 
-// Removes the renderings in `dossier` other than `garde`, and temporary files an interrupted
-// rendering left there over an hour ago. Nothing else in the folder is touched.
+// Removes the temporary files that renderings killed half way left in `dossier`, those no
+// living rendering writes (each holds its own until it is renamed or removed). Nothing else in
+// the folder is touched.
+void balayerRendusEntames(const std::filesystem::path& dossier);
+
+// Removes the renderings in `dossier` other than `garde`, and what killed renderings left there.
+// Nothing else in the folder is touched.
 void oublierAutresRendus(const std::filesystem::path& dossier, const std::filesystem::path& garde);
 
 } // namespace brivanto

@@ -24,7 +24,7 @@ void ProgressionFichier::reprendreAnciens() const {
         return;
     std::vector<std::string> cles;
     try {
-        cles = clesDesNiveaux(lireFichier(fichier_));
+        cles = clesDesNiveaux(lireFichierOrdinaire(fichier_, TailleMaxFichier));
     } catch (const std::exception&) {
         return; // read at a later run, when the file can be read
     }

@@ -10,6 +10,7 @@
 #include <fluidsynth.h>
 #include <malloc.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -101,10 +102,19 @@ bool ecrireAirRendu(const DemandeRendu& demande, const std::filesystem::path& fi
     if (fd < 0)
         return false;
     const std::filesystem::path temporaire = modele;
+    // Held until it is renamed or removed, through a second descriptor that outlives the
+    // stream: the sweep of what killed renderings left (balayerRendusEntames) leaves it alone.
+    flock(fd, LOCK_EX | LOCK_NB);
+    const int tenue = dup(fd);
+    const auto lacher = [tenue] {
+        if (tenue >= 0)
+            close(tenue);
+    };
     std::unique_ptr<std::FILE, FermerFichier> sortie(fdopen(fd, "wb"));
     if (!sortie) {
         close(fd);
         std::remove(temporaire.c_str());
+        lacher();
         return false;
     }
     long long trames = 0;
@@ -123,6 +133,7 @@ bool ecrireAirRendu(const DemandeRendu& demande, const std::filesystem::path& fi
         ok = std::rename(temporaire.c_str(), fichier.c_str()) == 0;
     if (!ok)
         std::remove(temporaire.c_str());
+    lacher();
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/SystemeSon.h"
 
+#include "platform/CacheAir.h"
 #include "platform/LecteurMedia.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,9 @@ SystemeSon::SystemeSon(SansPeripherique) : silencieux_(true), raison_("son coup√
 
 SystemeSon::SystemeSon(const std::string& pilote, std::filesystem::path dossierRendus)
     : dossierRendus_(std::move(dossierRendus)) {
+    // A rendering killed half way leaves its file, which nothing else would ever take away.
+    if (!dossierRendus_.empty())
+        balayerRendusEntames(dossierRendus_);
     // Otherwise SDL would catch SIGINT and SIGTERM for an event queue nobody reads, and the
     // program would no longer end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -21,6 +21,14 @@
 #define EXIGER_LIENS_DURS() static_cast<void>(0)
 #endif
 
+// Windows makes symbolic links only for a user it allows to; Wine's are no links to its
+// programs' eyes.
+#ifdef _WIN32
+#define EXIGER_LIENS_SYMBOLIQUES() GTEST_SKIP() << "aucun lien symbolique ici"
+#else
+#define EXIGER_LIENS_SYMBOLIQUES() static_cast<void>(0)
+#endif
+
 // A limit on the size of the files a process writes (limite_fichiers.h): POSIX's, which the
 // browser's file system does not enforce.
 #if defined(_WIN32) || defined(__EMSCRIPTEN__)

@@ -2,10 +2,11 @@
 // and ACLs, symbolic links, resource limits, child processes, /dev/zero. Left out of Windows'
 // and the browser's builds.
 
+#include "banc_dossier.h"
+#include "banc_enfant.h"
+#include "banc_erreur.h"
 #include "core/FichierNiveaux.h"
 #include "donnees/exemple_niveaux.h"
-#include "banc_dossier.h"
-#include "banc_erreur.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -162,35 +162,16 @@ TEST(FichierSurDisque, LAclParDefautDuDossierNePassePasAuFichierRemplace) {
 // be. Returns what the save threw, empty when it saved.
 std::string enregistrerEnTantQue(uid_t uid, const std::vector<gid_t>& groupes,
                                  const fs::path& chemin, const Octets& contenu) {
-    int tube[2];
-    if (::pipe(tube) != 0) {
-        return "tube impossible";
-    }
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-        ::close(tube[0]);
-        std::string texte;
-        if (::geteuid() == 0 && (::setgroups(groupes.size(), groupes.data()) != 0 ||
-                                 ::setgid(groupes.front()) != 0 || ::setuid(uid) != 0)) {
-            texte = "changement d'utilisateur impossible";
-        } else {
+    return banc::dansUnEnfant(
+        [&]() -> std::string {
             try {
                 ecrireFichierAtomique(chemin, contenu);
             } catch (const std::exception& e) {
-                texte = e.what();
+                return e.what();
             }
-        }
-        ::_exit(::write(tube[1], texte.data(), texte.size()) < 0 ? 1 : 0);
-    }
-    ::close(tube[1]);
-    std::string texte;
-    char tampon[256];
-    for (ssize_t lus; (lus = ::read(tube[0], tampon, sizeof tampon)) > 0;) {
-        texte.append(tampon, static_cast<size_t>(lus));
-    }
-    ::close(tube[0]);
-    ::waitpid(enfant, nullptr, 0);
-    return texte;
+            return {};
+        },
+        0, uid, groupes);
 }
 
 // The user's own file, which its mode lets them write, in a folder they may not write: no new

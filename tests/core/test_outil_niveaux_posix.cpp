@@ -2,8 +2,8 @@
 // a file or a pipe, /dev/stdin and /dev/zero, symbolic links, modes. Left out of Windows' and the
 // browser's builds.
 
-#include "core/TexteNiveaux.h"
 #include "banc_outil_niveaux.h"
+#include "core/TexteNiveaux.h"
 
 #include <gtest/gtest.h>
 

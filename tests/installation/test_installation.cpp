@@ -461,8 +461,9 @@ TEST_F(Installation, LeJeuInstalleOuvreLeJeuDeNiveauxQuOnLuiDonne) {
 }
 
 // Two programs on one set: while the installed game's editor holds it, this program's editor
-// opens it read-only and names the other; once the other dies without a word, its lock is
-// taken over.
+// opens it read-only, by its own name or through a link to it from another folder, symbolic or
+// hard, and names the other (by its number where its lock file is beside the name); once the
+// other dies without a word, its lock is taken over.
 TEST_F(Installation, DeuxEditeursSurUnMemeJeu) {
     const fs::path jeuPartage = home() / "ensemble.niv";
     fs::copy_file(donnees() / "niveaux-livres.dat", jeuPartage);
@@ -486,23 +487,42 @@ TEST_F(Installation, DeuxEditeursSurUnMemeJeu) {
         ProgrammeBrivanto programme(e.donnees, e.fichierNiveaux,
                                     {home() / ".config/brivanto/ici.conf", {}}, dialogues);
         programme.fenetreJeu().mnuBruitages->setChecked(false);
-        ASSERT_TRUE(programme.ouvrirJeu(jeuPartage));
         TfrmEditeur& editeur = programme.editeur();
-        editeur.ouvrir(0);
-        EXPECT_TRUE(editeur.lectureSeule());
-        ASSERT_FALSE(dialogues.boites().empty());
-        EXPECT_TRUE(dialogues.boites()[0].texte.contains(
-            QStringLiteral("processus %1").arg(autre.processId())))
-            << dialogues.boites()[0].texte.toStdString();
-        editeur.hide();
+        const fs::path bureau = home() / "bureau";
+        fs::create_directories(bureau);
+        fs::create_symlink(jeuPartage, bureau / "lien.niv");
+        fs::create_hard_link(jeuPartage, bureau / "dur.niv");
+        const struct {
+            fs::path nom;
+            QString dit;
+        } noms[] = {
+            {jeuPartage, QStringLiteral("processus %1").arg(autre.processId())},
+            {bureau / "lien.niv", QStringLiteral("processus %1").arg(autre.processId())},
+            {bureau / "dur.niv", QStringLiteral("déjà ouvert, sous un autre nom")},
+        };
+        for (const auto& n : noms) {
+            SCOPED_TRACE(n.nom.string());
+            ASSERT_TRUE(programme.ouvrirJeu(n.nom));
+            dialogues.oublierBoites();
+            editeur.ouvrir(0);
+            EXPECT_TRUE(editeur.lectureSeule());
+            ASSERT_FALSE(dialogues.boites().empty());
+            EXPECT_TRUE(dialogues.boites()[0].texte.contains(n.dit))
+                << dialogues.boites()[0].texte.toStdString();
+            editeur.hide();
+        }
 
         ::kill(static_cast<pid_t>(autre.processId()), SIGKILL);
         autre.waitForFinished();
-        dialogues.oublierBoites();
-        editeur.ouvrir(0);
-        EXPECT_FALSE(editeur.lectureSeule());
-        EXPECT_TRUE(dialogues.boites().empty());
-        editeur.hide();
+        for (const auto& n : noms) {
+            SCOPED_TRACE(n.nom.string());
+            ASSERT_TRUE(programme.ouvrirJeu(n.nom));
+            dialogues.oublierBoites();
+            editeur.ouvrir(0);
+            EXPECT_FALSE(editeur.lectureSeule());
+            EXPECT_TRUE(dialogues.boites().empty());
+            editeur.hide();
+        }
     }
     dialogues.arreterScript();
 }

@@ -227,7 +227,9 @@ TEST(CacheAirTest, LeDossierSuitXdgCacheHomePuisHome) {
         qunsetenv("XDG_CACHE_HOME");
 }
 
-TEST(CacheAirTest, UnNouveauRenduRetireLesAutresEtLesRestesAnciensSeulement) {
+// What renderings killed half way left goes whatever its age: no rendering holds it any more.
+// One that a living rendering writes stays (RestesDuProgramme, on real programs).
+TEST(CacheAirTest, UnNouveauRenduRetireLesAutresEtCeQueLesRendusTuesOntLaisse) {
     QTemporaryDir dossier;
     const fs::path ici = cheminDeQt(dossier.path());
     for (const char* nom : {"air-ancien.wav", "air-vieux.wav.a1b2c3", "air-recent.wav.d4e5f6",
@@ -236,9 +238,7 @@ TEST(CacheAirTest, UnNouveauRenduRetireLesAutresEtLesRestesAnciensSeulement) {
     fs::last_write_time(ici / "air-vieux.wav.a1b2c3",
                         fs::file_time_type::clock::now() - std::chrono::hours(2));
     oublierAutresRendus(ici, ici / "air-garde.wav");
-    EXPECT_EQ(noms(ici), (std::set<std::string>{"air-garde.wav", "air-recent.wav.d4e5f6",
-                                                "autre.txt", "air-notes.txt"}))
-        << "another run may still be writing the recent one";
+    EXPECT_EQ(noms(ici), (std::set<std::string>{"air-garde.wav", "autre.txt", "air-notes.txt"}));
 }
 
 // --- The player and its renderings ----------------------------------------------------------

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Horloge = std::chrono::steady_clock;
 
+using brivanto::banc::attrape;
 using brivanto::banc::DossierTemporaire;
 
 // Every file below `dossier` with its content, but those below `sauf`.
@@ -44,16 +45,6 @@ std::map<fs::path, std::string> contenus(const fs::path& dossier, const fs::path
         fichiers[entree.path()] = contenu.str();
     }
     return fichiers;
-}
-
-// Whether process `pid` has a handler of its own for `signal`.
-bool attrape(pid_t pid, int signal) {
-    std::ifstream statut("/proc/" + std::to_string(pid) + "/status");
-    std::string ligne;
-    while (std::getline(statut, ligne))
-        if (ligne.rfind("SigCgt:", 0) == 0)
-            return (std::stoull(ligne.substr(7), nullptr, 16) >> (signal - 1)) & 1;
-    return false;
 }
 
 struct CasSignal {

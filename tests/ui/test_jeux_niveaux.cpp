@@ -5,6 +5,7 @@
 
 #include "test_editeur_commun.h"
 
+#include "core/Disque.h"
 #include "core/JeuNiveaux.h"
 #include "core/TexteNiveaux.h"
 #include "editor/TfrmPalette.h"
@@ -200,13 +201,18 @@ TEST(JeuxNiveaux, CeQuiNEstPasUnJeuEstRefuseEtLeJeuAfficheReste) {
     ecrire(dossier / "faux.brivanto", "niveau 1\n  titre \"Sans fin\"\n  tempête 3\n");
     ecrire(dossier / "vide.dat", "");
     fs::create_directory(dossier / "un dossier");
+    ASSERT_EQ(::mkfifo((dossier / "tube.brivanto").c_str(), 0644), 0);
     const struct {
         const char* nom;
         const char* raison;
     } cas[] = {
-        {"abime.dat", "abîmé"},       {"lettre.txt", "ne contient pas de niveaux"},
-        {"faux.brivanto", "Ligne 3"}, {"vide.dat", "ne contient pas de niveaux"},
-        {"un dossier", ""},           {"absent.brivanto", "introuvable"},
+        {"abime.dat", "abîmé"},
+        {"lettre.txt", "ne contient pas de niveaux"},
+        {"faux.brivanto", "Ligne 3"},
+        {"vide.dat", "ne contient pas de niveaux"},
+        {"un dossier", ""},
+        {"absent.brivanto", "introuvable"},
+        {"tube.brivanto", "n'est pas un fichier ordinaire : c'est un tube nommé"},
     };
     const fs::path propre = banc.fichierNiveaux();
     const Octets avant = banc.lireNiveaux();
@@ -227,6 +233,47 @@ TEST(JeuxNiveaux, CeQuiNEstPasUnJeuEstRefuseEtLeJeuAfficheReste) {
     }
     EXPECT_EQ(banc.lireNiveaux(), avant);
     EXPECT_TRUE(banc.programme().preferences().jeuxRecents().empty());
+}
+
+// A named pipe never holds the game: dropped on the window or first among the recent sets at
+// start-up, it is refused as Ctrl+O refuses it, and leaves the recent sets for good.
+TEST(JeuxNiveaux, UnTubeNommeLacheOuRecentEstRefuseEtOublie) {
+    Banc banc(niveauxSimples(2));
+    const fs::path dossier = banc.dossier().toStdString();
+    const fs::path tube = dossier / "tube.brivanto";
+    const fs::path propre = banc.fichierNiveaux();
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0644), 0);
+    const auto refuse = [&] {
+        const auto& boites = banc.dialogues().boites();
+        ASSERT_EQ(boites.size(), 1u);
+        EXPECT_EQ(boites[0].genre, BoiteMessage::Genre::Erreur);
+        EXPECT_TRUE(boites[0].texte.contains(QStringLiteral("« %1 » n'est pas un fichier ordinaire "
+                                                            ": c'est un tube nommé.")
+                                                 .arg(cheminLisible(tube))))
+            << boites[0].texte.toStdString();
+        EXPECT_EQ(banc.programme().fichierNiveaux(), propre);
+        EXPECT_EQ(banc.programme().preferences().jeuxRecents(), std::vector<fs::path>{propre});
+        banc.dialogues().oublierBoites();
+    };
+
+    QMimeData donnees;
+    donnees.setUrls({QUrl::fromLocalFile(cheminLisible(tube))});
+    QDragEnterEvent entree(QPoint(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton,
+                           Qt::NoModifier);
+    QCoreApplication::sendEvent(&banc.fenetreJeu(), &entree);
+    QDropEvent lache(QPointF(50, 50), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    banc.programme().preferences().noterJeuOuvert(propre);
+    banc.dialogues().scripter({});
+    QCoreApplication::sendEvent(&banc.fenetreJeu(), &lache);
+    QCoreApplication::processEvents();
+    refuse();
+
+    // Put there by an earlier version, or a set since replaced by a pipe.
+    banc.programme().preferences().noterJeuOuvert(tube);
+    banc.redemarrer();
+    banc.dialogues().scripter({});
+    banc.programme().ouvrirAuDemarrage(std::nullopt);
+    refuse();
 }
 
 // Progress belongs to its set: a level reached in one is not reached in another.
@@ -370,6 +417,76 @@ TEST(JeuxNiveaux, UnJeuDejaOuvertDansUnAutreEditeurSOuvreEnLectureSeule) {
     EXPECT_TRUE(banc.dialogues().boites()[0].texte.contains(
         QStringLiteral("déjà ouvert dans l'éditeur d'un autre Brivanto")))
         << banc.dialogues().boites()[0].texte.toStdString();
+}
+
+// "Enregistrer sous…" never writes a set another program's editor holds: it says so before it
+// would ask to replace it, and the file and the set on show stay as they were. The editor's own
+// set is no other's: written over when asked.
+TEST(JeuxNiveaux, EnregistrerSousSurUnJeuTenuParUnAutreEditeurEstRefuse) {
+    Banc banc(niveauxSimples(2));
+    const fs::path propre = banc.fichierNiveaux();
+    const fs::path tenu = fs::path(banc.dossier().toStdString()) / "tenu.brivanto";
+    ecrire(tenu, texteDe(Partages));
+    // Another program's editor on it (this process's lock stands for it).
+    QLockFile autre(cheminLisible(cheminVerrou(tenu)));
+    ASSERT_TRUE(autre.tryLock(0));
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    ASSERT_FALSE(e.lectureSeule());
+    e.niveau().titre = "Envoi copie";
+    banc.dialogues().scripter({{true, cheminLisible(tenu)}});
+    e.mnuEnregistrerSous->trigger();
+    const auto& boites = banc.dialogues().boites();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[1].genre, BoiteMessage::Genre::Erreur);
+    EXPECT_TRUE(boites[1].texte.contains(cheminLisible(tenu))) << boites[1].texte.toStdString();
+    EXPECT_TRUE(boites[1].texte.contains(QStringLiteral("déjà ouvert dans l'éditeur d'un autre")))
+        << boites[1].texte.toStdString();
+    EXPECT_EQ(lire(tenu), texteDe(Partages));
+    EXPECT_EQ(banc.programme().fichierNiveaux(), propre);
+    EXPECT_TRUE(fs::exists(cheminVerrou(tenu))) << "the other's lock stays";
+
+    banc.dialogues().scripter({{true, cheminLisible(propre)}, {true, {}}});
+    e.mnuEnregistrerSous->trigger();
+    ASSERT_EQ(banc.dialogues().boites().size(), 2u);
+    EXPECT_EQ(banc.dialogues().boites()[1].genre, BoiteMessage::Genre::Question)
+        << "Le remplacer ?";
+    EXPECT_EQ(lireNiveau(banc.lireNiveaux(), 1).titre, "Envoi copie");
+    EXPECT_FALSE(e.lectureSeule());
+
+    // A set no one holds, named otherwise than the editor names it: written, and held from
+    // then on by the lock taken before.
+    const fs::path libre = fs::path(banc.dossier().toStdString()) / "libre.brivanto";
+    ecrire(libre, texteDe(Partages));
+    banc.dialogues().scripter(
+        {{true, cheminLisible(libre.parent_path() / "." / "libre.brivanto")}, {true, {}}});
+    e.mnuEnregistrerSous->trigger();
+    EXPECT_EQ(banc.dialogues().boites().size(), 2u);
+    EXPECT_EQ(lireNiveau(lireJeu(libre).octets, 1).titre, "Envoi copie");
+    EXPECT_FALSE(e.lectureSeule());
+    EXPECT_TRUE(fs::exists(cheminVerrou(libre)));
+}
+
+// A set read-only because another editor holds it is saved as a copy under a name of its own:
+// the held file's name is not offered, and refused when chosen.
+TEST(JeuxNiveaux, LaCopieDUnJeuTenuAilleursNePrendPasSonNom) {
+    Banc banc(niveauxSimples(2));
+    const fs::path propre = banc.fichierNiveaux();
+    QLockFile autre(cheminLisible(cheminVerrou(propre)));
+    ASSERT_TRUE(autre.tryLock(0));
+    const Octets avant = banc.lireNiveaux();
+    banc.dialogues().scripter({});
+    TfrmEditeur& e = ouvrirEditeur(banc);
+    ASSERT_TRUE(e.lectureSeule());
+    e.niveau().titre = "Change";
+    banc.dialogues().scripter({{true, cheminLisible(propre)}});
+    e.mnuSauve->trigger();
+    const auto& boites = banc.dialogues().boites();
+    ASSERT_EQ(boites.size(), 2u);
+    EXPECT_EQ(boites[0].genre, BoiteMessage::Genre::Fichier);
+    EXPECT_NE(cheminDeQt(boites[0].texte), propre);
+    EXPECT_EQ(cheminDeQt(boites[0].texte).parent_path(), propre.parent_path());
+    EXPECT_EQ(boites[1].genre, BoiteMessage::Genre::Erreur);
+    EXPECT_EQ(banc.lireNiveaux(), avant);
 }
 
 // A set changed on disk since the editor read it (another program, another editor without the

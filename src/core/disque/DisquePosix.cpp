@@ -6,12 +6,14 @@
 #include "core/disque/AttributsEtendus.h"
 #include "core/disque/LectureBornee.h"
 #include "core/disque/Raisons.h"
+#include "core/disque/Verrouillage.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -96,7 +98,14 @@ int creerTemporaire(const fs::path& dossier, fs::path& temporaire) {
         temporaire = dossier / nom;
         const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                               S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
-        if (fd >= 0 || errno != EEXIST) {
+        if (fd >= 0) {
+            // Held until it is renamed or removed: the sweep of what killed saves left
+            // (balayerAbandonnes) leaves it alone. A file system that takes no lock leaves the
+            // sweep to the file's age.
+            (void)::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST) {
             return fd;
         }
     }
@@ -104,9 +113,11 @@ int creerTemporaire(const fs::path& dossier, fs::path& temporaire) {
     return -1;
 }
 
-// The temporary file until it is renamed: closed and removed on every other way out.
+// The temporary file until it is renamed: closed and removed on every other way out. `tenue`,
+// a second descriptor of it, keeps its lock from the closing of the first to the rename.
 struct Temporaire {
     int fd = -1;
+    int tenue = -1;
     fs::path chemin;
     ~Temporaire() { abandonner(); }
     void abandonner() {
@@ -117,6 +128,13 @@ struct Temporaire {
         if (!chemin.empty()) {
             ::unlink(chemin.c_str());
             chemin.clear();
+        }
+        lacher();
+    }
+    void lacher() {
+        if (tenue >= 0) {
+            ::close(tenue);
+            tenue = -1;
         }
     }
 };
@@ -193,18 +211,28 @@ std::optional<IdentiteFichier> identiteDe(const struct stat& etat) {
                            static_cast<std::uint64_t>(etat.st_ino)};
 }
 
-} // namespace
-
-std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
-    struct stat etat {};
-    if (::stat(chemin.c_str(), &etat) != 0) {
-        return std::nullopt;
+// Refuses what is no file a set can be kept in; a folder is left to the reading, which names it.
+void refuserSpecial(const fs::path& chemin, mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        throw disque::fichierSpecial(chemin, disque::SorteSpeciale::Tube);
     }
-    return identiteDe(etat);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        throw disque::fichierSpecial(chemin, disque::SorteSpeciale::Peripherique);
+    }
+    if (S_ISSOCK(mode)) {
+        throw disque::fichierSpecial(chemin, disque::SorteSpeciale::Socket);
+    }
+    if (!S_ISREG(mode) && !S_ISDIR(mode)) {
+        throw disque::fichierSpecial(chemin, disque::SorteSpeciale::Autre);
+    }
 }
 
-Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
-    const Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+// The whole file; `ordinaire`: only a regular file, opened so that a named pipe put in its place
+// since it was looked at cannot make the opening wait for a writer.
+Octets lire(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu,
+            bool ordinaire) {
+    const Descripteur fd(
+        ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | (ordinaire ? O_NONBLOCK | O_NOCTTY : 0)));
     if (fd.valeur < 0) {
         const int erreur = errno;
         if (erreur == ENOENT || erreur == ENOTDIR) {
@@ -214,7 +242,13 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
     }
     disque::LectureBornee lecture(chemin, tailleMax);
     struct stat etat {};
-    const bool regulier = ::fstat(fd.valeur, &etat) == 0 && S_ISREG(etat.st_mode);
+    const bool connu = ::fstat(fd.valeur, &etat) == 0;
+    const bool regulier = connu && S_ISREG(etat.st_mode);
+    if (ordinaire && connu) {
+        refuserSpecial(chemin, etat.st_mode);
+        // A regular file is read as any other.
+        ::fcntl(fd.valeur, F_SETFL, ::fcntl(fd.valeur, F_GETFL) & ~O_NONBLOCK);
+    }
     if (regulier) {
         lecture.annoncer(static_cast<std::uint64_t>(etat.st_size));
     }
@@ -242,6 +276,43 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         lecture.ajouter(tampon, static_cast<size_t>(lus));
     }
     return std::move(lecture).contenu();
+}
+
+} // namespace
+
+fs::path disque::fichierVise(const fs::path& chemin) {
+    fs::path vise = chemin;
+    try {
+        vise = suivreLiens(chemin);
+    } catch (const ErreurNiveaux&) {
+        return chemin;
+    }
+    // "dossier/lien/../jeu" as the system reads it: through the link.
+    std::error_code erreur;
+    const fs::path canonique = fs::weakly_canonical(vise, erreur);
+    return erreur ? vise : canonique;
+}
+
+std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0) {
+        return std::nullopt;
+    }
+    return identiteDe(etat);
+}
+
+Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
+    return lire(chemin, tailleMax, lu, false);
+}
+
+Octets lireFichierOrdinaire(const fs::path& chemin, size_t tailleMax,
+                            std::optional<IdentiteFichier>* lu) {
+    // Looked at before it is opened: a device is never opened, whatever opening it would do.
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) == 0) {
+        refuserSpecial(chemin, etat.st_mode);
+    }
+    return lire(chemin, tailleMax, lu, true);
 }
 
 bool fichierEcrivable(const fs::path& chemin) {
@@ -284,6 +355,7 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
     if (!ecrireTout(temporaire.fd, contenu) || ::fsync(temporaire.fd) != 0) {
         echecEcriture(errno, chemin);
     }
+    temporaire.tenue = ::dup(temporaire.fd);
     const int fd = std::exchange(temporaire.fd, -1);
     if (::close(fd) != 0) {
         echecEcriture(errno, chemin);
@@ -299,6 +371,7 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
         echecEcriture(erreur, chemin);
     }
     temporaire.chemin.clear();
+    temporaire.lacher();
     // Make the rename itself durable; the new content is already complete either way.
     const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fdDossier >= 0) {

@@ -8,6 +8,8 @@
 #include "core/disque/CheminWindows.h"
 #include "core/disque/LectureBornee.h"
 #include "core/disque/Raisons.h"
+#include "core/disque/RaisonsWindows.h"
+#include "core/disque/Verrouillage.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -26,6 +28,8 @@ namespace brivanto {
 namespace fs = std::filesystem;
 using disque::cheminEtRaison;
 using disque::cheminLong;
+using disque::errnoDe;
+using disque::raisonDe;
 
 namespace {
 
@@ -42,61 +46,6 @@ struct Poignee {
     bool ouverte() const { return valeur != INVALID_HANDLE_VALUE; }
     HANDLE valeur;
 };
-
-// The errno value a Windows error stands for, so that the user reads the same words as on
-// POSIX; 0 when none does.
-int errnoDe(DWORD erreur) {
-    switch (erreur) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_BAD_NETPATH:
-        return ENOENT;
-    case ERROR_DIRECTORY:
-        return ENOTDIR;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return EACCES;
-    case ERROR_WRITE_PROTECT:
-        return EROFS;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return ENOSPC;
-    case ERROR_FILENAME_EXCED_RANGE:
-        return ENAMETOOLONG;
-    case ERROR_CANT_RESOLVE_FILENAME:
-        return ELOOP;
-    case ERROR_CRC:
-    case ERROR_READ_FAULT:
-    case ERROR_WRITE_FAULT:
-    case ERROR_GEN_FAILURE:
-        return EIO;
-    default:
-        return 0;
-    }
-}
-
-// The system's own words for an error, without the line end it puts after them.
-std::string motsDuSysteme(DWORD erreur) {
-    wchar_t* texte = nullptr;
-    const DWORD longueur = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, erreur, 0, reinterpret_cast<wchar_t*>(&texte), 0, nullptr);
-    std::wstring mots(texte != nullptr ? texte : L"", longueur);
-    ::LocalFree(texte);
-    while (!mots.empty() && (mots.back() == L'\r' || mots.back() == L'\n' || mots.back() == L' ' ||
-                             mots.back() == L'.')) {
-        mots.pop_back();
-    }
-    return texteDuChemin(fs::path(mots));
-}
-
-Phrase raisonDe(DWORD erreur) {
-    const int posix = errnoDe(erreur);
-    return posix != 0 ? disque::raison(posix)
-                      : disque::raisonDuSysteme(static_cast<long>(erreur), motsDuSysteme(erreur));
-}
 
 [[noreturn]] void echecEcriture(DWORD erreur, const fs::path& chemin) {
     disque::echecEcriture(raisonDe(erreur), errnoDe(erreur) == EACCES, chemin);
@@ -234,17 +183,10 @@ bool creerTemporaire(const fs::path& dossier, Temporaire& temporaire) {
     return false;
 }
 
-} // namespace
-
-std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!informations(cheminLong(chemin), info)) {
-        return std::nullopt;
-    }
-    return identiteDe(info);
-}
-
-Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
+// The whole file; `ordinaire`: only a file on a disk, a pipe or a device refused before anything
+// is read from it, which could wait for ever.
+Octets lire(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu,
+            bool ordinaire) {
     const std::wstring nom = cheminLong(chemin);
     const DWORD attributs = ::GetFileAttributesW(nom.c_str());
     if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
@@ -262,11 +204,18 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         throw ErreurNiveaux(ErreurNiveaux::Sorte::AccesRefuse,
                             cheminEtRaison(chemin, raisonDe(erreur)));
     }
+    const DWORD type = ::GetFileType(fichier.valeur);
+    if (ordinaire && type != FILE_TYPE_DISK) {
+        throw disque::fichierSpecial(chemin, type == FILE_TYPE_PIPE ? disque::SorteSpeciale::Tube
+                                             : type == FILE_TYPE_CHAR
+                                                 ? disque::SorteSpeciale::Peripherique
+                                                 : disque::SorteSpeciale::Autre);
+    }
     disque::LectureBornee lecture(chemin, tailleMax);
     BY_HANDLE_FILE_INFORMATION info{};
     // A pipe or a console is no file that anything could be written over.
-    const bool regulier = ::GetFileType(fichier.valeur) == FILE_TYPE_DISK &&
-                          ::GetFileInformationByHandle(fichier.valeur, &info);
+    const bool regulier =
+        type == FILE_TYPE_DISK && ::GetFileInformationByHandle(fichier.valeur, &info);
     if (regulier) {
         lecture.annoncer((std::uint64_t{info.nFileSizeHigh} << 32) |
                          std::uint64_t{info.nFileSizeLow});
@@ -292,6 +241,29 @@ Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<Ident
         lecture.ajouter(tampon, lus);
     }
     return std::move(lecture).contenu();
+}
+
+} // namespace
+
+fs::path disque::fichierVise(const fs::path& chemin) {
+    return suivreLiens(chemin);
+}
+
+std::optional<IdentiteFichier> identiteFichier(const fs::path& chemin) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!informations(cheminLong(chemin), info)) {
+        return std::nullopt;
+    }
+    return identiteDe(info);
+}
+
+Octets lireFichier(const fs::path& chemin, size_t tailleMax, std::optional<IdentiteFichier>* lu) {
+    return lire(chemin, tailleMax, lu, false);
+}
+
+Octets lireFichierOrdinaire(const fs::path& chemin, size_t tailleMax,
+                            std::optional<IdentiteFichier>* lu) {
+    return lire(chemin, tailleMax, lu, true);
 }
 
 bool fichierEcrivable(const fs::path& chemin) {
@@ -346,6 +318,9 @@ void ecrireFichierAtomique(const fs::path& chemin, const Octets& contenu) {
     if (!ecrireTout(temporaire.fichier, contenu) || !::FlushFileBuffers(temporaire.fichier)) {
         echecEcriture(::GetLastError(), chemin);
     }
+    // Closed before it takes the old file's place, as ReplaceFileW must open it alone: the
+    // sweep of what killed saves left (balayerAbandonnes) could take it in that instant, and the
+    // save would fail with the old file intact.
     temporaire.fermer();
     // ReplaceFileW keeps the old file's attributes on Windows, not under Wine: the new file is
     // given them first, as on POSIX.

@@ -77,6 +77,26 @@ ErreurNiveaux fichierTropGrand(const std::filesystem::path& chemin, size_t taill
                                 texteDuChemin(chemin), tailleMax));
 }
 
+ErreurNiveaux fichierSpecial(const std::filesystem::path& chemin, SorteSpeciale sorte) {
+    const Phrase ce = [sorte] {
+        switch (sorte) {
+        case SorteSpeciale::Tube:
+            return Phrase(Contexte, PHRASE("FichierNiveaux", "c'est un tube nommé"));
+        case SorteSpeciale::Peripherique:
+            return Phrase(Contexte, PHRASE("FichierNiveaux", "c'est un périphérique"));
+        case SorteSpeciale::Socket:
+            return Phrase(Contexte, PHRASE("FichierNiveaux", "c'est une socket"));
+        case SorteSpeciale::Autre:
+            break;
+        }
+        return Phrase(Contexte, PHRASE("FichierNiveaux", "c'est un fichier spécial"));
+    }();
+    return ErreurNiveaux(
+        ErreurNiveaux::Sorte::FichierSpecial,
+        Phrase(Contexte, PHRASE("FichierNiveaux", "« %1 » n'est pas un fichier ordinaire : %2."),
+               texteDuChemin(chemin), ce));
+}
+
 ErreurNiveaux fichierNonOuvertEnEcriture(const std::filesystem::path& chemin) {
     return ErreurNiveaux(
         ErreurNiveaux::Sorte::AccesRefuse,

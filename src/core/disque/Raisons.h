@@ -26,6 +26,10 @@ Phrase cheminEtRaison(const std::filesystem::path& chemin, int erreur);
 // The same for an errno value.
 [[noreturn]] void echecEcriture(int erreur, const std::filesystem::path& chemin);
 
+// What a file that is no regular file is, for the user.
+enum class SorteSpeciale { Tube, Peripherique, Socket, Autre };
+ErreurNiveaux fichierSpecial(const std::filesystem::path& chemin, SorteSpeciale sorte);
+
 ErreurNiveaux fichierTropGrand(const std::filesystem::path& chemin, size_t tailleMax);
 ErreurNiveaux fichierNonOuvertEnEcriture(const std::filesystem::path& chemin);
 ErreurNiveaux fichierRemplacePendantLEcriture(const std::filesystem::path& chemin);

@@ -1,5 +1,6 @@
 #include "core/CheminUtf8.h"
 #include "core/disque/CheminWindows.h"
+#include "core/disque/RaisonsWindows.h"
 #include "core/disque/Verrouillage.h"
 
 #ifndef NOMINMAX
@@ -33,6 +34,111 @@ CreationVerrou creerVerrou(const std::filesystem::path& chemin, const std::strin
         return CreationVerrou::Impossible;
     }
     return CreationVerrou::Creee;
+}
+
+NatureVerrou natureVerrou(const std::filesystem::path& chemin) {
+    const std::wstring nom = cheminLong(chemin);
+    const DWORD attributs = ::GetFileAttributesW(nom.c_str());
+    if (attributs == INVALID_FILE_ATTRIBUTES) {
+        return {NatureVerrou::Sorte::Absent};
+    }
+    if ((attributs & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        // Followed, a link to nothing opens nothing.
+        const HANDLE vise =
+            ::CreateFileW(nom.c_str(), FILE_READ_ATTRIBUTES,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (vise == INVALID_HANDLE_VALUE) {
+            const DWORD erreur = ::GetLastError();
+            return {erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND
+                        ? NatureVerrou::Sorte::LienMort
+                        : NatureVerrou::Sorte::Lien};
+        }
+        ::CloseHandle(vise);
+        return {NatureVerrou::Sorte::Lien};
+    }
+    if ((attributs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return {NatureVerrou::Sorte::Dossier};
+    }
+    return {NatureVerrou::Sorte::Fichier};
+}
+
+std::optional<Phrase> retirerVerrou(const std::filesystem::path& chemin) {
+    const std::wstring nom = cheminLong(chemin);
+    // A link to a folder goes as a folder does.
+    const DWORD attributs = ::GetFileAttributesW(nom.c_str());
+    const bool dossier =
+        attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if ((dossier ? ::RemoveDirectoryW(nom.c_str()) : ::DeleteFileW(nom.c_str())) != 0) {
+        return std::nullopt;
+    }
+    const DWORD erreur = ::GetLastError();
+    if (erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND) {
+        return std::nullopt;
+    }
+    return raisonDe(erreur);
+}
+
+namespace {
+// The byte the lock is taken on, far past the end of any set: reads and writes of the file's
+// own bytes never meet it.
+constexpr DWORD OctetVerrouBas = 0xFFFFFFFE;
+constexpr DWORD OctetVerrouHaut = 0x7FFFFFFF;
+} // namespace
+
+VerrouSysteme::VerrouSysteme(const std::filesystem::path& fichier) {
+    // Shared every way: the game reads the file, and its saves write it or put another in its
+    // place, while the lock holds.
+    const HANDLE h = ::CreateFileW(cheminLong(fichier).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        return;
+    }
+    OVERLAPPED ou{};
+    ou.Offset = OctetVerrouBas;
+    ou.OffsetHigh = OctetVerrouHaut;
+    if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ou)) {
+        poignee_ = reinterpret_cast<std::intptr_t>(h);
+        etat_ = Etat::Pris;
+        return;
+    }
+    etat_ = ::GetLastError() == ERROR_LOCK_VIOLATION ? Etat::Tenu : Etat::Impossible;
+    ::CloseHandle(h);
+}
+
+VerrouSysteme::~VerrouSysteme() {
+    if (etat_ == Etat::Pris) {
+        const HANDLE h = reinterpret_cast<HANDLE>(poignee_);
+        OVERLAPPED ou{};
+        ou.Offset = OctetVerrouBas;
+        ou.OffsetHigh = OctetVerrouHaut;
+        ::UnlockFileEx(h, 0, 1, 0, &ou);
+        ::CloseHandle(h);
+    }
+}
+
+bool retirerSiAbandonne(const std::filesystem::path& fichier) {
+    const std::wstring nom = cheminLong(fichier);
+    const DWORD attributs = ::GetFileAttributesW(nom.c_str());
+    if (attributs == INVALID_FILE_ATTRIBUTES ||
+        (attributs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        return false;
+    }
+    // Opened by nobody else, or the opening fails: its writer shares it with no one. Removed
+    // when closed, so that nothing can open it in between.
+    const HANDLE h =
+        ::CreateFileW(nom.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(h);
+    return true;
 }
 
 std::int64_t processusCourant() {
